@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "app/frmMain.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    frmMain window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Program-wide state that the start-up fills and the rest of the program reads.
+// Tests reset it with resetMainGlobals().
+struct MainGlobals
+{
+    QString StartFolder;      // folder that was current when the main window loaded
+    bool DebugMode = false;   // "-DEBUG" on the command line
+    QString DataBasePath;     // full path of the data base file
+    QString TrendDataFolder;  // root folder of the trend files
+    qint16 RunState = 0;      // busy state of the download control
+};
+
+MainGlobals& gMain();
+void resetMainGlobals();

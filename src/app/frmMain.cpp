@@ -1,8 +1,10 @@
 #include "app/frmMain.h"
 
+#include "common/modMain.h"
+
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("QV-4820 Data Logger Manager"));
+    setWindowTitle(GetResString(5001));
     resize(1024, 720);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "common/ResourceTexts.h"
+
 // Program-wide state that the start-up fills and the rest of the program reads.
 // Tests reset it with resetMainGlobals().
 struct MainGlobals

@@ -1,11 +1,16 @@
 #include <QApplication>
 
 #include "app/frmMain.h"
+#include "platform/gui/QtDialogService.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QtDialogService dialogs;
+    setDialogService(&dialogs);
     frmMain window;
     window.show();
-    return app.exec();
+    const int rc = app.exec();
+    setDialogService(nullptr);
+    return rc;
 }

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "support/ScriptedDialogService.h"
+
 // Every test program runs with a QApplication so widget tests work on the offscreen platform.
 int main(int argc, char** argv)
 {
@@ -8,5 +10,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // A question that a test did not script fails that test instead of opening a dialog.
+    ScriptedDialogService unscripted;
     return RUN_ALL_TESTS();
 }

@@ -9,7 +9,11 @@
 
 #include <stdexcept>
 
+#include "platform/VbError.h"
+
 namespace {
+
+constexpr int kResourceNotFound = 326;
 
 struct ResTable
 {
@@ -54,7 +58,7 @@ void ensureLoaded()
 QString argText(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
-        throw std::invalid_argument("Type mismatch");  // VB 13
+        throw VbError(VbError::TypeMismatch);
     const QLocale loc = QLocale::system();
     switch (v.typeId()) {
     case QMetaType::Bool:
@@ -128,7 +132,7 @@ QString GetResStringList(qint16 id, const QVariantList& args)
     ensureLoaded();
     const auto it = table().texts.constFind(id);
     if (it == table().texts.cend())
-        throw std::out_of_range("Resource with identifier " + std::to_string(id) + " not found");  // VB 326
+        throw VbError(kResourceNotFound, QStringLiteral("Resource with identifier '%1' not found").arg(id));
     return ExpandResText(*it, args);
 }
 

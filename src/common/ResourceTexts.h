@@ -14,7 +14,7 @@
 QString ExpandResText(const QString& text, const QVariantList& args);
 
 // The text of `id` from the loaded table, expanded. An id the table lacks throws the resource-not-found
-// error (VB 326); a null argument throws the type-mismatch error (VB 13).
+// error (VbError 326); a null argument throws the type-mismatch error (VbError 13).
 QString GetResStringList(qint16 id, const QVariantList& args);
 
 namespace resdetail {

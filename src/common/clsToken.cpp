@@ -1,12 +1,12 @@
 #include "common/clsToken.h"
 
-#include <stdexcept>
+#include "platform/VbError.h"
 
 namespace {
 
 [[noreturn]] void subscriptOutOfRange()
 {
-    throw std::out_of_range("Subscript out of range");  // VB 9
+    throw VbError(VbError::SubscriptOutOfRange);
 }
 
 }  // namespace

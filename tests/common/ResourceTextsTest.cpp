@@ -7,11 +7,22 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <stdexcept>
+#include "platform/VbError.h"
 
 #include "common/modMain.h"
 
 namespace {
+
+template <typename F>
+int errorNumber(F&& f)
+{
+    try {
+        f();
+    } catch (const VbError& e) {
+        return e.Number();
+    }
+    return 0;
+}
 
 // Loads a language for one test and the locale's table again afterwards.
 class ResTexts : public ::testing::Test
@@ -92,7 +103,7 @@ TEST(ExpandResText, SelfReferringArgumentEnds)
 TEST(ExpandResText, ConvertsNumbersAndRejectsNull)
 {
     EXPECT_EQ(ExpandResText(QStringLiteral("~1/~2"), {42, true}), QStringLiteral("42/True"));
-    EXPECT_THROW(ExpandResText(QStringLiteral("~1"), {QVariant()}), std::invalid_argument);
+    EXPECT_EQ(errorNumber([] { ExpandResText(QStringLiteral("~1"), {QVariant()}); }), VbError::TypeMismatch);
     // An unused null argument is never converted.
     EXPECT_EQ(ExpandResText(QStringLiteral("none"), {QVariant()}), QStringLiteral("none"));
 }
@@ -122,7 +133,7 @@ TEST_F(ResTexts, DateArgumentAndLineBreak)
 TEST_F(ResTexts, MissingIdThrows)
 {
     LoadResStrings(QStringLiteral("en"));
-    EXPECT_THROW(GetResString(12345), std::out_of_range);
+    EXPECT_EQ(errorNumber([] { GetResString(12345); }), 326);
     EXPECT_FALSE(HasResString(9100));
     LoadResStrings(QStringLiteral("ja"));
     EXPECT_TRUE(HasResString(9100));

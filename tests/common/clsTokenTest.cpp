@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include <stdexcept>
+#include "platform/VbError.h"
 
 #include "common/clsToken.h"
 
@@ -157,8 +157,8 @@ TEST(clsToken, TokenSlotAccess)
     EXPECT_EQ(t.Tokens(50), QString());
     t.setTokens(49, QStringLiteral("last"));
     EXPECT_EQ(t.Tokens(49), QStringLiteral("last"));
-    EXPECT_THROW(t.setTokens(51, QStringLiteral("x")), std::out_of_range);
-    EXPECT_THROW(t.setTokens(-1, QStringLiteral("x")), std::out_of_range);
+    EXPECT_THROW(t.setTokens(51, QStringLiteral("x")), VbError);
+    EXPECT_THROW(t.setTokens(-1, QStringLiteral("x")), VbError);
     t.setTokenCount(7);
     EXPECT_EQ(t.TokenCount(), 7);
 }
@@ -172,7 +172,12 @@ TEST(clsToken, MoreThan51TokensFails)
     for (int i = 0; i < 52; ++i)
         parts << QString::number(i);
     const QString source = parts.join(u',');
-    EXPECT_THROW(t.setSource(source), std::out_of_range);
+    try {
+        t.setSource(source);
+        ADD_FAILURE() << "52 tokens were accepted";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.Number(), VbError::SubscriptOutOfRange);
+    }
     EXPECT_EQ(t.Source(), source);
     EXPECT_EQ(t.TokenCount(), 51);
     EXPECT_EQ(t.Tokens(49), QStringLiteral("49"));
@@ -181,6 +186,6 @@ TEST(clsToken, MoreThan51TokensFails)
     parts.removeLast();
     EXPECT_NO_THROW(t.setSource(parts.join(u',')));
     EXPECT_EQ(t.TokenCount(), 51);
-    EXPECT_THROW(t.setSource(parts.join(u',') + QStringLiteral(",;note")), std::out_of_range);
+    EXPECT_THROW(t.setSource(parts.join(u',') + QStringLiteral(",;note")), VbError);
     EXPECT_EQ(t.TokenCount(), 51);
 }

@@ -69,7 +69,7 @@ QVariant toBound(const QVariant& v)
     case QMetaType::QDate:
         return Database::DateText(v.toDate().startOfDay());
     case QMetaType::Bool:
-        return v.toBool() ? 1 : 0;
+        return v.toBool() ? -1 : 0; // True is -1, as the original's Yes/No columns hold it
     default:
         return v;
     }

@@ -9,7 +9,8 @@
 // text, values in order); texts from users or the instrument never become SQL text.
 //
 // Values bound as QDateTime (or QDate) are stored as "yyyy-MM-dd HH:mm:ss" text so they sort; the
-// record sets give such texts back as QDateTime. Engine failures throw DbError.
+// record sets give such texts back as QDateTime. A bound bool is stored as -1 (True) or 0.
+// Engine failures throw DbError.
 //
 // Each object holds its own Qt connection, named uniquely and removed when it closes, so any number
 // of Database objects may be open at once (on the thread that opened them).

@@ -69,7 +69,7 @@ QVariant toBound(const QVariant& v)
     case QMetaType::QDate:
         return Database::DateText(v.toDate().startOfDay());
     case QMetaType::Bool:
-        return v.toBool() ? -1 : 0; // True is -1, as the original's Yes/No columns hold it
+        return v.toBool() ? 1 : 0; // Yes/No columns hold 0 or 1; readers take any non-zero as true
     default:
         return v;
     }

@@ -86,13 +86,13 @@ TEST_F(DatabaseTest, DatesAreStoredAsSortableText)
     EXPECT_EQ(range.Fields("SeqNo").toInt(), 2);
 }
 
-TEST_F(DatabaseTest, BooleansAreStoredAsTheOriginalsYesNo)
+TEST_F(DatabaseTest, BooleansAreStoredAsZeroOrOne)
 {
     Database db(path);
     db.Execute("INSERT INTO Log_Head (SeqNo, Gas1Max) VALUES (?, ?)", {1, true});
     db.Execute("INSERT INTO Log_Head (SeqNo, Gas1Max) VALUES (?, ?)", {2, false});
     Recordset rs = db.OpenRecordset("SELECT Gas1Max FROM Log_Head ORDER BY SeqNo");
-    EXPECT_EQ(rs.Fields("Gas1Max").toInt(), -1);
+    EXPECT_EQ(rs.Fields("Gas1Max").toInt(), 1);
     EXPECT_TRUE(rs.Fields("Gas1Max").toBool());
     rs.MoveNext();
     EXPECT_EQ(rs.Fields("Gas1Max").toInt(), 0);

@@ -1,0 +1,34 @@
+#include "instrument/GasFactorList.h"
+
+#include "instrument/IndexRules.h"
+
+qint32 GasFactorList::lastIndex() const
+{
+    if (!m_sized)
+        IndexRules::raise(IndexRules::SubscriptOutOfRange);
+    return qint32(m_entries.size()) - 1;
+}
+
+void GasFactorList::resize(qint32 last)
+{
+    if (last < 0)
+        IndexRules::raise(IndexRules::SubscriptOutOfRange);
+    m_entries.resize(size_t(last) + 1);
+    m_sized = true;
+}
+
+const GasFactorList::Entry& GasFactorList::at(qint16 index) const
+{
+    if (index < 0 || index > lastIndex())
+        IndexRules::raise(IndexRules::SubscriptOutOfRange);
+    return m_entries[size_t(index)];
+}
+
+GasFactorList::Entry& GasFactorList::grow(qint16 index)
+{
+    if (index < 0 || !m_sized)
+        IndexRules::raise(IndexRules::SubscriptOutOfRange);
+    if (index > lastIndex())
+        resize(index);
+    return m_entries[size_t(index)];
+}

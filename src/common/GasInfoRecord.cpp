@@ -2,7 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/modGasCommon.h"
-#include "instrument/IndexRules.h"
+#include "platform/VbError.h"
 #include "instrument/clsInstrument.h"
 
 namespace
@@ -29,7 +29,7 @@ qint16 hexField(const QString& digits)
     for (QChar c : digits)
         ok = ok && ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'));
     if (!ok)
-        IndexRules::raise(13);
+        throw VbError(VbError::TypeMismatch);
     return qint16(digits.toInt(nullptr, 16));
 }
 

@@ -1,6 +1,6 @@
 #include "common/NumberText.h"
 
-#include "instrument/IndexRules.h"
+#include "platform/VbError.h"
 
 #include <QLocale>
 #include <cstdio>
@@ -36,7 +36,7 @@ float valLocale(const QString& text)
 {
     float value = 0;
     if (!tryValLocale(text, value))
-        IndexRules::raise(13);
+        throw VbError(VbError::TypeMismatch);
     return value;
 }
 } // namespace NumberText

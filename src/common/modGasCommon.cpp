@@ -2,7 +2,7 @@
 
 #include "common/IGasListInfo.h"
 #include "common/NumberText.h"
-#include "instrument/IndexRules.h"
+#include "platform/VbError.h"
 #include "instrument/clsInstrument.h"
 
 #include <QLocale>
@@ -72,7 +72,7 @@ QString normalUnit(const QString& unit)
 double divide(double a, double b)
 {
     if (b == 0)
-        IndexRules::raise(11);
+        throw VbError(VbError::DivisionByZero);
     return a / b;
 }
 } // namespace
@@ -232,7 +232,7 @@ qint16 CodeIndex(qint16 code)
     // Computed in 16 bits: negating -32768 overflows, and so does a result below -32768.
     const int result = -int(code) - 10000;
     if (code == -32768 || result < -32768)
-        IndexRules::raise(IndexRules::Overflow);
+        throw VbError(VbError::Overflow);
     return qint16(result);
 }
 
@@ -262,7 +262,7 @@ float RoundToStep(float value, float stepSize)
         return 0;
     const double steps = std::nearbyint(double(value) / double(stepSize));
     if (!(steps >= -32768.0 && steps <= 32767.0))
-        IndexRules::raise(IndexRules::Overflow);
+        throw VbError(VbError::Overflow);
     return float(std::nearbyint(steps * double(stepSize) * 100000.0) / 100000.0);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "instrument/IndexRules.h"
+#include "platform/VbDate.h"
 #include "instrument/RangePoint.h"
 
 #include <QDateTime>
@@ -34,18 +34,18 @@ struct GasChannel
     RangePoint SA_HI, S4_HILower, S4_HIUpper, B9_Lower, B9_Upper;
 
     // Latest calibration and bump test as the instrument reports them.
-    QDateTime SO_Hi_Date = IndexRules::dayNumber(0), BO_Hi_Date = IndexRules::dayNumber(0);
+    QDateTime SO_Hi_Date = VbDate::Zero(), BO_Hi_Date = VbDate::Zero();
     QString SO_Hi_Before, SO_Hi_After, BO_Hi_Result, BO_Hi_Conc;
     qint16 CalCheckGas = 0, BumpCheckGas = 0;
 
     // Latest calibration and bump test in engineering units.
-    QDateTime CalibDate = IndexRules::dayNumber(0), BumpDates = IndexRules::dayNumber(0);
+    QDateTime CalibDate = VbDate::Zero(), BumpDates = VbDate::Zero();
     float CalibBefore = 0, CalibAfter = 0, BumpResult = 0, BumpConcentration = 0;
     QString BeforeUnit, AfterUnit, ResultUnit, ConcentrationUnit;
 
     // Statistics of a stored log (filled by the load from a log header).
     float LogMax = 0, LogMin = 0, LogAvr = 0;
-    QDateTime LogMaxDate = IndexRules::dayNumber(0), LogMinDate = IndexRules::dayNumber(0);
+    QDateTime LogMaxDate = VbDate::Zero(), LogMinDate = VbDate::Zero();
 
     // Change flags of the channel.
     bool Change_Zero = false, Change_OverScale = false, Change_AutoCal = false, Change_Ratio = false;

@@ -1,18 +1,18 @@
 #include "instrument/GasFactorList.h"
 
-#include "instrument/IndexRules.h"
+#include "platform/VbError.h"
 
 qint32 GasFactorList::lastIndex() const
 {
     if (!m_sized)
-        IndexRules::raise(IndexRules::SubscriptOutOfRange);
+        throw VbError(VbError::SubscriptOutOfRange);
     return qint32(m_entries.size()) - 1;
 }
 
 void GasFactorList::resize(qint32 last)
 {
     if (last < 0)
-        IndexRules::raise(IndexRules::SubscriptOutOfRange);
+        throw VbError(VbError::SubscriptOutOfRange);
     m_entries.resize(size_t(last) + 1);
     m_sized = true;
 }
@@ -20,14 +20,14 @@ void GasFactorList::resize(qint32 last)
 const GasFactorList::Entry& GasFactorList::at(qint16 index) const
 {
     if (index < 0 || index > lastIndex())
-        IndexRules::raise(IndexRules::SubscriptOutOfRange);
+        throw VbError(VbError::SubscriptOutOfRange);
     return m_entries[size_t(index)];
 }
 
 GasFactorList::Entry& GasFactorList::grow(qint16 index)
 {
     if (index < 0 || !m_sized)
-        IndexRules::raise(IndexRules::SubscriptOutOfRange);
+        throw VbError(VbError::SubscriptOutOfRange);
     if (index > lastIndex())
         resize(index);
     return m_entries[size_t(index)];

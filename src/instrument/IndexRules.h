@@ -1,17 +1,14 @@
 #pragma once
 
+#include "platform/VbDate.h"
+#include "platform/VbError.h"
+
 #include <QDateTime>
 #include <QtGlobal>
-#include <stdexcept>
 
-// The instrument record's two index rules and the run-time errors its accessors raise.
+// The instrument record's two index rules.
 namespace IndexRules
 {
-constexpr int SubscriptOutOfRange = 9;
-constexpr int Overflow = 6;
-
-[[noreturn]] void raise(int number);
-
 // Silent rule: channels 0 to 7 (below the per-gas array's upper bound 8); others are ignored.
 inline bool silent(qint16 index, int upperBound = 8)
 {
@@ -22,13 +19,10 @@ inline bool silent(qint16 index, int upperBound = 8)
 inline void strict(qint16 index, int last, int first = 0)
 {
     if (index < first || index > last)
-        raise(SubscriptOutOfRange);
+        throw VbError(VbError::SubscriptOutOfRange);
 }
 
 // The value a silent getter returns outside its range.
 template <typename T> T zero() { return T{}; }
-template <> QDateTime zero<QDateTime>();
-
-// The date-time of a day number (day 0 is 1899-12-30 00:00).
-QDateTime dayNumber(int day);
+template <> inline QDateTime zero<QDateTime>() { return VbDate::Zero(); }
 } // namespace IndexRules

@@ -45,7 +45,7 @@ void clsInstrument::ClearDatas()
     m_SerialNo = QString(kSerialDashes, u'-');
     m_DummySerial = QString(kDummyDashes, u'-');
     m_RomNumber = 0;
-    m_SysDate = IndexRules::dayNumber(0);
+    m_SysDate = VbDate::Zero();
     m_SysDateOffset = 0;
 
     m_HcMode = m_AlarmMode = m_Intervals = m_DispCalLimit = 0;
@@ -80,7 +80,7 @@ void clsInstrument::ClearDatas()
         g.Warning = g.Alarm = g.Stel = g.Twa = -10000;
         g.AlarmLoFlag = 0;
         g.CalibAfter = g.CalibBefore = -10000;
-        g.CalibDate = IndexRules::dayNumber(-10000);
+        g.CalibDate = VbDate::UnsetDate();
         g.GasLifeWarning = -10000;
         g.ratio = -10000;
         g.Suppress = g.Zero = g.OverScale = g.I2C = g.I2 = g.Wrange = g.SensorType = 0;
@@ -239,7 +239,7 @@ void clsInstrument::setAlarmLoFlag(qint16 i, float value)
     IndexRules::strict(i, LastChannel);
     const double rounded = std::nearbyint(double(value)); // the default rounding mode: half to even
     if (!(rounded >= -32768.0 && rounded <= 32767.0))
-        IndexRules::raise(IndexRules::Overflow);
+        throw VbError(VbError::Overflow);
     m_gas[i].AlarmLoFlag = qint16(rounded);
 }
 
@@ -340,6 +340,6 @@ void clsInstrument::setChange_LSData(qint16 i, bool value)
 quint8 clsInstrument::toByte(qint16 value)
 {
     if (value < 0 || value > 255)
-        IndexRules::raise(IndexRules::Overflow);
+        throw VbError(VbError::Overflow);
     return quint8(value);
 }

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// The main window's layout as pure functions: from the window's inner size (twips),
+// the page that shows, the language and the grids' column counts to the places,
+// visibility and column widths of its controls. Controls are named as the window
+// names them ("fraMenu(0)", "cmdDown(3)", "vfgLog"). frmMain applies the result.
+
+struct TwipRect
+{
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+    bool operator==(const TwipRect&) const = default;
+};
+
+// Places the controls have before a pass; a pass reads a kept size from here.
+using ControlRects = QHash<QString, TwipRect>;
+
+struct ControlPlace
+{
+    QString Control;
+    std::optional<TwipRect> Rect;  // unset: the pass leaves the place alone
+    std::optional<bool> Visible;   // unset: the pass leaves the visibility alone
+};
+
+struct GridColumnWidth
+{
+    QString Grid;
+    int Col = 0;
+    int Width = 0;  // twips
+};
+
+// The result of one pass, in the order the steps ran.
+class LayoutPass
+{
+public:
+    explicit LayoutPass(const ControlRects& before) : m_before(before) {}
+
+    void place(const QString& control, const TwipRect& rect);
+    void setVisible(const QString& control, bool visible);
+    void setColWidth(const QString& grid, int col, double width);
+
+    // The control's place as the pass has left it so far.
+    TwipRect rect(const QString& control) const;
+
+    const std::vector<ControlPlace>& Places() const { return m_places; }
+    const std::vector<GridColumnWidth>& Columns() const { return m_columns; }
+    // Last value a pass gave, or none.
+    std::optional<TwipRect> placed(const QString& control) const;
+    std::optional<bool> visibility(const QString& control) const;
+    std::optional<int> colWidth(const QString& grid, int col) const;
+
+    // The places after the pass: `rects` with every place the pass gave written over it.
+    void mergeInto(ControlRects& rects) const;
+
+private:
+    ControlPlace& entry(const QString& control);
+
+    ControlRects m_before;
+    std::vector<ControlPlace> m_places;
+    std::vector<GridColumnWidth> m_columns;
+};
+
+constexpr int kPageCount = 7;         // fraMenu(0..6)
+constexpr int kPageButtonCount = 7;   // cmdInst(0..6)
+constexpr double kMinOuterWidth = 11640;
+constexpr double kMinOuterHeight = 8250;
+
+struct MainLayoutInput
+{
+    double ScaleWidth = 0;   // inner width of the window
+    double ScaleHeight = 0;  // inner height of the window
+    std::array<bool, kPageCount> PageVisible{};
+    QString Language;        // "EN" or "JP", text 101 of the loaded table
+    int BumpFunction = 1;    // of the current instrument
+    int InstCols = 0;        // column counts as the grids report them
+    int InstSensorCols = 0;
+    int LogCols = 0;
+};
+
+// Design places of every control the layout touches or reads.
+ControlRects frmMainDesignRects();
+
+// A full pass: page frames, the first visible page, page buttons.
+LayoutPass layoutMainWindow(const MainLayoutInput& in, const ControlRects& before = frmMainDesignRects());
+
+void layoutPageFrames(LayoutPass& pass, double scaleWidth, double scaleHeight, float buttonColumn);
+void layoutPageButtons(LayoutPass& pass, double scaleWidth, double scaleHeight, float buttonColumn);
+void layoutDownloadPage(LayoutPass& pass);
+void layoutInstrumentPage(LayoutPass& pass, const QString& language, int bumpFunction, int instCols,
+                          int instSensorCols);
+void layoutDataPage(LayoutPass& pass, const QString& language, int logCols);
+
+// Control names of the indexed control arrays: indexed("cmdDown", 2) == "cmdDown(2)".
+QString indexed(const char* array, int index);

@@ -6,5 +6,6 @@ frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(GetResString(5001));
+    createPages();
     resize(1024, 720);
 }

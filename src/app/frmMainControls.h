@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+
+class FlexGrid;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QTreeWidget;
+class QWidget;
+
+// The main window's controls under the names the window's code uses; control arrays keep
+// their indices. Each widget's object name is the same name ("cmdDown(2)", "tvwLog").
+struct frmMainControls
+{
+    // Frame
+    std::array<QGroupBox*, 7> fraMenu{};   // the pages
+    std::array<QPushButton*, 7> cmdInst{}; // the page buttons
+
+    // Download page
+    std::array<QGroupBox*, 4> fraDown{};
+    std::array<QFrame*, 4> shpStatus{};
+    std::array<QLabel*, 12> lblStatus{};   // 10 is not used
+    std::array<QLabel*, 2> lblTitle{};     // 1 is on the data view page
+    QTextEdit* rtbLog = nullptr;
+    QFrame* fraDown3Ceneter = nullptr;
+    QFrame* picOptionSuffix = nullptr;
+    QLineEdit* txtSuffix = nullptr;
+    std::array<QCheckBox*, 3> chkAutoLoad{};
+    std::array<QPushButton*, 6> cmdDown{};
+    QPushButton* cmdInportDat = nullptr;
+
+    // Instrument Information page
+    QGroupBox* fraInst = nullptr;
+    QFrame* fraInstCeneter = nullptr;
+    std::array<QLabel*, 10> lblInst{};
+    FlexGrid* vfgInst = nullptr;
+    FlexGrid* vfgBump = nullptr;
+    FlexGrid* vfgInstSensor = nullptr;
+
+    // Data page
+    QTreeWidget* tvwLog = nullptr;
+    QTreeWidget* lvwLog = nullptr;         // a list in report view
+    QGroupBox* fraLog = nullptr;
+    QFrame* fraLogCenter = nullptr;
+    std::array<QCheckBox*, 3> chkLog{};
+    FlexGrid* vfgLog = nullptr;
+    QPushButton* cmdDetail = nullptr;
+    QCheckBox* chkRawData = nullptr;
+    QPushButton* cmdLogInst = nullptr;
+};

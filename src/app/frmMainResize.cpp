@@ -1,0 +1,61 @@
+#include <QEvent>
+#include <QGroupBox>
+#include <QShowEvent>
+
+#include "app/LayoutApplier.h"
+#include "app/frmMain.h"
+#include "common/modMain.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/gui/ScreenTwips.h"
+
+void frmMain::Form_Resize()
+{
+    if (isMinimized())
+        return;
+    const LayoutPass pass = layoutMainWindow(layoutInput(), m_places);
+    pass.mergeInto(m_places);
+    applyLayout(this, pass);
+}
+
+MainLayoutInput frmMain::layoutInput() const
+{
+    MainLayoutInput in;
+    const QWidget* client = centralWidget();
+    in.ScaleWidth = ScreenTwips::FromPixelsX(client->width(), this);
+    in.ScaleHeight = ScreenTwips::FromPixelsY(client->height(), this);
+    for (int i = 0; i < kPageCount; ++i)
+        in.PageVisible[static_cast<size_t>(i)] = !fraMenu[static_cast<size_t>(i)]->isHidden();
+    in.Language = GetResString(101);
+    in.BumpFunction = 1;  // what a window that has read no instrument shows
+    in.InstCols = vfgInst->Cols();
+    in.InstSensorCols = vfgInstSensor->Cols();
+    in.LogCols = vfgLog->Cols();
+    return in;
+}
+
+// The smallest outer size is fixed; the window system's frame around the client area is
+// only known once the window is shown, so the client's minimum follows it.
+void frmMain::updateMinimumSize()
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize outer(ScreenTwips::ToPixelsX(kMinOuterWidth, this), ScreenTwips::ToPixelsY(kMinOuterHeight, this));
+    const QSize inner = (outer - frame).expandedTo(QSize(0, 0));
+    if (minimumSize() != inner)
+        setMinimumSize(inner);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        updateMinimumSize();
+        Form_Resize();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    updateMinimumSize();
+    Form_Resize();
+}

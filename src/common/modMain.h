@@ -13,6 +13,8 @@ struct MainGlobals
     QString DataBasePath;     // full path of the data base file
     QString TrendDataFolder;  // root folder of the trend files
     qint16 RunState = 0;      // busy state of the download control
+    bool ReplyReceived = false;     // something arrived on the line since the last frame was sent
+    qint32 LastActivityTick = 0;    // tick count (ms) of the last line activity
 };
 
 MainGlobals& gMain();

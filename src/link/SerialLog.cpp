@@ -1,0 +1,25 @@
+#include "link/SerialLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTime>
+
+namespace SerialLog {
+
+QString FilePath(const QString& startFolder)
+{
+    if (startFolder.isEmpty())
+        return QStringLiteral("SerialLog.log");
+    return QDir(startFolder).filePath(QStringLiteral("SerialLog.log"));
+}
+
+bool Append(const QString& startFolder, const QString& text)
+{
+    QFile file(FilePath(startFolder));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const QString line = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + u' ' + text + QStringLiteral("\r\n");
+    return file.write(line.toUtf8()) >= 0;
+}
+
+}  // namespace SerialLog

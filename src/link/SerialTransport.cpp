@@ -1,0 +1,200 @@
+#include "link/SerialTransport.h"
+
+#include <QStringList>
+
+#include <sys/ioctl.h>
+
+SerialTransport::SerialTransport(QObject* parent) : SerialPortBase(parent)
+{
+    m_watch.setInterval(100);
+    connect(&m_watch, &QTimer::timeout, this, &SerialTransport::watchModemLines);
+    connect(&m_port, &QSerialPort::readyRead, this, [this] { raise(comEvReceive); });
+    connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        // Only a vanished device matters here; a device without modem lines refuses their ioctls.
+        if (error == QSerialPort::ResourceError && m_port.isOpen())
+            QMetaObject::invokeMethod(this, &SerialTransport::lineLost, Qt::QueuedConnection);
+    });
+}
+
+SerialTransport::~SerialTransport()
+{
+    m_watch.stop();
+    if (m_port.isOpen())
+        m_port.close();
+}
+
+void SerialTransport::setCommPort(const QString& port)
+{
+    if (!m_port.isOpen())
+        m_port.setPortName(port);
+}
+
+bool SerialTransport::setPortOpen(bool open)
+{
+    if (open == m_port.isOpen())
+        return true;
+    if (!open) {
+        m_watch.stop();
+        m_port.close();
+        return true;
+    }
+    if (m_port.portName().isEmpty() || !m_port.open(QIODevice::ReadWrite))
+        return false;
+    m_lost = false;
+    applyLineSettings();
+    applyModemLines();
+    m_port.clear();
+    m_lastModem = ModemStatus();
+    m_watch.start();
+    return true;
+}
+
+void SerialTransport::setDTREnable(bool on)
+{
+    m_dtr = on;
+    applyModemLines();
+}
+
+void SerialTransport::setRTSEnable(bool on)
+{
+    m_rts = on;
+    applyModemLines();
+}
+
+void SerialTransport::setHandshaking(qint16 mode)
+{
+    m_handshaking = mode;
+    applyLineSettings();
+}
+
+bool SerialTransport::setSettings(const QString& settings)
+{
+    if (!ParseSettings(settings, nullptr))
+        return false;
+    m_settings = settings;
+    applyLineSettings();
+    return true;
+}
+
+bool SerialTransport::ParseSettings(const QString& text, LineSettings* out)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4)
+        return false;
+    LineSettings s;
+    bool ok = false;
+    s.baud = parts[0].trimmed().toInt(&ok);
+    if (!ok || s.baud <= 0)
+        return false;
+    const QString parity = parts[1].trimmed().toLower();
+    if (parity == u"n")
+        s.parity = QSerialPort::NoParity;
+    else if (parity == u"e")
+        s.parity = QSerialPort::EvenParity;
+    else if (parity == u"o")
+        s.parity = QSerialPort::OddParity;
+    else if (parity == u"m")
+        s.parity = QSerialPort::MarkParity;
+    else if (parity == u"s")
+        s.parity = QSerialPort::SpaceParity;
+    else
+        return false;
+    const int bits = parts[2].trimmed().toInt(&ok);
+    if (!ok || bits < 5 || bits > 8)
+        return false;
+    s.dataBits = static_cast<QSerialPort::DataBits>(bits);
+    const QString stop = parts[3].trimmed();
+    if (stop == u"1")
+        s.stopBits = QSerialPort::OneStop;
+    else if (stop == u"1.5")
+        s.stopBits = QSerialPort::OneAndHalfStop;
+    else if (stop == u"2")
+        s.stopBits = QSerialPort::TwoStop;
+    else
+        return false;
+    if (out)
+        *out = s;
+    return true;
+}
+
+qint32 SerialTransport::InBufferCount() const
+{
+    return m_port.isOpen() ? static_cast<qint32>(m_port.bytesAvailable()) : 0;
+}
+
+QByteArray SerialTransport::Input()
+{
+    return m_port.isOpen() ? m_port.readAll() : QByteArray();
+}
+
+bool SerialTransport::Output(const QByteArray& bytes)
+{
+    if (!m_port.isOpen() || m_lost)
+        return false;
+    return m_port.write(bytes) == bytes.size();
+}
+
+qint32 SerialTransport::ModemStatus() const
+{
+    if (!m_port.isOpen() || m_lost)
+        return 0;
+    int lines = 0;
+    if (::ioctl(static_cast<int>(m_port.handle()), TIOCMGET, &lines) == -1)
+        return kCts | kDsr;  // no modem lines: the line counts as present
+    return ((lines & TIOCM_CTS) ? kCts : 0) | ((lines & TIOCM_DSR) ? kDsr : 0);
+}
+
+void SerialTransport::raise(qint16 event)
+{
+    m_commEvent = event;
+    emit OnComm();
+}
+
+void SerialTransport::applyLineSettings()
+{
+    if (!m_port.isOpen())
+        return;
+    LineSettings s;
+    ParseSettings(m_settings, &s);
+    m_port.setBaudRate(s.baud);
+    m_port.setParity(s.parity);
+    m_port.setDataBits(s.dataBits);
+    m_port.setStopBits(s.stopBits);
+    m_port.setFlowControl(m_handshaking == 2 || m_handshaking == 3 ? QSerialPort::HardwareControl
+                          : m_handshaking == 1                     ? QSerialPort::SoftwareControl
+                                                                   : QSerialPort::NoFlowControl);
+    m_port.clearError();
+}
+
+void SerialTransport::applyModemLines()
+{
+    if (!m_port.isOpen())
+        return;
+    m_port.setDataTerminalReady(m_dtr);
+    // Under hardware flow control the driver owns RTS.
+    if (m_port.flowControl() != QSerialPort::HardwareControl)
+        m_port.setRequestToSend(m_rts);
+    m_port.clearError();
+}
+
+void SerialTransport::watchModemLines()
+{
+    const qint32 now = ModemStatus();
+    const qint32 changed = now ^ m_lastModem;
+    m_lastModem = now;
+    if (changed & kCts)
+        raise(comEvCTS);
+    if ((changed & kDsr) && m_port.isOpen())
+        raise(comEvDSR);
+}
+
+void SerialTransport::lineLost()
+{
+    if (!m_port.isOpen() || m_lost)
+        return;
+    m_lost = true;
+    m_lastModem = 0;
+    raise(comEvCTS);
+    m_watch.stop();
+    m_port.close();
+}

@@ -3,10 +3,8 @@
 #include "link/LinkFrame.h"
 #include "link/uclQvif.h"
 
-#if __has_include("instrument/clsInstrument.h")
+#include "common/GasInfoRecord.h"
 #include "instrument/clsInstrument.h"
-#define QV_HAVE_INSTRUMENT 1
-#endif
 
 #include <QHash>
 
@@ -309,8 +307,6 @@ bool ReplyParser::rowEF()
 
 // ---- rows that fill the instrument record ----
 
-#ifdef QV_HAVE_INSTRUMENT
-
 bool ReplyParser::rowIN()
 {
     inst().setSerialNo(T(0).trimmed());
@@ -402,7 +398,7 @@ bool ReplyParser::rowHC()
         return false;
     }
     inst().setSysDate(when);
-    inst().setSysDateOffset(when.msecsTo(QDateTime::currentDateTime()) / 86400000.0);
+    inst().setSysDateOffset(when.msecsTo(QDateTime::currentDateTime()));
     return true;
 }
 
@@ -572,7 +568,7 @@ bool ReplyParser::rowGJ()
         if (T(g).size() != 56)
             return false;
     for (qint16 g = 0; g <= 6; ++g) {
-        SetGasInfo(inst(), g, T(g));
+        SetGasInfo(T(g), inst(), g);
         inst().setChange_GasEnable(g, false);
     }
     return true;
@@ -749,58 +745,3 @@ bool ReplyParser::rowBO()
     }
     return true;
 }
-
-#else
-
-// Until the instrument record exists every row that needs it fails like a row without a target.
-#define QV_ROW_NEEDS_INSTRUMENT(name)                                                                      \
-    bool ReplyParser::name()                                                                               \
-    {                                                                                                      \
-        throw StepFailed{};                                                                                \
-    }
-QV_ROW_NEEDS_INSTRUMENT(rowIN)
-QV_ROW_NEEDS_INSTRUMENT(rowINW)
-QV_ROW_NEEDS_INSTRUMENT(rowHN)
-QV_ROW_NEEDS_INSTRUMENT(rowVP)
-QV_ROW_NEEDS_INSTRUMENT(rowVS)
-QV_ROW_NEEDS_INSTRUMENT(rowBS)
-QV_ROW_NEEDS_INSTRUMENT(rowUJ)
-QV_ROW_NEEDS_INSTRUMENT(rowXS)
-QV_ROW_NEEDS_INSTRUMENT(rowXZ)
-QV_ROW_NEEDS_INSTRUMENT(rowHC)
-QV_ROW_NEEDS_INSTRUMENT(rowUW)
-QV_ROW_NEEDS_INSTRUMENT(rowLJ)
-QV_ROW_NEEDS_INSTRUMENT(rowSC)
-QV_ROW_NEEDS_INSTRUMENT(rowBK)
-QV_ROW_NEEDS_INSTRUMENT(rowAP)
-QV_ROW_NEEDS_INSTRUMENT(rowAF)
-QV_ROW_NEEDS_INSTRUMENT(rowXP)
-QV_ROW_NEEDS_INSTRUMENT(rowXPW)
-QV_ROW_NEEDS_INSTRUMENT(rowU0)
-QV_ROW_NEEDS_INSTRUMENT(rowO4)
-QV_ROW_NEEDS_INSTRUMENT(rowO4W)
-QV_ROW_NEEDS_INSTRUMENT(rowOI)
-QV_ROW_NEEDS_INSTRUMENT(rowWB)
-QV_ROW_NEEDS_INSTRUMENT(rowLY)
-QV_ROW_NEEDS_INSTRUMENT(rowI2C)
-QV_ROW_NEEDS_INSTRUMENT(rowI2R)
-QV_ROW_NEEDS_INSTRUMENT(rowUS)
-QV_ROW_NEEDS_INSTRUMENT(rowUZ)
-QV_ROW_NEEDS_INSTRUMENT(rowSW)
-QV_ROW_NEEDS_INSTRUMENT(rowBW)
-QV_ROW_NEEDS_INSTRUMENT(rowLK)
-QV_ROW_NEEDS_INSTRUMENT(rowGJ)
-QV_ROW_NEEDS_INSTRUMENT(rowIG)
-QV_ROW_NEEDS_INSTRUMENT(rowUG)
-QV_ROW_NEEDS_INSTRUMENT(rowA7)
-QV_ROW_NEEDS_INSTRUMENT(rowA3)
-QV_ROW_NEEDS_INSTRUMENT(rowA4)
-QV_ROW_NEEDS_INSTRUMENT(rowS4)
-QV_ROW_NEEDS_INSTRUMENT(rowB9)
-QV_ROW_NEEDS_INSTRUMENT(rowSA)
-QV_ROW_NEEDS_INSTRUMENT(rowL9)
-QV_ROW_NEEDS_INSTRUMENT(rowSO)
-QV_ROW_NEEDS_INSTRUMENT(rowBO)
-#undef QV_ROW_NEEDS_INSTRUMENT
-
-#endif

@@ -8,13 +8,12 @@
 #include "link/ReplyParser.h"
 #include "link/SerialLog.h"
 #include "link/SerialTransport.h"
+#include "platform/EventWait.h"
+#include "platform/VbError.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QFile>
 
-#include <stdexcept>
 
 using namespace LinkFrame;
 
@@ -148,14 +147,14 @@ void uclQvif::setSettings(const QString& settings)
 qint32 uclQvif::FactCal(int index) const
 {
     if (index < 0 || index > 4)
-        throw std::out_of_range("Subscript out of range");
+        throw VbError(VbError::SubscriptOutOfRange);
     return m_factCal[index];
 }
 
 void uclQvif::setFactCal(int index, qint32 value)
 {
     if (index < 0 || index > 4)
-        throw std::out_of_range("Subscript out of range");
+        throw VbError(VbError::SubscriptOutOfRange);
     m_factCal[index] = value;
 }
 
@@ -174,7 +173,7 @@ void uclQvif::setTimeout(qint16 seconds)
 {
     const int ticks = int(seconds) * 10;
     if (ticks > 32767 || ticks < -32768)
-        throw std::overflow_error("Overflow");
+        throw VbError(VbError::Overflow);
     m_replyTimeout = static_cast<qint16>(ticks);
 }
 
@@ -241,8 +240,7 @@ void uclQvif::SendAndWait(bool& ok, bool& changed, const QByteArray& frame)
 
 void uclQvif::WaitWhileStatus(qint32 value)
 {
-    while (m_status == value)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EventWait::WaitUntil([this, value] { return m_status != value; }, -1);
 }
 
 // ---- protocol timer ----

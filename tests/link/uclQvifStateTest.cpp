@@ -1,6 +1,7 @@
 #include "LinkFixture.h"
 
 #include "SignalCount.h"
+#include "platform/VbError.h"
 
 using namespace LinkFrame;
 
@@ -164,7 +165,7 @@ TEST_F(LinkTimeout, TimeoutPropertyIsInTenthsAndOverflows)
 {
     link->setTimeout(3);
     EXPECT_EQ(link->Timeout(), 3);
-    EXPECT_THROW(link->setTimeout(3277), std::overflow_error);
+    EXPECT_THROW(link->setTimeout(3277), VbError);
     EXPECT_NO_THROW(link->setTimeout(3276));
 }
 
@@ -404,8 +405,8 @@ TEST_F(LinkProperties, SmallMembers)
     EXPECT_FALSE(link->Connected());
     link->setFactCal(4, 77);
     EXPECT_EQ(link->FactCal(4), 77);
-    EXPECT_THROW(link->setFactCal(5, 1), std::out_of_range);
-    EXPECT_THROW(link->FactCal(-1), std::out_of_range);
+    EXPECT_THROW(link->setFactCal(5, 1), VbError);
+    EXPECT_THROW(link->FactCal(-1), VbError);
     link->setSerialComm(false);  // no adapter: the serial line is used
     link->setCommPort(QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(link->CommPort(), QStringLiteral("/dev/ttyUSB0"));

@@ -15,6 +15,7 @@ struct MainGlobals
     qint16 RunState = 0;      // busy state of the download control
     bool ReplyReceived = false;     // something arrived on the line since the last frame was sent
     qint32 LastActivityTick = 0;    // tick count (ms) of the last line activity
+    bool AdminMode = false;   // set by a correct administrator password; callers reset it before asking
 };
 
 MainGlobals& gMain();

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/CodePage.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
 
@@ -241,5 +242,5 @@ QString BytesToText(const QByteArray& buf, int pos, int length)
         throw VbError(VbError::SubscriptOutOfRange);
     QByteArray run = buf.mid(pos, length);
     run.replace('\0', ' ');
-    return QString::fromLatin1(run);
+    return CodePage::AnsiToText(run);
 }

@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 
+#include "platform/CodePage.h"
 #include "platform/VbError.h"
 
 namespace {
@@ -151,8 +152,8 @@ void LoadResStrings(const QString& language)
     const QString lang = language == QLatin1String("ja") ? QStringLiteral("ja") : QStringLiteral("en");
     table().texts = readTable(lang);
     table().language = lang;
-    // Instrument and image texts use the code page of the loaded language: CP932 for Japanese, else CP1252.
-    // TODO(codepage): hand the code page to the platform conversion once it exists.
+    // Instrument and image texts use the code page of the loaded language.
+    CodePage::setAnsi(lang == QLatin1String("ja") ? CodePage::Japanese : CodePage::Western);
 }
 
 QString LoadedResLanguage()

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "platform/CodePage.h"
 #include "platform/VbError.h"
 
 #include "common/modMain.h"
@@ -115,8 +116,11 @@ TEST_F(ResTexts, LanguageTextAndArgumentOrder)
     EXPECT_EQ(GetResString(300, "PC1", "bob"), QStringLiteral("A data base is being used for bob on PC1."));
     EXPECT_EQ(GetResStringEx(6028, "QV-4820", "CH4", "0", "50", "48"), QStringLiteral("CH4\t0\t50\t48\t ... FAIL."));
 
+    EXPECT_EQ(CodePage::Ansi(), CodePage::Western);
+
     LoadResStrings(QStringLiteral("ja"));
     EXPECT_EQ(LoadedResLanguage(), QStringLiteral("ja"));
+    EXPECT_EQ(CodePage::Ansi(), CodePage::Japanese);
     EXPECT_EQ(GetResString(101), QStringLiteral("JP"));
     const QString ja = GetResString(300, "PC1", "bob");
     EXPECT_LT(ja.indexOf(QStringLiteral("PC1")), ja.indexOf(QStringLiteral("bob")));

@@ -2,8 +2,11 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 #include "app/frmMainControls.h"
 #include "app/frmMainLayout.h"
+#include "instrument/clsInstrument.h"
 
 // The program's main window. Its pages (Download, Instrument Information, Data,
 // Last Calibration, Set) are added by their own files.
@@ -18,6 +21,17 @@ public:
     // one calls it too.
     void Form_Resize();
 
+    // Where the layout has put each control, in twips, as it computed them.
+    const ControlRects& LayoutPlaces() const { return m_places; }
+
+    // The connected instrument's settings, created on first use.
+    clsInstrument& CurrentInstrument()
+    {
+        if (!m_CurrentInstrument)
+            m_CurrentInstrument = std::make_unique<clsInstrument>();
+        return *m_CurrentInstrument;
+    }
+
 protected:
     // The client area's resizes run the layout: its size is the layout's inner size.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,8 +42,9 @@ private:
     void createDownloadPage(QWidget* page);
     void createInstrumentPage(QWidget* page);
     void createDataPage(QWidget* page);
-    MainLayoutInput layoutInput() const;
+    MainLayoutInput layoutInput();
     void updateMinimumSize();
 
+    std::unique_ptr<clsInstrument> m_CurrentInstrument;
     ControlRects m_places;  // where the layout has put each control, in twips
 };

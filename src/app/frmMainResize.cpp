@@ -17,7 +17,7 @@ void frmMain::Form_Resize()
     applyLayout(this, pass);
 }
 
-MainLayoutInput frmMain::layoutInput() const
+MainLayoutInput frmMain::layoutInput()
 {
     MainLayoutInput in;
     const QWidget* client = centralWidget();
@@ -26,7 +26,7 @@ MainLayoutInput frmMain::layoutInput() const
     for (int i = 0; i < kPageCount; ++i)
         in.PageVisible[static_cast<size_t>(i)] = !fraMenu[static_cast<size_t>(i)]->isHidden();
     in.Language = GetResString(101);
-    in.BumpFunction = 1;  // what a window that has read no instrument shows
+    in.BumpFunction = CurrentInstrument().BumpFunction();
     in.InstCols = vfgInst->Cols();
     in.InstSensorCols = vfgInstSensor->Cols();
     in.LogCols = vfgLog->Cols();

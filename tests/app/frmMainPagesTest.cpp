@@ -29,13 +29,14 @@ void resizeClient(frmMain& w, int width, int height)
     QApplication::processEvents();
 }
 
-MainLayoutInput inputOf(const frmMain& w, int page)
+MainLayoutInput inputOf(frmMain& w, int page)
 {
     MainLayoutInput in;
     in.ScaleWidth = ScreenTwips::FromPixelsX(w.centralWidget()->width(), &w);
     in.ScaleHeight = ScreenTwips::FromPixelsY(w.centralWidget()->height(), &w);
     in.PageVisible[static_cast<size_t>(page)] = true;
     in.Language = GetResString(101);
+    in.BumpFunction = w.CurrentInstrument().BumpFunction();
     in.InstCols = w.vfgInst->Cols();
     in.InstSensorCols = w.vfgInstSensor->Cols();
     in.LogCols = w.vfgLog->Cols();
@@ -109,7 +110,7 @@ TEST(frmMainPages, ResizedWindowPlacesEachPageAsTheLayoutSays)
             SCOPED_TRACE(page * 10000 + size.width());
             resizeClient(w, size.width(), size.height());  // the resize alone lays the page out
             ASSERT_EQ(w.size(), size);
-            expectWindowFollows(w, layoutMainWindow(inputOf(w, page)));
+            expectWindowFollows(w, layoutMainWindow(inputOf(w, page), w.LayoutPlaces()));
         }
     }
 }
@@ -143,7 +144,7 @@ TEST(frmMainPages, WindowKeepsItsMinimumSize)
     // At the minimum every page still lays out with room to spare.
     for (int page = 0; page < 3; ++page) {
         showPage(w, page);
-        expectWindowFollows(w, layoutMainWindow(inputOf(w, page)));
+        expectWindowFollows(w, layoutMainWindow(inputOf(w, page), w.LayoutPlaces()));
     }
     EXPECT_GT(w.cmdDown[0]->height(), 0);
     EXPECT_GT(w.cmdDetail->height(), 0);
@@ -179,9 +180,27 @@ TEST(frmMainPages, GridColumnsOutsideTheGridAreSkipped)
     w.show();
     resizeClient(w, 900, 650);
     showPage(w, 1);
-    const LayoutPass pass = layoutMainWindow(inputOf(w, 1));
+    const LayoutPass pass = layoutMainWindow(inputOf(w, 1), w.LayoutPlaces());
     ASSERT_TRUE(pass.colWidth("vfgBump", 4).has_value());
     EXPECT_EQ(w.vfgBump->columnCount(), 4);
     expectWindowFollows(w, pass);
     EXPECT_FALSE(w.vfgBump->isHidden());
+}
+
+TEST(frmMainPages, BumpTestGridFollowsTheInstrument)
+{
+    frmMain w;
+    w.vfgInst->setCols(5);
+    w.vfgBump->setCols(4);
+    w.show();
+    resizeClient(w, 900, 650);
+    showPage(w, 1);
+    EXPECT_FALSE(w.vfgBump->isHidden());  // a window that has read no instrument shows it
+    const int halfHeight = w.vfgInst->height();
+
+    w.CurrentInstrument().setBumpFunction(0);
+    w.Form_Resize();
+    EXPECT_TRUE(w.vfgBump->isHidden());
+    EXPECT_GT(w.vfgInst->height(), 2 * halfHeight);
+    expectWindowFollows(w, layoutMainWindow(inputOf(w, 1), w.LayoutPlaces()));
 }

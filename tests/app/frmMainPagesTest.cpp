@@ -204,3 +204,25 @@ TEST(frmMainPages, BumpTestGridFollowsTheInstrument)
     EXPECT_GT(w.vfgInst->height(), 2 * halfHeight);
     expectWindowFollows(w, layoutMainWindow(inputOf(w, 1), w.LayoutPlaces()));
 }
+
+TEST(frmMainPages, MinimizedWindowMovesNothing)
+{
+    frmMain w;
+    w.show();
+    resizeClient(w, 800, 600);
+    showPage(w, 2);
+    const QRect tree = w.tvwLog->geometry();
+    w.showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isMinimized());
+    resizeClient(w, 1000, 700);
+    w.Form_Resize();
+    EXPECT_EQ(w.tvwLog->geometry(), tree);
+
+    w.showNormal();
+    QApplication::processEvents();
+    w.Form_Resize();
+    const LayoutPass pass = layoutMainWindow(inputOf(w, 2), w.LayoutPlaces());
+    EXPECT_EQ(w.tvwLog->geometry(), toPixels(*pass.placed("tvwLog"), &w));
+    EXPECT_NE(w.tvwLog->geometry(), tree);
+}

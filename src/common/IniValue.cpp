@@ -1,5 +1,7 @@
 #include "common/IniValue.h"
 
+#include "common/NumberText.h"
+#include "common/RoundHalfEven.h"
 #include "platform/VbError.h"
 
 #include <QLocale>
@@ -25,7 +27,7 @@ T wholeNumber(const QString& text, T fallback)
     const std::optional<double> n = Number(text);
     if (!n)
         return fallback;
-    const double r = std::nearbyint(*n);  // the default rounding mode takes halves to even
+    const double r = roundHalfEven(*n);
     if (r < std::numeric_limits<T>::min() || r > std::numeric_limits<T>::max())
         throw VbError(VbError::Overflow);
     return static_cast<T>(r);
@@ -105,7 +107,7 @@ QString SingleText(float value)
 {
     if (value == 0)
         return QStringLiteral("0");  // never "-0"
-    return writeLocale().toString(static_cast<double>(value), 'g', 7);
+    return NumberText::general(value);
 }
 
 QString FontSizeText(float value)

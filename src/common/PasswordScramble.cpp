@@ -1,5 +1,6 @@
 #include "common/PasswordScramble.h"
 
+#include "platform/CodePage.h"
 #include "platform/VbError.h"
 
 #include <QByteArray>
@@ -9,12 +10,12 @@ namespace {
 // The scramble works on the 8-bit codes of the ANSI code page.
 QByteArray toAnsi(const QString& text)
 {
-    return text.toLatin1();
+    return CodePage::TextToAnsi(text);
 }
 
 QString fromAnsi(const QByteArray& codes)
 {
-    return QString::fromLatin1(codes);
+    return CodePage::AnsiToText(codes);
 }
 
 }  // namespace

@@ -1,0 +1,204 @@
+#include "common/IniFile.h"
+
+#include "common/IniKeys.h"
+#include "common/IniSettings.h"
+#include "common/IniValue.h"
+#include "common/IniWindowItems.h"
+#include "instrument/clsInstrument.h"
+#include "platform/VbError.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace {
+
+using namespace IniValue;
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+class IniLines
+{
+public:
+    void line(const QString& text) { m_text += text + QStringLiteral("\r\n"); }
+    void key(const QString& key, const QStringList& values) { line(key + QLatin1Char('\t') + values.join(QLatin1Char('\t'))); }
+    void key(const QString& key, const QString& value) { this->key(key, QStringList{value}); }
+    void note(const QString& text)
+    {
+        line({});
+        line(QStringLiteral(";"));
+        line(text);
+        line(QStringLiteral(";"));
+    }
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+QString num(qint32 value)
+{
+    return QString::number(value);
+}
+
+// The regional short date and long time; the time is left out at exactly midnight.
+QString generalDate(const QDateTime& when)
+{
+    const QLocale loc;
+    QString text = loc.toString(when.date(), QLocale::ShortFormat);
+    if (when.time() != QTime(0, 0))
+        text += QLatin1Char(' ') + loc.toString(when.time(), QStringLiteral("h:mm:ss AP"));
+    return text;
+}
+
+void writeHeader(IniLines& out)
+{
+    out.line(QStringLiteral(";"));
+    out.line(QStringLiteral(";            QV-4820 Data logger program"));
+    out.line(QStringLiteral(";      Last update = ")
+             + generalDate(QDateTime::currentDateTime()));
+    out.line(QStringLiteral(";         Delimiter is tab,comma(,) character"));
+    out.line(QStringLiteral(";           This file is changed set menu"));
+    out.line(QStringLiteral(";"));
+    out.line(QStringLiteral(";"));
+    out.line({});
+}
+
+void writeProgramLines(IniLines& out, const IniSettings& s, const IniWindowItems& window)
+{
+    out.key(IniKeys::ExecuteCount, num(s.ExecuteCount + 1));
+    out.key(IniKeys::SerialLogFile, SwitchText(s.SerialLogFile));
+    out.key(IniKeys::FactoryRecordSuffix, s.FactoryRecordSuffix);
+    out.key(IniKeys::CommPortNumber, num(s.CommPortNumber));
+    out.key(IniKeys::CommSettings, s.CommSettings);
+    out.key(IniKeys::Timeout, num(s.TimeoutSeconds == 0 ? 3 : s.TimeoutSeconds));
+    out.key(IniKeys::Delay, num(s.ClearPollDelay == 0 ? 50 : s.ClearPollDelay));
+    out.key(IniKeys::Retry, num(s.RetryCount == 0 ? 3 : s.RetryCount));
+
+    out.note(QStringLiteral("; Formats = Autoload enable, Auto remove data enable"));
+    out.key(IniKeys::AutoLoadMode, {BooleanText(s.AutoLoad), BooleanText(s.AutoRemove), BooleanText(s.AutoTerminate)});
+
+    out.note(QStringLiteral("; Formats = Name , Size , Bold , Italic , Underline (Font setting)"));
+    const FontChoice& f = s.ProgramFont;
+    out.key(IniKeys::Font, {quoted(f.Name), FontSizeText(static_cast<float>(f.Size)), BooleanText(f.Bold),
+                            BooleanText(f.Italic), BooleanText(f.Underline)});
+
+    out.note(QStringLiteral("; Formats = Scale , Back , Cursor (RGB) (Color datas), Gas1, Gas2, Gas3, Gas4, Gas5, Gas6"));
+    QStringList colors{num(window.ScaleColor()), num(window.BackColor()), num(window.CursorColor())};
+    for (int i = 0; i < IniSettings::kGasChannels; ++i)
+        colors << num(s.GraphColor[i]);
+    out.key(IniKeys::GraphColor, colors);
+
+    out.note(QStringLiteral("; Formats = Gas1...Gas6 (Calibration Range ... Serial Value Format)"));
+    QStringList ranges;
+    for (float r : s.CalibRange)
+        ranges << SingleText(r);
+    out.key(IniKeys::CalibRange, ranges);
+    out.line({});
+}
+
+void writeInstrumentLines(IniLines& out, const IniSettings& s, const clsInstrument& d)
+{
+    out.line(QStringLiteral(";"));
+    out.line(QStringLiteral("; Gas Instrument Information."));
+    out.line(QStringLiteral(";"));
+    out.line(QStringLiteral("; CalibLimit, BackLightTime, AlarmPattern, IntervalCycle, Cal Disp,  Cal Proc"));
+    out.key(IniKeys::DefaultValue1, {num(d.CalLimit()), num(d.LcdBackLight()), num(d.AlarmMode()), num(d.Intervals()),
+                                     num(d.DispCalLimit()), num(d.CalCheck())});
+    out.line(QStringLiteral("; Overwrite, FlowDA, Oxy alarm type, Auto Zero, Demand Zero, Enabled UserPassword"));
+    out.key(IniKeys::DefaultValue2, {num(d.LogOverWrite()), num(d.FlowValue()), num(d.AlarmO2()), num(d.AutoZero()),
+                                     num(d.DemandZero())});
+
+    out.line(QStringLiteral(";"));
+    out.line(QStringLiteral("; Gas Instrument Information."));
+    out.line(QStringLiteral("; Format = No , Name , Enabled , Locked , Points , Unit , Warning , Alarm , STEL , TWA , "
+                            "Digit , FullSacle , AutoCal ,  Fact AutoCal. , GraphColor"));
+    out.line(QStringLiteral(";"));
+    for (qint16 i = 0; i < IniSettings::kGasChannels; ++i) {
+        out.key(IniKeys::GasInst,
+                {num(i + 1), quoted(d.gasName(i)), UpperBooleanText(d.GasEnabled(i)), BooleanText(s.GasLocked[i]),
+                 num(d.GasPoint(i)), quoted(d.GasUnit(i)), SingleText(d.Warning(i)), SingleText(d.Alarm(i)),
+                 SingleText(d.Stel(i)), SingleText(d.Twa(i)), SingleText(d.GasDesit(i)), SingleText(d.GasFullScale(i)),
+                 SingleText(d.AutoCalib(i)), SingleText(s.FactAutoCal[i]), num(s.GraphColor[i])});
+    }
+}
+
+void writeChangeableGases(IniLines& out, const IniSettings& s)
+{
+    out.line({});
+    out.line(QStringLiteral(";"));
+    out.line(QStringLiteral(";Changed Gas Lists"));
+    out.line(QStringLiteral("; Format = GasNo , No , Name , Enabled , Locked , Points , Unit , Warning , Alarm , STEL , "
+                            "TWA , Digit , FullSacle , AutoCal"));
+    out.line(QStringLiteral(";"));
+    for (int ch = 0; ch < IniSettings::kGasChannels; ++ch) {
+        out.line(QStringLiteral("; GasNo ") + num(ch + 1));
+        for (int n = 0; n < 8; ++n) {  // the ninth entry is not kept
+            const ChgGasEntry& e = s.ChgGas[ch][n];
+            out.key(IniKeys::ChgGas,
+                    {num(ch + 1), num(n + 1), quoted(e.Name), UpperBooleanText(e.Enabled), BooleanText(e.Locked),
+                     num(e.Points), quoted(e.Unit), SingleText(e.Warning), SingleText(e.Alarm), SingleText(e.Stel),
+                     SingleText(e.Twa), SingleText(e.Digit), SingleText(e.FullScale), SingleText(e.AutoCal)});
+        }
+    }
+    out.line(QStringLiteral(";"));
+}
+
+void writeTail(IniLines& out, const IniSettings& s, const IniWindowItems& window)
+{
+    out.line(QStringLiteral("; Calibration Timer 1 : Cal.Unit On After Zero Calib, Bitween wait time."));
+    out.key(IniKeys::CalUnitOnWait, num(s.CalUnitOnWait));
+    out.line(QStringLiteral("; Calibration Timer 2 : Span Gas valve On To Span Calib, Bitween wait time."));
+    out.key(IniKeys::CalSpanOnWait, num(s.CalSpanOnWait));
+    out.line(QStringLiteral("; Calibration Timer 3 : Span valve Off After Cal.Unit Off, Bitween wait time."));
+    out.key(IniKeys::CalSpanOffWait, num(s.CalSpanOffWait));
+
+    out.line({});
+    out.line(QStringLiteral("; "));
+    out.line(QStringLiteral("; Format = SerialNo,StationID,UserID"));
+    QStringList boxes;
+    for (int i = 0; i < 3; ++i)
+        boxes << BooleanText(window.chkLogValue(i) == 1);
+    out.key(IniKeys::DataSelect, boxes);
+
+    out.note(QStringLiteral("; Formats = Form status , Form width , Form height (Twips value)"));
+    out.key(IniKeys::SizeValues, {num(window.WindowState()), SingleText(window.Width()), SingleText(window.Height())});
+    out.note(QStringLiteral("; Formats = Printing Data Line Width, Printing Scale Line Width"));
+    out.key(IniKeys::PrtWidth, {SingleText(s.PrtWidth[0]), SingleText(s.PrtWidth[1])});
+    out.note(QStringLiteral("; Format = True or False"));
+    out.key(IniKeys::CompletelyView, BooleanText(s.CompletelyView));
+    out.note(QStringLiteral("; ; Format = Before Event , After Event"));
+    out.key(IniKeys::TrendSearch, {num(s.TrendSearchBefore), num(s.TrendSearchAfter)});
+
+    out.line({});
+    out.line(QStringLiteral(";"));
+    out.key(IniKeys::CompletelyRead, BooleanText(s.CompletelyRead));
+    out.line(QStringLiteral(";"));
+    // Only ever the hash (AdminPassword.h), never the password.
+    out.key(IniKeys::AdminPassword, s.AdminPassword);
+    out.line(QStringLiteral(";"));
+    out.key(IniKeys::DataLocation, s.DataLocation);
+}
+
+}  // namespace
+
+void WriteIniFile(const clsInstrument& defaults, const IniWindowItems& window)
+{
+    const IniSettings& s = gIniSettings();
+    IniLines out;
+    writeHeader(out);
+    writeProgramLines(out, s, window);
+    writeInstrumentLines(out, s, defaults);
+    writeChangeableGases(out, s);
+    writeTail(out, s, window);
+
+    const QString path = IniFilePath();
+    QSaveFile file(path);
+    const QByteArray bytes = out.text().toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw VbError(VbError::PathFileAccessError, path + QStringLiteral(": ") + file.errorString());
+}

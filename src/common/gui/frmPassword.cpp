@@ -6,6 +6,7 @@
 #include "common/modMain.h"
 #include "common/gui/ProgramFont.h"
 #include "platform/DialogService.h"
+#include "platform/gui/ScreenTwips.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,8 +15,6 @@
 #include <QScreen>
 
 namespace {
-
-constexpr int kGap = 4;  // 60 twips
 
 bool sameText(const QString& a, const QString& b)
 {
@@ -137,14 +136,15 @@ void frmPassword::Form_Resize()
     if (m_inResize)
         return;
     m_inResize = true;
+    const int gap = ScreenTwips::ToPixelsY(60, this);
     const int inner = width();
     const int labelHeight = lblPass->sizeHint().height();
     lblPass->setGeometry(0, 0, inner, labelHeight);
     const int textHeight = txtPass->sizeHint().height();
     txtPass->setGeometry(0, labelHeight, inner, textHeight);
-    const int top = labelHeight + textHeight + kGap;
+    const int top = labelHeight + textHeight + gap;
     const int buttonHeight = cmdPass[0]->sizeHint().height();
-    cmdPass[0]->setGeometry(0, top, inner / 2 - kGap, buttonHeight);
+    cmdPass[0]->setGeometry(0, top, inner / 2 - gap, buttonHeight);
     cmdPass[1]->setGeometry(inner / 2, top, inner / 2, buttonHeight);
     const int h = static_cast<int>((top + buttonHeight) * 1.4);
     if (height() != h)

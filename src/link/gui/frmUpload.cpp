@@ -4,6 +4,7 @@
 #include "common/modMain.h"
 #include "common/gui/ProgramFont.h"
 #include "link/UploadHost.h"
+#include "platform/gui/ScreenTwips.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,10 +14,8 @@
 
 namespace {
 
-// Sizes of the layout in pixels (15 twips each).
-constexpr int kMargin = 4;  // 60 twips
-constexpr int kAnimationHeight = 64;
-constexpr int kWidth = 288 + 16;  // 288 pixels and 240 twips
+constexpr int kAnimationHeight = 64;  // pixels
+constexpr int kWidthPixels = 288;  // and 240 twips
 
 constexpr qint32 kCanceledColor = 220;  // RGB(220, 0, 0)
 
@@ -87,7 +86,7 @@ QSize frmUpload::fixedSize() const
     const bool cancelShown = !cmdUpload->isHidden();
     const int labelHeight = lblUpload->sizeHint().height();
     const int height = kAnimationHeight + static_cast<int>(labelHeight * (cancelShown ? 2.6 : 2.0));
-    return QSize(kWidth, height);
+    return QSize(kWidthPixels + ScreenTwips::ToPixelsX(240, this), height);
 }
 
 void frmUpload::Form_Resize()
@@ -96,14 +95,15 @@ void frmUpload::Form_Resize()
         return;
     m_inResize = true;
     setFixedSize(fixedSize());
+    const int margin = ScreenTwips::ToPixelsX(60, this);
     const int inner = width();
-    amnUpload->setGeometry(kMargin, kMargin, inner - 2 * kMargin, kAnimationHeight);
-    const int labelTop = amnUpload->y() + amnUpload->height() + kMargin;
+    amnUpload->setGeometry(margin, margin, inner - 2 * margin, kAnimationHeight);
+    const int labelTop = amnUpload->y() + amnUpload->height() + margin;
     const int labelHeight = lblUpload->sizeHint().height();
-    lblUpload->setGeometry(kMargin, labelTop, inner - 2 * kMargin, labelHeight);
+    lblUpload->setGeometry(margin, labelTop, inner - 2 * margin, labelHeight);
     if (!cmdUpload->isHidden()) {
-        const int top = labelTop + labelHeight + kMargin;
-        cmdUpload->setGeometry(kMargin, top, inner - 2 * kMargin, height() - labelTop - labelHeight - 2 * kMargin);
+        const int top = labelTop + labelHeight + margin;
+        cmdUpload->setGeometry(margin, top, inner - 2 * margin, height() - labelTop - labelHeight - 2 * margin);
     }
     m_inResize = false;
 }

@@ -4,11 +4,11 @@
 #include "common/IniSettings.h"
 #include "common/IniValue.h"
 #include "common/IniWindowItems.h"
+#include "common/VbDateFormat.h"
 #include "instrument/clsInstrument.h"
 #include "platform/VbError.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -45,22 +45,12 @@ QString num(qint32 value)
     return QString::number(value);
 }
 
-// The regional short date and long time; the time is left out at exactly midnight.
-QString generalDate(const QDateTime& when)
-{
-    const QLocale loc;
-    QString text = loc.toString(when.date(), QLocale::ShortFormat);
-    if (when.time() != QTime(0, 0))
-        text += QLatin1Char(' ') + loc.toString(when.time(), QStringLiteral("h:mm:ss AP"));
-    return text;
-}
-
 void writeHeader(IniLines& out)
 {
     out.line(QStringLiteral(";"));
     out.line(QStringLiteral(";            QV-4820 Data logger program"));
     out.line(QStringLiteral(";      Last update = ")
-             + generalDate(QDateTime::currentDateTime()));
+             + VbDateFormat::Format(QDateTime::currentDateTime(), QStringLiteral("General Date")));
     out.line(QStringLiteral(";         Delimiter is tab,comma(,) character"));
     out.line(QStringLiteral(";           This file is changed set menu"));
     out.line(QStringLiteral(";"));

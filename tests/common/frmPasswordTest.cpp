@@ -175,3 +175,17 @@ TEST_F(PasswordDialog, NextShowingStartsAfresh)
     EXPECT_EQ(again.lblPass->text(), GetResString(7005));
     EXPECT_TRUE(again.txtPass->text().isEmpty());
 }
+
+TEST(PasswordDialogFont, ControlsTakeTheProgramFont)
+{
+    resetIniSettings();
+    gIniSettings().ProgramFont = FontChoice{QStringLiteral("DejaVu Sans"), 13, true, false, false, false};
+    frmPassword dlg;
+    for (QWidget* w : {static_cast<QWidget*>(dlg.lblPass), static_cast<QWidget*>(dlg.txtPass),
+                       static_cast<QWidget*>(dlg.cmdPass[0]), static_cast<QWidget*>(dlg.cmdPass[1])}) {
+        EXPECT_EQ(w->font().family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(w->font().pointSizeF(), 13.0);
+        EXPECT_TRUE(w->font().bold());
+    }
+    resetIniSettings();
+}

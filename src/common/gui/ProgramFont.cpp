@@ -1,6 +1,7 @@
 #include "common/gui/ProgramFont.h"
 
 #include "common/IniSettings.h"
+#include "common/gui/WindowHelpers.h"
 #include "platform/gui/QtDialogService.h"
 
 #include <QWidget>
@@ -12,8 +13,12 @@ QFont ProgramQFont()
 
 void ApplyProgramFont(QWidget* form)
 {
-    const QFont font = ProgramQFont();
-    form->setFont(font);
-    for (QWidget* control : form->findChildren<QWidget*>())
+    const QFont source = ProgramQFont();
+    QList<QWidget*> controls = form->findChildren<QWidget*>();
+    controls.prepend(form);
+    for (QWidget* control : controls) {
+        QFont font = control->font();
+        CopyFont(font, source);
         control->setFont(font);
+    }
 }

@@ -3,6 +3,7 @@
 #include "common/IniSettings.h"
 #include "common/modGasCommon.h"
 #include "common/gui/ProgramFont.h"
+#include "common/gui/WindowHelpers.h"
 #include "platform/VbError.h"
 #include "platform/gui/ScreenTwips.h"
 
@@ -93,8 +94,11 @@ void frmGasSel::Form_Resize()
     if (width() * tx < kMinWidth || height() * ty < kMinHeight)
         resize(width() * tx < kMinWidth ? px(kMinWidth) : width(), height() * ty < kMinHeight ? py(kMinHeight) : height());
 
-    const double w = std::round(width() * tx);
-    const double h = std::round(height() * ty);
+    int clientWidth = 0;
+    int clientHeight = 0;
+    GetClientSizeTwips(this, clientWidth, clientHeight);
+    const double w = clientWidth;
+    const double h = clientHeight;
     const double b = cmdGasSel[0]->sizeHint().height() * ty;
 
     const double frameHeight = h - b - 180;

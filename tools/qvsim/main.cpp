@@ -1,0 +1,66 @@
+// qvsim: an instrument on a pseudo-terminal, for trying the manager without a detector.
+//
+//   qvsim [--image FILE] [--fram FILE] [--profile FILE] [--busy N] [--fault SPEC]...
+//
+// Prints the device to open (set QV4820_PORT to it) and answers until it is stopped.
+
+#include "qvsim/SimEngine.h"
+#include "qvsim/SimFaults.h"
+#include "qvsim/SimPty.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qvsim"));
+    QCommandLineParser cli;
+    cli.setApplicationDescription(QStringLiteral("QV-4820 instrument simulator on a pseudo-terminal"));
+    cli.addHelpOption();
+    const QCommandLineOption image(QStringLiteral("image"), QStringLiteral("1 MiB log memory image"), QStringLiteral("FILE"));
+    const QCommandLineOption fram(QStringLiteral("fram"), QStringLiteral("32 KiB FRAM contents"), QStringLiteral("FILE"));
+    const QCommandLineOption profile(QStringLiteral("profile"), QStringLiteral("settings: command<TAB>parameters lines"),
+                                     QStringLiteral("FILE"));
+    const QCommandLineOption busy(QStringLiteral("busy"), QStringLiteral("busy answers before a clear or store is done"),
+                                  QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption fault(QStringLiteral("fault"),
+                                   QStringLiteral("noreply:N badsum:N nak:N split:N:K splitcr:N double:N junk:N "
+                                                  "slow:N:MS drop:N (N counts requests from 1)"),
+                                   QStringLiteral("SPEC"));
+    cli.addOptions({image, fram, profile, busy, fault});
+    cli.process(app);
+
+    QTextStream err(stderr);
+    SimEngine engine;
+    QString error;
+    if (cli.isSet(image) && !engine.loadImage(cli.value(image), &error)) {
+        err << "qvsim: " << error << Qt::endl;
+        return 2;
+    }
+    if (cli.isSet(fram) && !engine.loadFram(cli.value(fram), &error)) {
+        err << "qvsim: " << error << Qt::endl;
+        return 2;
+    }
+    if (cli.isSet(profile) && !engine.profile().load(cli.value(profile), &error)) {
+        err << "qvsim: " << error << Qt::endl;
+        return 2;
+    }
+    engine.setBusyPolls(cli.value(busy).toInt());
+    SimFaults faults;
+    for (const QString& spec : cli.values(fault)) {
+        if (!faults.add(spec, &error)) {
+            err << "qvsim: " << error << Qt::endl;
+            return 2;
+        }
+    }
+    SimPty pty(engine);
+    if (!pty.open(&error)) {
+        err << "qvsim: " << error << Qt::endl;
+        return 1;
+    }
+    pty.setFaults(faults);
+    QTextStream(stdout) << pty.slavePath() << Qt::endl;
+    return app.exec();
+}

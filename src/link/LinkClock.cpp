@@ -1,7 +1,6 @@
 #include "link/LinkClock.h"
 
 #include <QElapsedTimer>
-#include <QLocale>
 
 namespace LinkClock {
 
@@ -13,15 +12,6 @@ qint32 TickCount()
         return t;
     }();
     return static_cast<qint32>(static_cast<quint32>(clock.elapsed()));
-}
-
-QString GeneralDate(const QDateTime& when)
-{
-    const QLocale locale = QLocale::system();
-    QString text = locale.toString(when.date(), QLocale::ShortFormat);
-    if (when.time() != QTime(0, 0))
-        text += u' ' + locale.toString(when.time(), QLocale::LongFormat);
-    return text;
 }
 
 }  // namespace LinkClock

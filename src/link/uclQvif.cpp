@@ -1,6 +1,7 @@
 #include "link/uclQvif.h"
 
 #include "common/ResourceTexts.h"
+#include "common/VbDateFormat.h"
 #include "common/modMain.h"
 #include "link/IrdaTransport.h"
 #include "link/LinkClock.h"
@@ -535,7 +536,7 @@ void uclQvif::IrDA1_OnEvent()
         return;
     }
     m_status = kFailed;
-    const QString when = LinkClock::GeneralDate(now);
+    const QString when = VbDateFormat::Format(now, QStringLiteral("General Date"));
     const qint16 code = m_irda->ErrorCode();
     if (kind == IrdaPortBase::kSocketError) {
         WriteSerialLog(QStringLiteral("Soket Error[%1](%2)").arg(when).arg(code));

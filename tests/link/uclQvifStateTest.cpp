@@ -3,6 +3,8 @@
 #include "SignalCount.h"
 #include "platform/VbError.h"
 
+#include <QTimer>
+
 using namespace LinkFrame;
 
 using LinkProbe = LinkFixture;
@@ -412,4 +414,25 @@ TEST_F(LinkProperties, SmallMembers)
     EXPECT_EQ(link->CommPort(), QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(link->Settings(), QStringLiteral("921600,n,8,1"));
     EXPECT_EQ(link->Handshaking(), 2);
+}
+
+TEST_F(LinkProperties, SendAndWaitRunsOneCommandAndSkipsAfterAFailure)
+{
+    connectLink();
+    bool ok = true;
+    bool changed = false;
+    QTimer::singleShot(0, link.get(), [this] { serial->arrive(reply("XZ,W", "")); });
+    link->SendAndWait(ok, changed, MakeFrame("XZ,W,**,Ann"));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(changed);
+
+    changed = false;
+    QTimer::singleShot(0, link.get(), [this] { link->setStatus(uclQvif::kFailed); });
+    link->SendAndWait(ok, changed, MakeFrame("XS,W,**,Yard"));
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(changed);
+
+    serial->written.clear();
+    link->SendAndWait(ok, changed, MakeFrame("IN,W,QV1"));
+    EXPECT_TRUE(serial->written.isEmpty());
 }

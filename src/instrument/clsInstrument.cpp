@@ -1,6 +1,12 @@
 #include "instrument/clsInstrument.h"
 
 #include "common/GasInfoRecord.h"
+#include "common/modMain.h"
+#include "instrument/LatestHistoryWriter.h"
+#include "instrument/LogHeaderLoader.h"
+#include "platform/Database.h"
+
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -131,6 +137,30 @@ void clsInstrument::SetChangeFlags(bool flags)
         g.Change_SA = g.Change_A7 = flags;
     }
     m_Change_LSData.fill(flags);
+}
+
+void clsInstrument::LoadDatabase(qint64 SeqNo, const QString& ModelName)
+{
+    const QString path = gMain().DataBasePath;
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    Database db(path);
+    Recordset row = db.OpenRecordset(QStringLiteral("Select * From Log_Head Where SeqNo=? And Model=?"),
+                                     {SeqNo, ModelName});
+    if (row.RecordCount() < 1)
+        return;
+    row.MoveFirst();
+    LogHeaderLoader::Load(*this, row);
+}
+
+bool clsInstrument::HistoryUpdate() const
+{
+    const QString path = gMain().DataBasePath;
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    Database db(path);
+    LatestHistoryWriter::Write(*this, db, QDateTime::currentDateTime());
+    return false;
 }
 
 QString clsInstrument::SerialNo() const { return idText(m_SerialNo, kSerialDashes); }

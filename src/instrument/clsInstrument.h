@@ -214,6 +214,14 @@ public:
     void SetChangeFlags(bool flags);
     void ClearChangeFlags() { SetChangeFlags(false); }
 
+    // Fills identity, interval and channel set-up from the stored log header of that row number and
+    // model, without a reset and without touching a change flag. Does nothing when the data base file
+    // or the row is missing; engine errors go to the caller.
+    void LoadDatabase(qint64 SeqNo, const QString& ModelName);
+    // Replaces this instrument's rows of the latest calibration (and, with the bump test function,
+    // the latest bump test) tables with the values now held. Always returns false.
+    bool HistoryUpdate() const;
+
     // ---- Identity and link texts ----
     // The IDs are trimmed on the way in and out; an empty ID reads as a run of dashes.
     QString SerialNo() const;
@@ -524,6 +532,7 @@ public:
     void setChange_LSData(qint16 i, bool value);
 
 private:
+    friend class LogHeaderLoader;
     static quint8 toByte(qint16 value);
 
     std::bitset<ScalarFlagCount> m_flags;

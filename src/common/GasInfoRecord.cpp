@@ -1,6 +1,6 @@
 #include "common/GasInfoRecord.h"
 
-#include "common/NumberText.h"
+#include "common/modHelpers.h"
 #include "common/modGasCommon.h"
 #include "platform/VbError.h"
 #include "instrument/clsInstrument.h"
@@ -71,15 +71,15 @@ void SetGasInfo(const QString& text, clsInstrument& inst, qint16 gas)
     inst.setGasName(gas, trimBlanks(field(text, 4, 10)));
     inst.setGasEnabled(gas, inst.gasName3(gas) != u"---");
 
-    inst.setGasFullScale(gas, NumberText::valLocale(field(text, 14, 8)));
+    inst.setGasFullScale(gas, ValLocale(field(text, 14, 8)));
     const QString resolution = field(text, 30, 8);
-    inst.setGasDesit(gas, NumberText::valLocale(resolution));
+    inst.setGasDesit(gas, ValLocale(resolution));
     inst.setGasPoint(gas, DecimalDigits(resolution));
     inst.setGasUnit(gas, trimBlanks(field(text, 46, 4)));
 
-    inst.setGasFullScale_l(gas, NumberText::valLocale(field(text, 22, 8)));
+    inst.setGasFullScale_l(gas, ValLocale(field(text, 22, 8)));
     const QString resolutionLo = field(text, 38, 8);
-    inst.setGasDigit_l(gas, NumberText::valLocale(resolutionLo));
+    inst.setGasDigit_l(gas, ValLocale(resolutionLo));
     inst.setGasPoint_l(gas, DecimalDigits(resolutionLo));
     inst.setGasUnit_l(gas, trimBlanks(field(text, 50, 4)));
 

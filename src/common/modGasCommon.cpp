@@ -2,6 +2,7 @@
 
 #include "common/IGasListInfo.h"
 #include "common/NumberText.h"
+#include "common/modHelpers.h"
 #include "platform/VbError.h"
 #include "instrument/clsInstrument.h"
 
@@ -82,7 +83,7 @@ QString FormatWithDigitFormat(double value, const QString& pattern)
     if (pattern.isEmpty())
         return NumberText::general(value);
     const qsizetype dot = pattern.indexOf(u'.');
-    return NumberText::fixed(value, dot < 0 ? 0 : int(pattern.size() - dot - 1));
+    return FormatFixed(value, dot < 0 ? 0 : int(pattern.size() - dot - 1));
 }
 
 QString StatusText(qint32 code)
@@ -133,7 +134,7 @@ QString FormatGasValue(float value, qint16 digits, float minusLimit, float fullS
         return QString();
     }
     // The rounded text decides, so 100.04 shown as "100.0" is not over a full scale of 100.
-    if (NumberText::valLocale(text) > rangeFull) {
+    if (ValLocale(text) > rangeFull) {
         unitOut.clear();
         return useLo ? QStringLiteral("over") : QStringLiteral("OVER");
     }
@@ -165,8 +166,11 @@ QString FormatOver(const QString& text, float fullScale)
     if (fullScale == kNoData)
         return kDashes;
     float number = 0;
-    if (!NumberText::tryValLocale(text, number))
-        return text;
+    try {
+        number = ValLocale(text);
+    } catch (const VbError&) {
+        return text; // not a number
+    }
     return number >= 0 && number <= fullScale ? text : QStringLiteral("OVER");
 }
 

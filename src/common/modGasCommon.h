@@ -48,6 +48,6 @@ qint16 IntervalCode(qint32 seconds);
 float ConvertUnit(float value, const QString& fromUnit, qint32 lelPpm, const QString& toUnit);
 float ConvertUnitRev(float value, const QString& fromUnit, qint32 lelPpm, const QString& toUnit);
 
-// Formats a value with a pattern of DigitFormat ("" gives the general number form), rounding a
-// half to even and using the user's decimal separator.
+// Formats a value with a pattern of DigitFormat ("" gives the general number form) in the user's
+// locale.
 QString FormatWithDigitFormat(double value, const QString& pattern);

@@ -1,5 +1,6 @@
 #include "instrument/LogHeaderLoader.h"
 
+#include "common/modHelpers.h"
 #include "instrument/clsInstrument.h"
 #include "platform/Recordset.h"
 #include "platform/VbError.h"
@@ -11,23 +12,15 @@ namespace
 {
 // Gas groups of a Log_head row: gas N fills channel N - 1.
 constexpr int kGasGroups = 8;
-const QStringList kLoadedSuffixes{"Name", "Desit", "Point", "Unit", "Full", "Enable", "Max", "Min", "Avr",
-                                  "MaxDate", "MinDate"};
+constexpr int kNameKind = 4; // names: trimmed, "*" when empty
+// A gas group holds a channel when any of these is filled (a Yes/No column is never empty, so the
+// enable flag tells nothing).
+const QStringList kHeldSuffixes{"Name", "Desit", "Point", "Unit", "Full", "Max", "Min", "Avr", "MaxDate", "MinDate"};
 
-QString trimBlanks(const QString& text)
+// Display-text rule of the kind; an empty column counts as an empty text.
+QString dispText(const QVariant& v, int kind)
 {
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
-QString idText(const QVariant& v, int dashes)
-{
-    const QString trimmed = v.isNull() ? QString() : trimBlanks(v.toString());
-    return trimmed.isEmpty() ? QString(dashes, u'-') : trimmed;
+    return DispText(v.isNull() ? QString() : v.toString(), kind);
 }
 
 // A whole number into 16 bits, an overflow outside.
@@ -56,9 +49,9 @@ QDateTime toDate(const QVariant& v)
 
 void LogHeaderLoader::Load(clsInstrument& inst, const Recordset& row)
 {
-    inst.m_UserID = idText(row.Fields("UserID"), 16);
-    inst.m_StationID = idText(row.Fields("StationID"), 16);
-    inst.m_SerialNo = idText(row.Fields("SerialNo"), 20);
+    inst.m_UserID = dispText(row.Fields("UserID"), DispUserId);
+    inst.m_StationID = dispText(row.Fields("StationID"), DispStationId);
+    inst.m_SerialNo = dispText(row.Fields("SerialNo"), DispSerialNo);
     const QVariant interval = row.Fields("Interval");
     inst.m_Intervals = interval.isNull() ? 0 : toInt16(interval);
 
@@ -67,7 +60,7 @@ void LogHeaderLoader::Load(clsInstrument& inst, const Recordset& row)
         auto column = [&](const QString& suffix) { return row.Fields(QStringLiteral("Gas%1%2").arg(n).arg(suffix)); };
 
         bool held = false;
-        for (const QString& suffix : kLoadedSuffixes)
+        for (const QString& suffix : kHeldSuffixes)
             held = held || !column(suffix).isNull();
         if (!held) {
             g.gasName.clear();
@@ -81,9 +74,7 @@ void LogHeaderLoader::Load(clsInstrument& inst, const Recordset& row)
             continue;
         }
 
-        const QVariant name = column("Name");
-        const QString trimmedName = name.isNull() ? QString() : trimBlanks(name.toString());
-        g.gasName = trimmedName.isEmpty() ? QStringLiteral("*") : trimmedName;
+        g.gasName = dispText(column("Name"), kNameKind);
         g.GasDesit = toSingle(column("Desit"), 0);
         const QVariant point = column("Point");
         g.GasPoint = point.isNull() ? 0 : toInt16(point);

@@ -1,6 +1,7 @@
 #include "instrument/clsInstrument.h"
 
 #include "common/GasInfoRecord.h"
+#include "common/modHelpers.h"
 #include "common/modMain.h"
 #include "instrument/LatestHistoryWriter.h"
 #include "instrument/LogHeaderLoader.h"
@@ -12,28 +13,7 @@
 
 namespace
 {
-const QString kNoValue = QStringLiteral("********");
 const QString kNoAlarm = QStringLiteral("--------");
-
-// VB's Trim: blanks only, tabs stay.
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
-// An ID trimmed, or the dash run of its kind when nothing is left.
-QString idText(const QString& text, int dashes)
-{
-    const QString trimmed = trimBlanks(text);
-    return trimmed.isEmpty() ? QString(dashes, u'-') : trimmed;
-}
-
-constexpr int kUserDashes = 16, kStationDashes = 16, kSerialDashes = 20, kDummyDashes = 20;
 } // namespace
 
 clsInstrument::clsInstrument()
@@ -46,10 +26,10 @@ void clsInstrument::ClearDatas()
     m_Key.clear();
     m_MessageString.clear();
     m_CommFlags = false;
-    m_UserID = QString(kUserDashes, u'-');
-    m_StationID = QString(kStationDashes, u'-');
-    m_SerialNo = QString(kSerialDashes, u'-');
-    m_DummySerial = QString(kDummyDashes, u'-');
+    m_UserID = DispText(QString(), DispUserId);
+    m_StationID = DispText(QString(), DispStationId);
+    m_SerialNo = DispText(QString(), DispSerialNo);
+    m_DummySerial = DispText(QString(), DispSerialNo2);
     m_RomNumber = 0;
     m_SysDate = VbDate::Zero();
     m_SysDateOffset = 0;
@@ -67,8 +47,8 @@ void clsInstrument::ClearDatas()
     m_BumpFailCalTime = m_LcBhMode = m_BhTime = m_LcBuzzer = 0;
 
     for (int i = 0; i < ListEntries - 1; ++i) {
-        m_StationList[i] = QString(kStationDashes, u'-');
-        m_UserList[i] = QString(kUserDashes, u'-');
+        m_StationList[i] = QString(16, u'-');
+        m_UserList[i] = QString(16, u'-');
     }
 
     m_SpecType = QStringLiteral("0");
@@ -163,31 +143,31 @@ bool clsInstrument::HistoryUpdate() const
     return false;
 }
 
-QString clsInstrument::SerialNo() const { return idText(m_SerialNo, kSerialDashes); }
+QString clsInstrument::SerialNo() const { return DispText(m_SerialNo, DispSerialNo); }
 void clsInstrument::setSerialNo(const QString& value)
 {
-    m_SerialNo = idText(value, kSerialDashes);
+    m_SerialNo = DispText(value, DispSerialNo);
     m_flags.set(F_SerialNo);
 }
 
-QString clsInstrument::DummySerial() const { return idText(m_DummySerial, kDummyDashes); }
+QString clsInstrument::DummySerial() const { return DispText(m_DummySerial, DispSerialNo2); }
 void clsInstrument::setDummySerial(const QString& value)
 {
-    m_DummySerial = idText(value, kDummyDashes);
+    m_DummySerial = DispText(value, DispSerialNo2);
     m_flags.set(F_DummySerial);
 }
 
-QString clsInstrument::StationID() const { return idText(m_StationID, kStationDashes); }
+QString clsInstrument::StationID() const { return DispText(m_StationID, DispStationId); }
 void clsInstrument::setStationID(const QString& value)
 {
-    m_StationID = idText(value, kStationDashes);
+    m_StationID = DispText(value, DispStationId);
     m_flags.set(F_StationID);
 }
 
-QString clsInstrument::UserID() const { return idText(m_UserID, kUserDashes); }
+QString clsInstrument::UserID() const { return DispText(m_UserID, DispUserId); }
 void clsInstrument::setUserID(const QString& value)
 {
-    m_UserID = idText(value, kUserDashes);
+    m_UserID = DispText(value, DispUserId);
     m_flags.set(F_UserID);
 }
 

@@ -1,7 +1,7 @@
 #include "instrument/clsInstrument.h"
 
 #include "common/modMain.h"
-#include "instrument/InstrumentTestDb.h"
+#include "common/modSchema.h"
 #include "platform/Database.h"
 
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         resetMainGlobals();
         gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        InstrumentTestDb::Create(gMain().DataBasePath);
+        CreateDatabase(gMain().DataBasePath);
 
         inst.setSerialNo("4820-0001");
         inst.setStationID("Gate");
@@ -85,7 +85,7 @@ TEST_F(LatestHistoryTest, FirstUpdateWritesOneRowOfEachTable)
     EXPECT_EQ(cal.Fields("Gas7Name").toString(), "O'Brien gas"); // texts are bound, not pasted
     EXPECT_TRUE(cal.Fields("Gas8Name").isNull());
     EXPECT_TRUE(cal.Fields("Gas1LoCalDate").isNull());
-    EXPECT_TRUE(cal.Fields("Gas3LoEnable").isNull());
+    EXPECT_FALSE(cal.Fields("Gas3LoEnable").toBool());
 
     Recordset bump = rows("cLatestBumpHist");
     ASSERT_EQ(bump.RecordCount(), 1);

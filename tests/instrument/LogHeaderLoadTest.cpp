@@ -1,7 +1,7 @@
 #include "instrument/clsInstrument.h"
 
 #include "common/modMain.h"
-#include "instrument/InstrumentTestDb.h"
+#include "common/modSchema.h"
 #include "platform/Database.h"
 
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         resetMainGlobals();
         gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        InstrumentTestDb::Create(gMain().DataBasePath);
+        CreateDatabase(gMain().DataBasePath);
     }
     void TearDown() override { resetMainGlobals(); }
 
@@ -101,7 +101,7 @@ TEST_F(LogHeaderLoadTest, EmptyColumnsTakeTheirDefaults)
     row.remove("Gas2Unit");
     row.remove("Gas2Name");
     addGas(row, 3, "H2S", 30, "ppm");
-    row.remove("Gas3Enable");
+    row["Gas3Enable"] = QVariant(); // explicitly empty: a Yes/No column left out reads No
     row.remove("Gas3Max");
     row.remove("Gas3MinDate");
     insertHeader(row);

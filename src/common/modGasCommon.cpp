@@ -2,6 +2,7 @@
 
 #include "common/IGasListInfo.h"
 #include "common/NumberText.h"
+#include "common/RoundHalfEven.h"
 #include "common/modHelpers.h"
 #include "platform/VbError.h"
 #include "instrument/clsInstrument.h"
@@ -264,10 +265,10 @@ float RoundToStep(float value, float stepSize)
 {
     if (value < 0 || stepSize == 0)
         return 0;
-    const double steps = std::nearbyint(double(value) / double(stepSize));
+    const double steps = roundHalfEven(double(value) / double(stepSize));
     if (!(steps >= -32768.0 && steps <= 32767.0))
         throw VbError(VbError::Overflow);
-    return float(std::nearbyint(steps * double(stepSize) * 100000.0) / 100000.0);
+    return float(roundHalfEven(steps * double(stepSize) * 100000.0) / 100000.0);
 }
 
 qint16 IntervalCode(qint32 seconds)

@@ -1,5 +1,6 @@
 #include "instrument/LogHeaderLoader.h"
 
+#include "common/RoundHalfEven.h"
 #include "common/modHelpers.h"
 #include "instrument/clsInstrument.h"
 #include "platform/Recordset.h"
@@ -30,7 +31,7 @@ qint16 toInt16(const QVariant& v)
     const double d = v.toDouble(&ok);
     if (!ok)
         throw VbError(VbError::TypeMismatch);
-    const double rounded = std::nearbyint(d);
+    const double rounded = roundHalfEven(d);
     if (!(rounded >= -32768.0 && rounded <= 32767.0))
         throw VbError(VbError::Overflow);
     return qint16(rounded);

@@ -2,6 +2,7 @@
 
 #include "common/GasInfoRecord.h"
 #include "common/modHelpers.h"
+#include "common/RoundHalfEven.h"
 #include "common/modMain.h"
 #include "instrument/LatestHistoryWriter.h"
 #include "instrument/LogHeaderLoader.h"
@@ -9,7 +10,6 @@
 
 #include <QFileInfo>
 
-#include <cmath>
 
 namespace
 {
@@ -247,7 +247,7 @@ float clsInstrument::AlarmLoFlag(qint16 i) const
 void clsInstrument::setAlarmLoFlag(qint16 i, float value)
 {
     IndexRules::strict(i, LastChannel);
-    const double rounded = std::nearbyint(double(value)); // the default rounding mode: half to even
+    const double rounded = roundHalfEven(double(value));
     if (!(rounded >= -32768.0 && rounded <= 32767.0))
         throw VbError(VbError::Overflow);
     m_gas[i].AlarmLoFlag = qint16(rounded);

@@ -4,8 +4,8 @@
 #include <QFile>
 
 #include "common/modMain.h"
-#include "logs/browse/LogKinds.h"
-#include "logs/browse/StandInHelpers.h"
+#include "common/modSchema.h"
+#include "common/modTrendFile.h"
 
 BrowseTestDb::BrowseTestDb()
 {
@@ -15,17 +15,8 @@ BrowseTestDb::BrowseTestDb()
     QDir().mkpath(m_trendRoot);
     gMain().DataBasePath = m_path;
     gMain().TrendDataFolder = m_trendRoot;
-    m_db.Create(m_path);
-    m_db.Execute(QStringLiteral(
-        "CREATE TABLE Log_head (SeqNo INTEGER PRIMARY KEY, Names TEXT, UserID TEXT COLLATE NOCASE, "
-        "StationID TEXT COLLATE NOCASE, SerialNo TEXT COLLATE NOCASE, FolderID TEXT, Model TEXT, Dates TEXT, "
-        "Last TEXT, Types INTEGER, Sampling INTEGER, Interval INTEGER)"));
-    QStringList tables = DetailTables();
-    tables << QStringLiteral("SensorHistory");
-    for (const QString& t : tables)
-        m_db.Execute(QStringLiteral("CREATE TABLE %1 (SeqNo INTEGER PRIMARY KEY, RelNo INTEGER, SerialNo TEXT, "
-                                    "Dates TEXT, Power_Type INTEGER)")
-                         .arg(t));
+    CreateDatabase(m_path);
+    m_db.Open(m_path);
 }
 
 BrowseTestDb::~BrowseTestDb()
@@ -46,18 +37,24 @@ qint32 BrowseTestDb::addLog(const Log& log)
     return seq;
 }
 
-qint32 BrowseTestDb::addDetail(const QString& table, qint32 relNo, const QVariant& serial, const QDateTime& dates)
+qint32 BrowseTestDb::addDetail(const QString& table, qint32 relNo, const QVariant& serial, const QDateTime& dates,
+                               int powerType)
 {
     const qint32 seq =
         m_db.OpenRecordset(QStringLiteral("SELECT COALESCE(MAX(SeqNo), 0) + 1 FROM %1").arg(table)).Fields(0).toInt();
-    m_db.Execute(QStringLiteral("INSERT INTO %1 (SeqNo, RelNo, SerialNo, Dates) VALUES (?, ?, ?, ?)").arg(table),
-                 {seq, relNo, serial, dates.isValid() ? QVariant(dates) : QVariant()});
+    m_db.Execute(QStringLiteral("INSERT INTO %1 (SeqNo, RelNo) VALUES (?, ?)").arg(table), {seq, relNo});
+    if (table == u"SnapShot" || table == u"Leak")
+        m_db.Execute(QStringLiteral("UPDATE %1 SET SerialNo = ?, Dates = ? WHERE SeqNo = ?").arg(table),
+                     {serial, dates, seq});
+    if (table == u"Power_Event")
+        m_db.Execute(QStringLiteral("UPDATE Power_Event SET Dates = ?, Power_Type = ? WHERE SeqNo = ?"),
+                     {dates, powerType, seq});
     return seq;
 }
 
 QString BrowseTestDb::writeTrendFile(const QString& folderId, const QString& names)
 {
-    const QString path = standin::TrendFilePath(folderId, names);
+    const QString path = TrendFilePath(folderId, names);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     f.open(QIODevice::WriteOnly);

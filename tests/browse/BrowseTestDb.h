@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <ostream>
+
 #include "platform/Database.h"
 
 // A real data base file in a temporary folder with the tables the browser reads and deletes from,
@@ -30,8 +32,10 @@ public:
 
     // Stores a Log_head row (SeqNo = Max + 1) and returns its SeqNo.
     qint32 addLog(const Log& log);
-    // Stores a detail row of `table` for the log `relNo`; returns its SeqNo.
-    qint32 addDetail(const QString& table, qint32 relNo, const QVariant& serial = {}, const QDateTime& dates = {});
+    // Stores a detail row of `table` for the log `relNo` (serial number and date for snapshots and
+    // leak checks, date and kind for power events); returns its SeqNo.
+    qint32 addDetail(const QString& table, qint32 relNo, const QVariant& serial = {}, const QDateTime& dates = {},
+                     int powerType = 0);
     // Writes the trend file the store would write for a log, returns its path.
     QString writeTrendFile(const QString& folderId, const QString& names);
 
@@ -48,3 +52,9 @@ private:
     QString m_trendRoot;
     Database m_db;
 };
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}

@@ -6,7 +6,7 @@
 
 #include "logs/browse/LogKinds.h"
 #include "logs/browse/NodeCondition.h"
-#include "logs/browse/StandInHelpers.h"
+#include "common/modTrendFile.h"
 #include "platform/Database.h"
 
 namespace {
@@ -28,7 +28,7 @@ QString LogDeleter::trendFileOf(const QString& folderId, const QString& names) c
 {
     if (m_trendRoot.isEmpty() || names.isEmpty())
         return {};
-    const QString path = QDir::cleanPath(standin::TrendFilePath(folderId, names));
+    const QString path = QDir::cleanPath(TrendFilePath(folderId, names));
     const QString root = QDir::cleanPath(QFileInfo(m_trendRoot).absoluteFilePath());
     // The name comes from stored values: only a file in a folder inside the trend root is touched.
     const QFileInfo file(QFileInfo(path).absoluteFilePath());
@@ -90,7 +90,7 @@ qint64 LogDeleter::DeleteAllLogs()
         tx.Commit();
     }
     if (!m_trendRoot.isEmpty()) {
-        standin::DeleteFolder(m_trendRoot);
+        DeleteFolder(m_trendRoot);
         QDir().mkpath(m_trendRoot); // errors ignored: the next store makes its folders itself
     }
     return removed;

@@ -6,12 +6,10 @@
 #include <memory>
 
 #include "common/ResourceTexts.h"
+#include "common/modHelpers.h"
 #include "logs/browse/LogKinds.h"
-#include "logs/browse/StandInHelpers.h"
 #include "platform/Database.h"
 #include "platform/VbError.h"
-
-using standin::DispText;
 
 namespace {
 

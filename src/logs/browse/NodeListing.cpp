@@ -3,7 +3,9 @@
 #include "common/ResourceTexts.h"
 #include "logs/browse/LogKinds.h"
 #include "logs/browse/LogTreeModel.h"
-#include "logs/browse/StandInHelpers.h"
+#include "common/VbDateFormat.h"
+#include "common/modHelpers.h"
+#include "common/modLogPeriod.h"
 #include "platform/Database.h"
 
 namespace {
@@ -11,6 +13,23 @@ namespace {
 QString text(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString();
+}
+
+// Blanks only, as the stored names are padded.
+QString trimBlanks(const QString& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s[b] == u' ')
+        ++b;
+    while (e > b && s[e - 1] == u' ')
+        --e;
+    return s.mid(b, e - b);
+}
+
+// A period boundary in the locale's general form: the time is left out at midnight.
+QString periodText(const QDateTime& dt)
+{
+    return dt.isValid() ? VbDateFormat::Format(dt, QStringLiteral("General Date")) : QString();
 }
 
 QString headerOfChild(const QString& code)
@@ -93,22 +112,22 @@ NodeListing listLogs(const LogTreeModel& tree, const LogKind& kind, const QStrin
             }
             if (!haveItem || start != lastStart) {
                 lastStart = start;
-                out.Rows << ListRow{seqNo + u' ' + kind.ItemCode, standin::trimBlanks(text(rows.Fields(QStringLiteral("Names")))),
+                out.Rows << ListRow{seqNo + u' ' + kind.ItemCode, trimBlanks(text(rows.Fields(QStringLiteral("Names")))),
                                     kind.Icon, kind.Icon, {QString(), QString(), QString()}, QString()};
                 haveItem = true;
             }
             item = &out.Rows.last();
-            item->SubItems = {serial, standin::GeneralDate(start), standin::GeneralDate(end)};
+            item->SubItems = {serial, periodText(start), periodText(end)};
         } else {
             const QString icon = ItemIcon(kind, rows.Fields(QStringLiteral("Sampling")), debugMode);
             if (icon.isEmpty())
                 continue; // such a row gets no item and writes no cells
-            out.Rows << ListRow{seqNo + u' ' + kind.ItemCode, standin::trimBlanks(text(rows.Fields(QStringLiteral("Names")))),
+            out.Rows << ListRow{seqNo + u' ' + kind.ItemCode, trimBlanks(text(rows.Fields(QStringLiteral("Names")))),
                                 icon, icon, {}, QString()};
             item = &out.Rows.last();
             item->SubItems = {serial, text(rows.Fields(QStringLiteral("StationID"))),
                               text(rows.Fields(QStringLiteral("UserID"))),
-                              dates.isNull() ? QString() : standin::FormatGeneralDate(dates.toDateTime())};
+                              dates.isNull() ? QString() : FormatDateTime(dates.toDateTime(), QStringLiteral("General Date"))};
         }
         item->Tag = model;
     }
@@ -123,7 +142,7 @@ NodeListing listLogs(const LogTreeModel& tree, const LogKind& kind, const QStrin
 NodeListing ListNode(const LogTreeModel& tree, const QString& key, const QString& model,
                      const QString& dataBasePath, bool debugMode, const LogPeriodFn& period)
 {
-    const QString code = standin::LastWord(key);
+    const QString code = LastWord(key);
     if (IsGroupCode(code))
         return listGroup(tree, key);
     if (const LogKind* kind = KindByFolderCode(code))
@@ -134,5 +153,5 @@ NodeListing ListNode(const LogTreeModel& tree, const QString& key, const QString
 LogPeriodFn DefaultLogPeriod()
 {
     return [](const QString& model, const QString& serial, const QDateTime& dt, QDateTime& from, QDateTime& to,
-              bool byPower) { standin::GetLogPeriod(model, serial, dt, from, to, byPower); };
+              bool byPower) { GetLogPeriod(model, serial, dt, from, to, byPower); };
 }

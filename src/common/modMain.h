@@ -10,8 +10,11 @@ struct MainGlobals
 {
     QString StartFolder;      // folder that was current when the main window loaded
     bool DebugMode = false;   // "-DEBUG" on the command line
+    bool ModelSwitch = false; // "-4820" on the command line
+    QString DataFolderArg;    // the data folder of "-D:" on the command line; "" without one
     QString DataBasePath;     // full path of the data base file
     QString TrendDataFolder;  // root folder of the trend files
+    QString DataBaseGuid;     // the data base's identity, for the certificate numbering
     qint16 RunState = 0;      // busy state of the download control
     bool ReplyReceived = false;     // something arrived on the line since the last frame was sent
     qint32 LastActivityTick = 0;    // tick count (ms) of the last line activity

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/DatabaseMigration.h"
+#include "common/DatabaseOpening.h"
+#include "common/modMain.h"
+#include "platform/Database.h"
+
+namespace {
+
+QStringList columnsOf(Database& db, const QString& table)
+{
+    QStringList names;
+    Recordset rs = db.OpenRecordset(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+    for (; !rs.Eof(); rs.MoveNext())
+        names << rs.Fields("name").toString();
+    return names;
+}
+
+// A data base as the oldest versions left it: no certificate tables and none of the later columns.
+void makeOldDatabase(const QString& path)
+{
+    Database db;
+    db.Create(path);
+    db.Execute("CREATE TABLE Log_head (SeqNo Integer, Model VarChar(20))");
+    db.Execute("CREATE TABLE cLatestHist (SerialNo VarChar(20))");
+    db.Execute("CREATE TABLE cLatestBumpHist (SerialNo VarChar(20))");
+    db.Execute("CREATE TABLE cHistory (RelNo Integer)");
+    db.Execute("CREATE TABLE SnapShot (RelNo Integer)");
+    for (int i = 1; i <= 2; ++i) {
+        db.Execute("INSERT INTO Log_head VALUES (?, ?)", {i, "QV-4820"});
+        db.Execute("INSERT INTO cLatestHist VALUES (?)", {QString("S%1").arg(i)});
+        db.Execute("INSERT INTO cLatestBumpHist VALUES (?)", {QString("S%1").arg(i)});
+        db.Execute("INSERT INTO cHistory VALUES (?)", {i});
+        db.Execute("INSERT INTO SnapShot VALUES (?)", {i});
+    }
+}
+
+QStringList expectedAdded(const QString& table)
+{
+    QStringList c;
+    if (table == "Log_head")
+        for (int g = 1; g <= 6; ++g)
+            c << QString("Gas%1LoFlag").arg(g);
+    if (table == "cLatestHist")
+        for (int g = 5; g <= 6; ++g)
+            for (const char* s : {"AutoCalisLo", "BeforeLoFlag", "AfterLoFlag", "Point_l", "Unit_l"})
+                c << QString("Gas%1%2").arg(g).arg(s);
+    if (table == "cLatestBumpHist")
+        for (int g = 5; g <= 6; ++g)
+            for (const char* s : {"ConcentrationLoFlag", "ResultLoFlag", "Point_l", "Unit_l"})
+                c << QString("Gas%1%2").arg(g).arg(s);
+    if (table == "cLatestHist" || table == "cHistory")
+        for (int g = 1; g <= 8; ++g)
+            c << QString("Gas%1LifeWarning").arg(g);
+    if (table == "SnapShot")
+        c << "LoFlag";
+    return c;
+}
+
+class DatabaseMigrationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetMainGlobals();
+        path = dir.filePath("QV-4820.mdb");
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(DatabaseMigrationTest, OldDatabaseIsBroughtUpToDate)
+{
+    makeOldDatabase(path);
+    Database db(path);
+    const QString guid = UpgradeDatabase(db);
+    EXPECT_EQ(guid.size(), 36);
+
+    for (const char* table : {"Log_head", "cLatestHist", "cLatestBumpHist", "cHistory", "SnapShot"})
+        for (const QString& column : expectedAdded(table))
+            EXPECT_TRUE(columnsOf(db, table).contains(column)) << table << " " << column.toStdString();
+    EXPECT_TRUE(columnsOf(db, "T_CERTIFICATE").contains("EXECUTOR"));
+
+    Recordset ids = db.OpenRecordset("SELECT [OBJECT], ADMIN FROM M_RIGHTUSE ORDER BY ADMIN DESC");
+    ASSERT_EQ(ids.RecordCount(), 2);
+    EXPECT_EQ(ids.Fields("OBJECT").toString(), guid);
+    EXPECT_EQ(ids.Fields("ADMIN").toString(), "CERTIFICATE");
+    ids.MoveNext();
+    EXPECT_EQ(ids.Fields("OBJECT").toString(), "CERTIFICATE_COUNT");
+    EXPECT_EQ(ids.Fields("ADMIN").toString(), "0");
+
+    // Existing rows get the start values; the life warnings stay empty.
+    Recordset head = db.OpenRecordset("SELECT * FROM Log_head WHERE SeqNo = 2");
+    for (int g = 1; g <= 6; ++g)
+        EXPECT_EQ(head.Fields(QString("Gas%1LoFlag").arg(g)), QVariant(0));
+    Recordset latest = db.OpenRecordset("SELECT * FROM cLatestHist");
+    EXPECT_EQ(latest.Fields("Gas6Unit_l").toString(), "");
+    EXPECT_FALSE(latest.Fields("Gas6Unit_l").isNull());
+    EXPECT_EQ(latest.Fields("Gas5AutoCalisLo").toInt(), 0);
+    EXPECT_TRUE(latest.Fields("Gas1LifeWarning").isNull());
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM cLatestBumpHist").Fields("Gas6Point_l").toInt(), 0);
+    EXPECT_FALSE(db.OpenRecordset("SELECT * FROM cLatestBumpHist").Fields("Gas6Point_l").isNull());
+    EXPECT_EQ(db.OpenRecordset("SELECT LoFlag FROM SnapShot").Fields("LoFlag"), QVariant(0));
+}
+
+TEST_F(DatabaseMigrationTest, SecondStartReadsTheIdentityAndChangesNothing)
+{
+    makeOldDatabase(path);
+    Database db(path);
+    const QString guid = UpgradeDatabase(db);
+    db.Execute("UPDATE Log_head SET Gas3LoFlag = 1");
+    db.Execute("UPDATE M_RIGHTUSE SET ADMIN = '12' WHERE [OBJECT] = 'CERTIFICATE_COUNT'");
+
+    EXPECT_EQ(UpgradeDatabase(db), guid);
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM M_RIGHTUSE").RecordCount(), 2);
+    EXPECT_EQ(db.OpenRecordset("SELECT ADMIN FROM M_RIGHTUSE WHERE [OBJECT]='CERTIFICATE_COUNT'").Fields(0), "12");
+    EXPECT_EQ(db.OpenRecordset("SELECT count(*) FROM Log_head WHERE Gas3LoFlag = 1").Fields(0).toInt(), 2);
+}
+
+TEST_F(DatabaseMigrationTest, HalfMigratedFileIsCompletedWithoutLosingValues)
+{
+    makeOldDatabase(path);
+    Database db(path);
+    for (int g = 1; g <= 3; ++g)
+        db.Execute(QString("ALTER TABLE Log_head ADD Gas%1LoFlag Integer").arg(g));
+    db.Execute("UPDATE Log_head SET Gas1LoFlag = 1, Gas2LoFlag = 1, Gas3LoFlag = 1");
+    // cLatestHist already has its gas 5 and 6 columns, its bump test sibling not.
+    for (int g = 5; g <= 6; ++g)
+        for (const char* s : {"AutoCalisLo", "BeforeLoFlag", "AfterLoFlag", "Point_l", "Unit_l"})
+            db.Execute(QString("ALTER TABLE cLatestHist ADD Gas%1%2").arg(g).arg(s));
+    db.Execute("UPDATE cLatestHist SET Gas5Unit_l = 'ppm'");
+
+    UpgradeDatabase(db);
+    for (const QString& column : expectedAdded("Log_head"))
+        EXPECT_TRUE(columnsOf(db, "Log_head").contains(column)) << column.toStdString();
+    for (const QString& column : expectedAdded("cLatestBumpHist"))
+        EXPECT_TRUE(columnsOf(db, "cLatestBumpHist").contains(column)) << column.toStdString();
+    Recordset head = db.OpenRecordset("SELECT * FROM Log_head WHERE SeqNo = 1");
+    EXPECT_EQ(head.Fields("Gas1LoFlag").toInt(), 1);
+    EXPECT_EQ(head.Fields("Gas6LoFlag"), QVariant(0));
+    EXPECT_EQ(db.OpenRecordset("SELECT Gas5Unit_l FROM cLatestHist").Fields(0), "ppm");
+}
+
+TEST_F(DatabaseMigrationTest, NullFlagsOfTheFirstRowSetEveryRowsFlagsToZero)
+{
+    makeOldDatabase(path);
+    Database db(path);
+    UpgradeDatabase(db);
+    db.Execute("UPDATE Log_head SET Gas6LoFlag = NULL WHERE SeqNo = 1");
+    db.Execute("UPDATE Log_head SET Gas2LoFlag = 1");
+    UpgradeDatabase(db);
+    EXPECT_EQ(db.OpenRecordset("SELECT count(*) FROM Log_head WHERE Gas2LoFlag = 0 AND Gas6LoFlag = 0").Fields(0).toInt(), 2);
+}
+
+TEST_F(DatabaseMigrationTest, CounterWithoutIdentityKeepsItsValue)
+{
+    makeOldDatabase(path);
+    Database db(path);
+    db.Execute("Create Table M_RIGHTUSE ([OBJECT] VarChar(50) CONSTRAINT [OBJECT] PRIMARY KEY,ADMIN VarChar(12))");
+    db.Execute("INSERT INTO M_RIGHTUSE VALUES ('CERTIFICATE_COUNT', '7')");
+    const QString guid = UpgradeDatabase(db);
+    EXPECT_FALSE(guid.isEmpty());
+    EXPECT_TRUE(columnsOf(db, "T_CERTIFICATE").contains("C_NUMBER"));
+    EXPECT_EQ(db.OpenRecordset("SELECT ADMIN FROM M_RIGHTUSE WHERE [OBJECT]='CERTIFICATE_COUNT'").Fields(0), "7");
+    EXPECT_EQ(db.OpenRecordset("SELECT [OBJECT] FROM M_RIGHTUSE WHERE ADMIN='CERTIFICATE'").Fields(0), guid);
+}
+
+// ---- Opening ----
+
+class DatabaseOpeningTest : public DatabaseMigrationTest
+{
+protected:
+    int created = 0;
+    std::function<void(const QString&)> creator = [this](const QString& p) {
+        ++created;
+        makeOldDatabase(p);
+    };
+};
+
+TEST_F(DatabaseOpeningTest, FirstStartMakesFoldersAndDataBase)
+{
+    const QString folder = dir.filePath("data");
+    const DataBaseOpening r = OpenAndUpgradeDatabase({}, folder, creator);
+    EXPECT_EQ(r.result, DataBaseOpening::Result::Opened);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(gMain().DataBasePath, folder + "/QV-4820.mdb");
+    EXPECT_EQ(gMain().TrendDataFolder, folder + "/Data");
+    EXPECT_TRUE(QFileInfo(gMain().TrendDataFolder).isDir());
+    EXPECT_EQ(gMain().DataBaseGuid.size(), 36);
+
+    // The next start opens what is there.
+    const QString guid = gMain().DataBaseGuid;
+    EXPECT_EQ(OpenAndUpgradeDatabase({}, folder + "/", creator).result, DataBaseOpening::Result::Opened);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(gMain().DataBasePath, folder + "/QV-4820.mdb");  // no doubled separator
+    EXPECT_EQ(gMain().DataBaseGuid, guid);
+}
+
+TEST_F(DatabaseOpeningTest, CommandLineFolderWins)
+{
+    const QString folder = dir.filePath("arg");
+    EXPECT_EQ(OpenAndUpgradeDatabase(folder, dir.filePath("settings"), creator).result, DataBaseOpening::Result::Opened);
+    EXPECT_EQ(gMain().DataBasePath, folder + "/QV-4820.mdb");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("settings")));
+}
+
+TEST_F(DatabaseOpeningTest, FailuresNameWhatFailed)
+{
+    const QString deep = dir.filePath("missing/parent");
+    DataBaseOpening r = OpenAndUpgradeDatabase({}, deep, creator);
+    EXPECT_EQ(r.result, DataBaseOpening::Result::FolderFailed);
+    EXPECT_EQ(r.failedPath, deep);
+
+    r = OpenAndUpgradeDatabase({}, dir.path(), [](const QString&) {});
+    EXPECT_EQ(r.result, DataBaseOpening::Result::DatabaseFailed);
+    EXPECT_EQ(r.failedPath, dir.filePath("QV-4820.mdb"));
+
+    QFile junk(dir.filePath("QV-4820.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    r = OpenAndUpgradeDatabase({}, dir.path(), creator);
+    EXPECT_EQ(r.result, DataBaseOpening::Result::DatabaseFailed);
+}
+
+}  // namespace

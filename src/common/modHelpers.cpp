@@ -66,8 +66,9 @@ double roundHalfEven(double v)
     return std::nearbyint(v);
 }
 
-// The decimal digits of |v| rounded half away from zero to `digits` places. The value is first
-// written with the precision of its type (7 digits for a single), so 2.675 as a single gives 2.68.
+// The decimal digits of |v| rounded to `digits` places, an exact half to the even digit (as Format
+// does here, like CInt). The value is first written with the precision of its type (7 digits for a
+// single), so 2.675 as a single is the tie 2.675000 and gives 2.68.
 QString roundedDecimal(double v, int digits, bool& negative)
 {
     const bool isSingle = static_cast<double>(static_cast<float>(v)) == v;
@@ -87,7 +88,19 @@ QString roundedDecimal(double v, int digits, bool& negative)
     QString kept = mant.left(keep);
     if (kept.size() < keep)
         kept += QString(keep - kept.size(), QLatin1Char('0'));
-    if (mant.size() > keep && mant.at(keep) >= QLatin1Char('5')) {
+    bool up = false;
+    if (mant.size() > keep) {
+        const QChar first = mant.at(keep);
+        const bool tie = first == QLatin1Char('5')
+            && std::all_of(mant.cbegin() + keep + 1, mant.cend(), [](QChar c) { return c == QLatin1Char('0'); });
+        if (tie) {
+            const int last = kept.isEmpty() ? 0 : kept.back().digitValue();
+            up = (last % 2) != 0;
+        } else {
+            up = first >= QLatin1Char('5');
+        }
+    }
+    if (up) {
         qsizetype i = kept.size() - 1;
         for (; i >= 0; --i) {
             if (kept.at(i) == QLatin1Char('9')) {

@@ -34,8 +34,8 @@ TEST(modGasCommonTest, FormatValueOrStatus)
     const std::vector<std::tuple<float, qint16, QString>> cases{
         {-10000, 1, "-----"},   {-10253, 1, "*****"},    {-10254, 1, "-----"},  {65535, 0, "-----"},
         {65287, 0, "-----"},    {65021, 0, "*****"},     {-10002, 2, "ALARM"},  {-10072, 1, "-10072.0"},
-        {12.345f, 2, "12.35"},  {12.345f, 5, "12"},      {2.5f, 0, "3"},        {3.5f, 0, "4"},
-        {0.125f, 2, "0.13"},    {7, 3, "7.000"},
+        {12.345f, 2, "12.34"},  {12.345f, 5, "12"},      {2.5f, 0, "2"},        {3.5f, 0, "4"},
+        {0.125f, 2, "0.12"},    {7, 3, "7.000"},
     };
     for (const auto& [value, digits, text] : cases)
         EXPECT_EQ(FormatValueOrStatus(value, digits), text) << value << " " << digits;

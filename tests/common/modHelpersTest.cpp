@@ -154,15 +154,16 @@ TEST(SettingValues, FormatFixed)
     LocaleScope en(QLocale(QLocale::English, QLocale::UnitedStates));
     struct Case { double v; int digits; const char* text; };
     const Case cases[] = {
-        {2.5, 0, "3"},     {-2.5, 0, "-3"},        {0.125, 2, "0.13"}, {1.005, 2, "1.01"},
+        {2.5, 0, "2"},     {-2.5, 0, "-2"},        {3.5, 0, "4"},      {0.125, 2, "0.12"},
+        {0.135, 2, "0.14"}, {1.005, 2, "1.00"},    {1.0051, 2, "1.01"}, {0.5, 0, "0"},
         {12.0, 1, "12.0"}, {9.96, 1, "10.0"},      {0.0, 2, "0.00"},   {-0.001, 2, "0.00"},
-        {2.675f, 2, "2.68"}, {123456.7, 0, "123457"}, {0.05, 1, "0.1"},
+        {2.675f, 2, "2.68"}, {123456.7, 0, "123457"}, {0.05, 1, "0.0"}, {0.15, 1, "0.2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatFixed(c.v, c.digits), c.text) << c.v << " " << c.digits;
 
     LocaleScope de(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(FormatFixed(1.25, 1), "1,3");
+    EXPECT_EQ(FormatFixed(1.35, 1), "1,4");
 }
 
 TEST(SettingValues, SensorTypesAndUnits)

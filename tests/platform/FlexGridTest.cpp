@@ -35,3 +35,52 @@ TEST(FlexGrid, ColumnOutsideTheGridIsASubscriptError)
         EXPECT_THROW(g.ColWidth(col), VbError);
     }
 }
+
+TEST(FlexGrid, CellsHoldTextColourAndAlignmentUntilCleared)
+{
+    FlexGrid g;
+    g.setRows(2);
+    g.setCols(3);
+    EXPECT_EQ(g.TextMatrix(1, 2), "");
+    EXPECT_EQ(g.CellBackColor(1, 2), 0);
+    g.setTextMatrix(1, 2, "x");
+    g.setCellBackColor(1, 2, 0x0080FF);
+    g.setCellAlignment(1, 2, Qt::AlignCenter);
+    EXPECT_EQ(g.TextMatrix(1, 2), "x");
+    EXPECT_EQ(g.item(1, 2)->background().color(), QColor(255, 128, 0));
+    EXPECT_EQ(g.CellBackColor(1, 2), 0x0080FF);
+    EXPECT_EQ(g.CellAlignment(1, 2), Qt::AlignCenter);
+    g.setCellBackColor(1, 2, 0);
+    EXPECT_EQ(g.CellBackColor(1, 2), 0);
+    g.setCellBackColor(1, 2, 0x0000FF);
+    g.Clear();
+    EXPECT_EQ(g.TextMatrix(1, 2), "");
+    EXPECT_EQ(g.CellBackColor(1, 2), 0);
+    EXPECT_EQ(g.CellAlignment(1, 2), Qt::Alignment());
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_THROW(g.TextMatrix(2, 0), VbError);
+    EXPECT_THROW(g.setTextMatrix(0, 3, "y"), VbError);
+}
+
+TEST(FlexGrid, MergedRowShowsEqualNeighboursAsOneCellFromTheFirstShownColumn)
+{
+    FlexGrid g;
+    g.setRows(2);
+    g.setCols(5);
+    for (int c = 1; c < 5; ++c) {
+        g.setTextMatrix(0, c, "Title");
+        g.setTextMatrix(1, c, "Title");
+    }
+    g.setMergeRow(0, true);
+    EXPECT_TRUE(g.MergeRow(0));
+    EXPECT_EQ(g.columnSpan(0, 0), 1);
+    EXPECT_EQ(g.columnSpan(0, 1), 4);
+    EXPECT_EQ(g.columnSpan(1, 1), 1);  // not a merged row
+    g.setColHidden(1, true);
+    EXPECT_TRUE(g.ColHidden(1));
+    EXPECT_EQ(g.columnSpan(0, 2), 3);
+    g.setTextMatrix(0, 4, "Other");
+    EXPECT_EQ(g.columnSpan(0, 2), 2);
+    g.clearMergeRows();
+    EXPECT_EQ(g.columnSpan(0, 2), 1);
+}

@@ -7,5 +7,6 @@ frmMain::frmMain(QWidget* parent)
 {
     setWindowTitle(GetResString(5001));
     createPages();
+    createLinkControl();
     resize(1024, 720);
 }

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 #include "app/frmMainControls.h"
 #include "app/frmMainLayout.h"
 #include "instrument/clsInstrument.h"
+
+class frmUpload;
+class uclQvif;
 
 // The program's main window. Its pages (Download, Instrument Information, Data,
 // Last Calibration, Set) are added by their own files.
@@ -32,6 +39,40 @@ public:
         return *m_CurrentInstrument;
     }
 
+    // ---- Message log and link events ----
+    // One coloured line (colour number 0x00BBGGRR) at the end of the message log.
+    void AddInfo(const QString& Info, qint32 Colors);
+    uclQvif* uclQV1750 = nullptr;      // the link to the instrument
+    QPointer<frmUpload> UploadDialog;  // the progress dialog while one is shown
+    std::array<float, 4> LiveValues{};  // live readings of channels 0 to 3
+    bool LiveReceived = false;
+    bool LiveView = false;             // the calibration frame shows the live readings
+    // Ends the program at once, without the shut-down sequence; tests replace it.
+    std::function<void()> EndProgram;
+    void uclQV1750_OnConnect();
+    void uclQV1750_Densty(double Value1, double Value2, double Value3, double Value4, double Value5);
+    void uclQV1750_ConnectRetry(qint16 RetryCount);
+    void uclQV1750_InstMessage(const QString& MessageString);
+    void uclQV1750_InterMessage(const QString& MessageString);
+    void uclQV1750_AlarmMessage(const QString& MessageString);
+    void uclQV1750_DumpMessage(const QString& MessageString);
+    void uclQV1750_Disconnected();
+    void uclQV1750_IrDAError(qint16 ErrorNumber);
+    // The automatic download run by a connection while Automatic Download is set; true on success.
+    bool AutoDownload();
+
+    // ---- USB watch ----
+    QTimer tmrInter;        // 100 ms
+    qint32 TimerTicks = 0;  // watch ticks, the window's time base for waits
+    void tmrInter_Timer();
+    // Finds the USB serial converter and opens the link's port on it; true when one was found.
+    bool OpenUsbPort();
+
+    // ---- Instrument Information page ----
+    bool SampleMode = false;  // set while a stored log's instrument record is shown
+    void ShowInstrumentInfo(clsInstrument& inst);
+    void ShowStatusIds();
+
 protected:
     // The client area's resizes run the layout: its size is the layout's inner size.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +85,11 @@ private:
     void createDataPage(QWidget* page);
     MainLayoutInput layoutInput();
     void updateMinimumSize();
+    void createLinkControl();
+    void setCommands(bool connected);
+    void tickSetPageClocks();
+
+    QString m_openFailureReported;  // the port whose open failure the message log has shown
 
     std::unique_ptr<clsInstrument> m_CurrentInstrument;
     ControlRects m_places;  // where the layout has put each control, in twips

@@ -52,4 +52,8 @@ struct frmMainControls
     QPushButton* cmdDetail = nullptr;
     QCheckBox* chkRawData = nullptr;
     QPushButton* cmdLogInst = nullptr;
+
+    // Set page (made with the page; null until then)
+    std::array<QPushButton*, 4> cmdOption{};
+    std::array<QLabel*, 7> lblOption{};  // 5 the PC clock, 6 the instrument clock
 };

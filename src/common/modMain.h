@@ -18,6 +18,7 @@ struct MainGlobals
     qint16 RunState = 0;      // busy state of the download control
     bool ReplyReceived = false;     // something arrived on the line since the last frame was sent
     qint32 LastActivityTick = 0;    // tick count (ms) of the last line activity
+    QString IrCommPort;       // device path of the USB serial converter; "" when none is attached
     bool AdminMode = false;   // set by a correct administrator password; callers reset it before asking
     qint32 OsPlatformId = 0;  // operating system family, set by GetOsVersion
     qint32 OsVersionCode = 0; // operating system version code, set by GetOsVersion

@@ -1,0 +1,45 @@
+#include <QTextCursor>
+
+#include "MainWindowFixture.h"
+
+using MessageLog = MainWindowTest;
+
+TEST_F(MessageLog, EveryMessageStandsOnItsOwnLineAfterAnEmptyFirstLine)
+{
+    w->AddInfo("first", 0x00C000);
+    EXPECT_EQ(w->rtbLog->toPlainText(), "\nfirst");
+    w->AddInfo("second", 0x0000FF);
+    EXPECT_EQ(logLines(), QStringList({"", "first", "second"}));
+    EXPECT_EQ(lineColor(1), 0x00C000);
+    EXPECT_EQ(lineColor(2), 0x0000FF);
+}
+
+TEST_F(MessageLog, TextEndingInALineBreakLeavesAnEmptyLine)
+{
+    w->AddInfo(GetResString(5415), 0x00C000);  // "...Download Complete.~c"
+    w->AddInfo("next", 0xFF0000);
+    EXPECT_EQ(logLines(), QStringList({"", "QV-4820 Instrument Information Download Complete.", "", "next"}));
+    EXPECT_EQ(lineColor(3), 0xFF0000);
+}
+
+TEST_F(MessageLog, NewLinesGoToTheEndWhereverTheCaretIs)
+{
+    w->AddInfo("a", 0);
+    w->AddInfo("b", 0);
+    QTextCursor c = w->rtbLog->textCursor();
+    c.setPosition(1);
+    w->rtbLog->setTextCursor(c);
+    w->AddInfo("c", 0);
+    EXPECT_EQ(logLines(), QStringList({"", "a", "b", "c"}));
+    EXPECT_EQ(w->rtbLog->textCursor().position(), w->rtbLog->toPlainText().size());
+}
+
+TEST_F(MessageLog, OldestLinesGoWhenTheLogIsFull)
+{
+    for (int i = 0; i < 5200; ++i)
+        w->AddInfo(QString::number(i), 0x00C000);
+    const QStringList lines = logLines();
+    EXPECT_EQ(lines.size(), 5000);
+    EXPECT_EQ(lines.last(), "5199");
+    EXPECT_EQ(lines.first(), "200");
+}

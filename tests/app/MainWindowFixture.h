@@ -18,6 +18,12 @@
 #include "link/uclQvif.h"
 #include "support/ScriptedDialogService.h"
 
+// Readable texts in the failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 // A port finder that reports what the test says, counting its look-ups.
 class FakePortFinder : public UsbPortFinder
 {

@@ -1,5 +1,7 @@
 #include "link/UsbPortFinder.h"
 
+#include <QFileInfo>
+
 namespace {
 
 UsbPortFinder* g_finder = nullptr;
@@ -8,8 +10,9 @@ UsbPortFinder* g_finder = nullptr;
 
 QStringList EnvironmentPortFinder::FindPorts(const QString&) const
 {
+    // A device that is not there (the simulator has ended) is a converter that was pulled out.
     const QString port = qEnvironmentVariable("QV4820_PORT").trimmed();
-    return port.isEmpty() ? QStringList() : QStringList{port};
+    return port.isEmpty() || !QFileInfo::exists(port) ? QStringList() : QStringList{port};
 }
 
 UsbPortFinder& PortFinder()

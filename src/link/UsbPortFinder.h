@@ -13,7 +13,7 @@ public:
 };
 
 // The device path named by the environment variable QV4820_PORT (for example the simulator's
-// pseudo-terminal) whatever the id; nothing when the variable is not set.
+// pseudo-terminal) whatever the id; nothing when the variable is not set or the device is not there.
 class EnvironmentPortFinder : public UsbPortFinder
 {
 public:

@@ -11,13 +11,14 @@
 #include "app/frmMainControls.h"
 #include "app/frmMainLayout.h"
 #include "instrument/clsInstrument.h"
+#include "link/UploadHost.h"
 
 class frmUpload;
 class uclQvif;
 
 // The program's main window. Its pages (Download, Instrument Information, Data,
 // Last Calibration, Set) are added by their own files.
-class frmMain : public QMainWindow, public frmMainControls
+class frmMain : public QMainWindow, public frmMainControls, public UploadHost
 {
     Q_OBJECT
 public:
@@ -41,7 +42,10 @@ public:
 
     // ---- Message log and link events ----
     // One coloured line (colour number 0x00BBGGRR) at the end of the message log.
-    void AddInfo(const QString& Info, qint32 Colors);
+    void AddInfo(const QString& Info, qint32 Colors) override;
+    // What the progress dialog's Cancel reaches besides the message log.
+    void setLinkCancel(bool on) override;
+    void LinkAddLog(const QString& text) override;
     uclQvif* uclQV1750 = nullptr;      // the link to the instrument
     QPointer<frmUpload> UploadDialog;  // the progress dialog while one is shown
     std::array<float, 4> LiveValues{};  // live readings of channels 0 to 3

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "app/MessageColors.h"
 #include "app/StatusLamps.h"
 #include "app/frmMain.h"
 #include "common/IniSettings.h"
@@ -15,11 +16,6 @@
 // The link's events as the main window handles them: lamps, commands, message log lines.
 
 namespace {
-
-constexpr qint32 kGreen = 0x00C000;       // a step starts or succeeds; a connection attempt
-constexpr qint32 kRed = 0x0000FF;         // a step failed
-constexpr qint32 kBlue = 0xFF0000;        // the connection is made or lost
-constexpr qint32 kDarkBlue = 0xC00000;    // progress texts of the link
 
 void enableIfMade(QWidget* w, bool on)
 {
@@ -53,7 +49,7 @@ void frmMain::uclQV1750_OnConnect()
 {
     if (!uclQV1750->Connected())
         return;
-    AddInfo(GetResString(5432), kBlue);
+    AddInfo(GetResString(5432), MessageColors::Connection);
     SetLamp(shpStatus[0], StatusGreen);
     SetLamp(shpStatus[1], StatusGreen);
     const bool automatic = gIniSettings().AutoLoad && AutoDownload();
@@ -81,22 +77,22 @@ void frmMain::uclQV1750_Densty(double Value1, double Value2, double Value3, doub
 
 void frmMain::uclQV1750_ConnectRetry(qint16 RetryCount)
 {
-    AddInfo(GetResString(5412, QString::number(RetryCount)), kGreen);
+    AddInfo(GetResString(5412, QString::number(RetryCount)), MessageColors::Success);
 }
 
 void frmMain::uclQV1750_InstMessage(const QString& MessageString)
 {
-    AddInfo(MessageString, kDarkBlue);
+    AddInfo(MessageString, MessageColors::Progress);
 }
 
 void frmMain::uclQV1750_InterMessage(const QString& MessageString)
 {
-    AddInfo(MessageString, kDarkBlue);
+    AddInfo(MessageString, MessageColors::Progress);
 }
 
 void frmMain::uclQV1750_AlarmMessage(const QString& MessageString)
 {
-    AddInfo(MessageString, kDarkBlue);
+    AddInfo(MessageString, MessageColors::Progress);
 }
 
 // Only a progress dialog that is shown takes the text.
@@ -111,7 +107,7 @@ void frmMain::uclQV1750_DumpMessage(const QString& MessageString)
 void frmMain::uclQV1750_Disconnected()
 {
     TimerTicks = 0;
-    AddInfo(GetResString(5492), kBlue);
+    AddInfo(GetResString(5492), MessageColors::Connection);
     SetLamp(shpStatus[0], StatusGreen);
     SetLamp(shpStatus[1], StatusGrey);
     for (QPushButton* b : cmdDown)
@@ -133,8 +129,18 @@ void frmMain::uclQV1750_IrDAError(qint16 ErrorNumber)
     if (ErrorNumber != 10060 && ErrorNumber != 10048)
         return;
     const QString text = GetResString(5371);
-    AddInfo(text, kRed);
+    AddInfo(text, MessageColors::Failure);
     SetLamp(shpStatus[0], StatusRed);
     SetLamp(shpStatus[1], StatusGrey);
     Dialogs().MsgBox(text, Vb::vbOKOnly, GetResString(5372));
+}
+
+void frmMain::setLinkCancel(bool on)
+{
+    uclQV1750->setCancel(on);
+}
+
+void frmMain::LinkAddLog(const QString& text)
+{
+    uclQV1750->AddLog(text);
 }

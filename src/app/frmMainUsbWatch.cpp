@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <exception>
 
+#include "app/MessageColors.h"
 #include "app/frmMain.h"
 #include "common/IniSettings.h"
 #include "common/modHelpers.h"
@@ -23,8 +24,6 @@ constexpr qint32 kTickWrap = 2'000'000'000;
 constexpr qint32 kOpenEvery = 20;     // ticks between open attempts while the port is closed
 constexpr qint32 kLookUpEvery = 10;   // ticks between look-ups and connection requests
 constexpr double kQuietSeconds = 3.0;  // no look-up while the line has been busy this recently
-constexpr qint32 kRemovedColor = 0x0000C0;
-constexpr qint32 kPortErrorColor = 0x0000FF;
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void frmMain::tmrInter_Timer()
                 if (gMain().IrCommPort != before) {
                     if (debug)
                         uclQV1750->AddLog(QStringLiteral("USB切断発生"));
-                    AddInfo(GetResString(20016), kRemovedColor);
+                    AddInfo(GetResString(20016), MessageColors::UsbRemoved);
                     uclQV1750->setPortOpen(false);
                     uclQV1750_Disconnected();
                 } else if (debug) {
@@ -128,7 +127,7 @@ bool frmMain::OpenUsbPort()
         uclQV1750->setLOGEnable(true);
         uclQV1750->AddLog(QStringLiteral("LOGEnable = True"));
         uclQV1750->AddLog(QString::number(systemError));
-        AddInfo(GetResString(5371), kPortErrorColor);
+        AddInfo(GetResString(5371), MessageColors::Failure);
     }
     return true;
 }

@@ -171,3 +171,13 @@ TEST_F(LinkEvents, LiveReadingsOfChannelsNotInUseAreNoData)
     EXPECT_EQ(w->LiveValues, (std::array<float, 4>{1.5f, -10000.0f, 3.5f, 4.5f}));
     EXPECT_TRUE(w->LiveReceived);
 }
+
+TEST_F(LinkEvents, CancelInTheProgressDialogReachesLinkLogsAndMessageLog)
+{
+    frmUpload dialog(*w);
+    dialog.cmdUpload_Click();
+    EXPECT_TRUE(w->uclQV1750->Cancel());
+    EXPECT_EQ(serialLog(), QStringList({"= User Cancel ="}));
+    EXPECT_EQ(logLines(), QStringList({"", "Canceled"}));
+    EXPECT_EQ(lineColor(1), 0x0000DC);
+}

@@ -16,6 +16,7 @@
 #include "link/UsbPortFinder.h"
 #include "link/modAddLib.h"
 #include "link/uclQvif.h"
+#include "platform/VbError.h"
 #include "support/ScriptedDialogService.h"
 
 // Readable texts in the failure messages.
@@ -34,9 +35,12 @@ public:
     {
         ++calls;
         lastId = deviceId;
+        if (fails)
+            throw VbError(VbError::TypeMismatch);
         return ports;
     }
     QStringList ports;
+    bool fails = false;  // the look-up raises a run-time error
     mutable int calls = 0;
     mutable QString lastId;
 

@@ -56,12 +56,22 @@ TEST_F(UsbWatch, ClosedPortLooksForTheConverterEveryTwentyTicks)
     EXPECT_TRUE(serialLog().isEmpty());  // no debug mode, no diagnostic lines
 }
 
-TEST_F(UsbWatch, TheTickRestartsTheTimerEvenWhenItFails)
+TEST_F(UsbWatch, AFailingTickEndsAndTheWatchGoesOn)
 {
+    w->lblOption[5] = new QLabel(w->fraMenu[5]);
+    w->lblOption[6] = new QLabel(w->fraMenu[5]);
+    w->fraMenu[5]->setVisible(true);
+    finder.fails = true;
+    w->TimerTicks = 19;
     w->tmrInter.start();
     w->tmrInter_Timer();
     EXPECT_TRUE(w->tmrInter.isActive());
+    EXPECT_EQ(w->TimerTicks, 20);
+    EXPECT_EQ(w->lblOption[5]->text(), "");  // the rest of the tick did not run
     w->tmrInter.stop();
+    finder.fails = false;
+    w->tmrInter_Timer();
+    EXPECT_NE(w->lblOption[5]->text(), "");
 }
 
 TEST_F(UsbWatch, NoConverterFoundOpensNothing)

@@ -88,6 +88,16 @@ const QHash<QByteArray, ReplyParser::Row>& replyTable()
         {"DW,W", {false, &P::rowAckRequired}},
         {"XC,C", {true, &P::rowAckFlag}},
         {"DW,C", {true, &P::rowAckFlag}},
+        // commands whose replies carry only the acknowledgement: the writes must be acknowledged, the
+        // polls answer ACK when done and NAK while busy
+        {"XY,W", {false, &P::rowAckRequired}},
+        {"UX,W", {false, &P::rowAckRequired}},
+        {"BP,W", {false, &P::rowAckRequired}},
+        {"SZ,W", {false, &P::rowAckRequired}},
+        {"S1,W", {false, &P::rowS1W}},
+        {"XY,C", {true, &P::rowAckFlag}},
+        {"UX,C", {true, &P::rowAckFlag}},
+        {"SZ,C", {true, &P::rowSZC}},
         // FRAM dump
         {"EF,R", {true, &P::rowEF}},
     };
@@ -281,6 +291,24 @@ bool ReplyParser::rowAckRequired()
 bool ReplyParser::rowAckFlag()
 {
     m_link.setAckFlag(acknowledged());
+    return true;
+}
+
+// The span write's acknowledgement carries the per-channel result of the span.
+bool ReplyParser::rowS1W()
+{
+    if (!rowAckRequired())
+        return false;
+    m_link.setSpanStatusText(T(0));
+    return true;
+}
+
+// The zero poll's final answer carries the per-channel result of the zero calibration.
+bool ReplyParser::rowSZC()
+{
+    rowAckFlag();
+    if (acknowledged())
+        m_link.setZeroStatusText(T(0));
     return true;
 }
 

@@ -59,6 +59,8 @@ public:
     bool rowAckRequired();
     bool rowAckFlag();
     bool rowEF();
+    bool rowS1W();
+    bool rowSZC();
     bool rowIN();
     bool rowINW();
     bool rowHN();

@@ -6,6 +6,7 @@
 #include "link/IrdaTransport.h"
 #include "link/LinkClock.h"
 #include "link/LinkFrame.h"
+#include "link/LinkLogText.h"
 #include "link/ReplyParser.h"
 #include "link/SerialLog.h"
 #include "link/SerialTransport.h"
@@ -22,15 +23,10 @@ namespace {
 
 constexpr qint32 kLines = SerialPortBase::kCts | SerialPortBase::kDsr;
 
-// A log line of the string table; a missing text never stops the exchange.
 template <typename... Args>
 QString logText(qint16 id, const Args&... args)
 {
-    try {
-        return GetResString(id, args...);
-    } catch (const std::exception&) {
-        return QStringLiteral("[%1]").arg(id);
-    }
+    return LinkLogText(id, args...);
 }
 
 }  // namespace
@@ -49,6 +45,7 @@ uclQvif::uclQvif(std::unique_ptr<SerialPortBase> serial, std::unique_ptr<IrdaPor
 uclQvif::~uclQvif()
 {
     m_timer.stop();
+    m_densTimer.stop();
 }
 
 void uclQvif::init()
@@ -68,6 +65,10 @@ void uclQvif::init()
     m_timer.setInterval(100);
     connect(&m_timer, &QTimer::timeout, this, &uclQvif::tmrTimer_Timer);
     m_timer.start();
+    m_commands = CommandTable::Build();
+    m_dumpPageWriter = [this] { writeDumpListPage(); };
+    m_densTimer.setInterval(1000);
+    connect(&m_densTimer, &QTimer::timeout, this, &uclQvif::tmrDenst_Timer);
 }
 
 bool uclQvif::IrdaActive() const
@@ -452,8 +453,10 @@ void uclQvif::receiveBlock(const QByteArray& kept)
         m_status = kFailed;
         return;
     }
-    QFile file(m_binDumpPath);
-    if (!file.open(QIODevice::ReadWrite) || !file.seek(m_blockOffset)
+    // A download keeps the image open; a block requested on its own opens it for this block.
+    QFile single(m_binDumpPath);
+    QFile& file = m_imageFile ? *m_imageFile : single;
+    if ((!file.isOpen() && !file.open(QIODevice::ReadWrite)) || !file.seek(m_blockOffset)
         || file.write(m_blockBuffer.constData() + 15, m_blockSize) != m_blockSize) {
         m_status = kFailed;  // the block is not in the image: the download must not count it
         return;

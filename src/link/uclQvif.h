@@ -1,9 +1,11 @@
 #pragma once
 
+#include "link/CommandTable.h"
 #include "link/IrdaPortBase.h"
 #include "link/SerialPortBase.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -14,6 +16,8 @@
 #include <memory>
 
 class clsInstrument;
+class ILogCollection;
+class QFile;
 
 // The link to the instrument: owns the serial and infrared transports, frames every command, cuts the
 // replies out of the incoming bytes and hands them to the reply parser, runs the connection probe, the
@@ -159,6 +163,57 @@ public:
             m_dumpPageWriter();
     }
 
+    // ---- Settings read and write ----
+    const CommandTable::Table& Commands() const { return m_commands; }
+    // Reads the identity (version, sum, spec and serial number).
+    bool GetRomNo(clsInstrument* iObj);
+    // Clears the record and reads every setting of the command table into it.
+    bool GetInstrument(clsInstrument* iObj);
+    // Writes every group whose change flag is set, then has the instrument store them; Done tells
+    // whether at least one write was accepted.
+    bool SetInstrument(clsInstrument* iObj, bool& Done);
+
+    // ---- Instrument commands ----
+    bool BodyDataClear();
+    bool PowerDataClear();
+    bool DefaultInstrument();
+    bool BodyPowerOff();
+    bool SetDateTime(const QDateTime& vData);
+    bool SetPump(bool Values);
+    bool ZeroCal(const QString& text);
+    bool SpanCal(const QString& text);
+    bool ZeroStatus(qint16 Index) const;
+    bool SpanStatus(qint16 Index) const;
+    QString ZeroStatusText() const { return m_zeroStatus; }
+    void setZeroStatusText(const QString& text) { m_zeroStatus = text; }
+    QString SpanStatusText() const { return m_spanStatus; }
+    void setSpanStatusText(const QString& text) { m_spanStatus = text; }
+    bool GetLatestHistory(clsInstrument* iObj);
+    bool GetLatestBumpHistory(clsInstrument* iObj);
+    bool ClearFlag(clsInstrument* iObj);
+    bool GetInstPart(const QByteArray& strCmd, clsInstrument* iObj);
+    bool GetGasInfo(clsInstrument* iObj);
+    bool GetAutoCalDensty(clsInstrument* iObj);
+    // The live readings poll, one "DN,R," a second while on.
+    bool RunDensty() const { return m_densTimer.isActive(); }
+    void setRunDensty(bool on);
+    // One tick of the readings timer (the timer calls it every second).
+    void tmrDenst_Timer();
+    // The most time the clear, store, default and calibration polls may take (ms); by default ten
+    // full reply waits with every retry, so it follows the Timeout and Retry settings.
+    qint32 PollTimeLimit() const;
+    void setPollTimeLimit(qint32 ms) { m_pollTimeLimit = ms; }
+
+    // ---- Memory image download and dump list ----
+    bool GetBinDump(const QString& FilePath, qint16 sb, qint16 eb);
+    bool GetFastBinDump(const QString& FilePath);
+    bool GetBinDump2(qint16 sb, qint16 eb, qint16 recsize);
+    // 1 only erased records seen, 2 only written ones, 3 both (the block at `address` of the image).
+    qint16 inRecord(qint32 address, qint16 recsize, bool breakOnErased);
+    bool GetRomDump2(const QString& FileNames);
+    // Hands the image file to a log collection's reader; nothing happens for no collection.
+    bool ReadBinDump(const QString& FilePath, ILogCollection* obj);
+
     SerialPortBase& SerialPort() { return *m_serial; }
     IrdaPortBase& IrdaPort() { return *m_irda; }
     // True while the infrared adapter carries the link.
@@ -179,6 +234,17 @@ signals:
 
 private:
     friend class ReplyParser;
+    // Marks a command method as running for as long as it lives.
+    struct BusyScope
+    {
+        explicit BusyScope(uclQvif& link) : link(link)
+        {
+            ++link.m_busy;
+            link.m_densOpen = false;
+        }
+        ~BusyScope() { --link.m_busy; }
+        uclQvif& link;
+    };
     // The probe was answered: connected, and OnConnect once the receive handler has returned.
     void connectionMade();
     void init();
@@ -189,6 +255,28 @@ private:
     enum class Transport { Serial, Infrared };
     void frameLoop(Transport transport);
     bool neverResent() const;
+    // One read of a settings sequence: Status 4, send, relay the record's messages while waiting.
+    bool readCommand(clsInstrument& iObj, const QByteArray& command, void (uclQvif::*relay)(const QString&));
+    bool readRomSlots(clsInstrument& iObj, int lastSlot);
+    void readGasFactorLists(clsInstrument& iObj, const QByteArray& command, bool& result);
+    // Sends one command in `waitState` and waits for its end; true when it was understood.
+    bool exchange(const QByteArray& command, qint32 waitState);
+    // Polls `command` until it is acknowledged: true then; false on a failed exchange, a cancel or
+    // when the poll time limit runs out. `pause` waits before each poll.
+    bool pollAcknowledged(const QByteArray& command, qint32 waitState, const std::function<bool()>& pause);
+    bool waitTicks(qint32 ticks);
+    bool waitClockSeconds(int seconds);
+    bool dataClear(const QByteArray& write, const QByteArray& poll);
+    bool getLatest(clsInstrument* iObj, const QByteArray& command);
+    void prepareImage(const QString& path, bool create);
+    void startDownload(const QString& path);
+    bool readBlock(qint16 n);
+    bool getDumpArea(qint16 first, qint16 last, qint16 recsize);
+    bool fastAlarmSectors();
+    bool fastIntervalArea();
+    bool endDownload(bool logElapsed, const QDateTime& start);
+    void closeImage();
+    void writeDumpListPage();
 
     std::unique_ptr<SerialPortBase> m_serial;
     std::unique_ptr<IrdaPortBase> m_irda;
@@ -223,6 +311,17 @@ private:
     qint32 m_blockOffset = 0;
     qint32 m_blockByteCount = 0;
     QByteArray m_blockBuffer;
+
+    CommandTable::Table m_commands;
+    QTimer m_densTimer;
+    qint32 m_busy = 0;  // command methods running; the readings poll stays out while any is
+    bool m_densOpen = false;  // the readings poll's request is the open one
+    qint32 m_pollTimeLimit = -1;
+    QString m_zeroStatus;
+    QString m_spanStatus;
+    std::unique_ptr<QFile> m_imageFile;  // open while a download runs
+    bool m_blockFailed = false;  // a block of the running download failed
+    std::unique_ptr<QFile> m_dumpListFile;  // open while the dump list is written
 
     DumpPage m_dump;
     std::function<void()> m_dumpPageWriter;

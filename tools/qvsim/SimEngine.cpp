@@ -80,6 +80,9 @@ QByteArray SimEngine::answer(const QByteArray& frame)
         return reply(code, "", NAK);
     if (m_poweredOff && code != "RC,R")
         return {};
+    for (const QByteArray& m : m_muted)
+        if (command.startsWith(m))
+            return {};
 
     const char kind = code.at(3);
     if (code == "RC,R") {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 // The simulated instrument without a line: one request frame in, the reply bytes out. It answers
@@ -28,6 +29,8 @@ public:
 
     // How many "C" polls of the clear, store and default commands answer NAK (busy) first.
     void setBusyPolls(int polls) { m_busyPolls = polls; }
+    // Requests whose command starts with `command` get no reply at all (an instrument that ignores it).
+    void mute(const QByteArray& command) { m_muted.append(command); }
     // The instrument's clock runs this far from the PC's (set by "HC,W,").
     qint64 clockOffsetSeconds() const { return m_clockOffset; }
     bool poweredOff() const { return m_poweredOff; }
@@ -56,4 +59,5 @@ private:
     int m_zeroPolls = 0;
     qint64 m_clockOffset = 0;
     bool m_poweredOff = false;
+    QList<QByteArray> m_muted;
 };

@@ -8,5 +8,6 @@ frmMain::frmMain(QWidget* parent)
     setWindowTitle(GetResString(5001));
     createPages();
     createLinkControl();
+    connectDownloadControls();
     resize(1024, 720);
 }

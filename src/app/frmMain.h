@@ -13,8 +13,13 @@
 #include "instrument/clsInstrument.h"
 #include "link/UploadHost.h"
 
+#include "link/UploadHost.h"
+
+class DownloadLink;
+class LogCollection;
 class frmUpload;
 class uclQvif;
+struct LoaderTexts;
 
 // The program's main window. Its pages (Download, Instrument Information, Data,
 // Last Calibration, Set) are added by their own files.
@@ -77,6 +82,34 @@ public:
     void ShowInstrumentInfo(clsInstrument& inst);
     void ShowStatusIds();
 
+    // --- Download control: commands, settings and log download, loaders, automatic mode ---
+    void cmdDown_Click(int Index);
+    void cmdInportDat_Click();
+    void chkAutoLoad_Click(int Index);
+    bool DownloadInstrument();
+    bool DownloadLogData();
+    void DownloadDumpList();
+    void ResetAfterPowerOff();
+    void EnsureInstrument();
+    bool LoadIntervalTrends();
+    bool LoadSnapShots();
+    bool LoadAlarmTrends();
+    bool LoadAlarmEvents();
+    bool LoadTroubleEvents();
+    bool LoadCalibrationHistory();
+    bool LoadPowerEvents();
+    bool LoadSettingEvents();
+    // The link the download commands talk through (not owned).
+    DownloadLink* downloadLink() const { return m_downloadLink; }
+    void setDownloadLink(DownloadLink* link) { m_downloadLink = link; }
+    // The memory-image file in the start folder.
+    QString DumpFilePath() const;
+    // Ends the program without the shut-down sequence (EndProgram), once no transfer runs any more.
+    void EndProgramAutomatically();
+
+    bool LogListDirty = false;    // stored logs changed since the log tree was built
+    bool AutoBoxesArmed = false;  // the automatic-mode boxes answer clicks
+
 protected:
     // The client area's resizes run the layout: its size is the layout's inner size.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,6 +128,31 @@ private:
 
     QString m_openFailureReported;  // the port whose open failure the message log has shown
 
+    // Download control helpers.
+    void connectDownloadControls();
+    void DisableCommands();
+    void RestoreCommands();
+    void EndDownloadSequence();
+    void RefreshInstrument();
+    void EnableAfterRead();
+    void EnableAutoBoxes();
+    void ClockCheck();
+    void ShowUpload(const QString& caption);
+    void UnloadUpload();
+    bool UploadCanceled() const;
+    void ReportStepFailure(qint16 successText, qint16 failureText);
+    bool RunLoader(const LoaderTexts& texts, LogCollection* collection);
+    void runLoaders();
+    void ArchiveSerialLog();
+    void waitTicks(qint32 ticks);
+    QString DumpListPath() const;
+    void RenameWithStamp(const QString& path, const QString& stamp);
+
     std::unique_ptr<clsInstrument> m_CurrentInstrument;
+    DownloadLink* m_downloadLink = nullptr;
+    std::unique_ptr<UploadHost> m_uploadHost;
+    int m_transfers = 0;          // download sequences running (nested in the link's waits)
+    bool m_endRequested = false;  // the program ends when the last of them returns
+    bool m_lastUploadCanceled = false;  // the progress dialog's Cancel state after it was unloaded
     ControlRects m_places;  // where the layout has put each control, in twips
 };

@@ -120,8 +120,9 @@ void frmMain::uclQV1750_Disconnected()
     lblStatus[9]->setVisible(false);
     uclQV1750->setStatus(uclQvif::kFailed);
     uclQV1750->setConnectStatus(uclQvif::kNoInstrument);
+    // A store in progress finishes before the program ends.
     if (gIniSettings().AutoTerminate)
-        EndProgram();
+        EndProgramAutomatically();
 }
 
 void frmMain::uclQV1750_IrDAError(qint16 ErrorNumber)

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+class clsInstrument;
+
+// What a log loader needs of one log kind's collection: the image read, the records found and
+// their store. Each log kind's collection is put behind it by LogCollectionOf.
+class LogCollection
+{
+public:
+    virtual ~LogCollection() = default;
+
+    virtual void setModelName(const QString& name) = 0;
+    // Decodes the kind's area of the memory-image file into records; true at the end of the area.
+    virtual bool ReadBinaryLog(const QString& fpath) = 0;
+    virtual qint32 Count() const = 0;
+    virtual QString FailLine() const = 0;
+    // Stores record `index` (1 to Count) under `instrument`; false when the store reported an error.
+    virtual bool Store(qint32 index, clsInstrument& instrument) = 0;
+};
+
+// A collection class with the usual members (setModelName, ReadBinaryLog, Count, Item(index),
+// FailLine) and records with setInstrument; `store` runs the record's store operation and says
+// whether it succeeded.
+template <typename Collection, typename StoreFn>
+class LogCollectionOf : public LogCollection
+{
+public:
+    explicit LogCollectionOf(StoreFn store) : m_store(std::move(store)) {}
+
+    void setModelName(const QString& name) override { m_collection.setModelName(name); }
+    bool ReadBinaryLog(const QString& fpath) override { return m_collection.ReadBinaryLog(fpath); }
+    qint32 Count() const override { return m_collection.Count(); }
+    QString FailLine() const override { return m_collection.FailLine(); }
+    bool Store(qint32 index, clsInstrument& instrument) override
+    {
+        auto record = m_collection.Item(index);
+        if (!record)
+            return false;
+        record->setInstrument(&instrument);
+        return m_store(*record);
+    }
+
+    Collection& collection() { return m_collection; }
+
+private:
+    Collection m_collection;
+    StoreFn m_store;
+};
+
+template <typename Collection, typename StoreFn>
+std::unique_ptr<LogCollection> makeLogCollection(StoreFn store)
+{
+    return std::make_unique<LogCollectionOf<Collection, StoreFn>>(std::move(store));
+}

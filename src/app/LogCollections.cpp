@@ -1,0 +1,14 @@
+#include "app/LogCollections.h"
+
+namespace LogCollections {
+
+std::unique_ptr<LogCollection> IntervalTrends() { return nullptr; }
+std::unique_ptr<LogCollection> SnapShots() { return nullptr; }
+std::unique_ptr<LogCollection> AlarmTrends() { return nullptr; }
+std::unique_ptr<LogCollection> AlarmEvents() { return nullptr; }
+std::unique_ptr<LogCollection> TroubleEvents() { return nullptr; }
+std::unique_ptr<LogCollection> CalibrationHistory() { return nullptr; }
+std::unique_ptr<LogCollection> PowerEvents() { return nullptr; }
+std::unique_ptr<LogCollection> SettingEvents() { return nullptr; }
+
+}  // namespace LogCollections

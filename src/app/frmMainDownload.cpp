@@ -1,0 +1,303 @@
+#include "app/DownloadLink.h"
+#include "app/DownloadTexts.h"
+#include "app/frmMain.h"
+
+#include "common/ResourceTexts.h"
+#include "common/modMain.h"
+#include "link/gui/frmUpload.h"
+#include "platform/DialogService.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+// The Download page's commands and the busy state around them.
+
+namespace {
+
+// What the progress dialog reaches when the operator cancels.
+class DownloadUploadHost : public UploadHost
+{
+public:
+    explicit DownloadUploadHost(frmMain& window) : m_window(window) {}
+
+    void setLinkCancel(bool on) override
+    {
+        if (DownloadLink* link = m_window.downloadLink())
+            link->setCancel(on);
+    }
+    void LinkAddLog(const QString& text) override
+    {
+        if (DownloadLink* link = m_window.downloadLink())
+            link->AddLog(text);
+    }
+    void AddInfo(const QString& Info, qint32 Colors) override { m_window.AddInfo(Info, Colors); }
+
+private:
+    frmMain& m_window;
+};
+
+QString boolText(bool on)
+{
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+bool tagValue(const QWidget* w)
+{
+    return w->property("Tag").toString() == QLatin1String("True");
+}
+
+void setTag(QWidget* w, bool on)
+{
+    w->setProperty("Tag", boolText(on));
+}
+
+constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
+
+}  // namespace
+
+void frmMain::connectDownloadControls()
+{
+    for (int i = 0; i < int(cmdDown.size()); ++i)
+        connect(cmdDown[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdDown_Click(i); });
+    for (int i = 0; i < int(chkAutoLoad.size()); ++i)
+        connect(chkAutoLoad[size_t(i)], &QCheckBox::toggled, this, [this, i] { chkAutoLoad_Click(i); });
+    connect(cmdInportDat, &QPushButton::clicked, this, [this] { cmdInportDat_Click(); });
+}
+
+void frmMain::EnsureInstrument()
+{
+    CurrentInstrument();
+}
+
+void frmMain::ShowUpload(const QString& caption)
+{
+    if (!m_uploadHost)
+        m_uploadHost = std::make_unique<DownloadUploadHost>(*this);
+    // A dialog already shown stays, with its Cancel state; a new one starts uncancelled.
+    if (!UploadDialog) {
+        UploadDialog = new frmUpload(*m_uploadHost, this);
+        m_lastUploadCanceled = false;
+    }
+    UploadDialog->setWindowTitle(caption);
+    UploadDialog->show();
+}
+
+void frmMain::UnloadUpload()
+{
+    if (UploadDialog) {
+        m_lastUploadCanceled = UploadDialog->Canceled();
+        delete UploadDialog.data();
+    }
+    UploadDialog = nullptr;
+}
+
+bool frmMain::UploadCanceled() const
+{
+    // A cancel stays known after the dialog is gone, until the next dialog is made.
+    return UploadDialog ? UploadDialog->Canceled() : m_lastUploadCanceled;
+}
+
+void frmMain::ReportStepFailure(qint16 successText, qint16 failureText)
+{
+    // A failure is always shown as one, even when the instrument answered the last frame.
+    Q_UNUSED(successText);
+    AddInfo(GetResString(failureText), DownloadColor::Red);
+}
+
+void frmMain::ClockCheck()
+{
+    const qint64 offset = CurrentInstrument().SysDateOffset();
+    if (std::llabs(offset) > kDayMs)
+        AddInfo(GetResString(5591), DownloadColor::Red);
+}
+
+void frmMain::EnableAutoBoxes()
+{
+    chkAutoLoad[0]->setEnabled(true);
+    // Removal and termination only mean something with automatic download on.
+    chkAutoLoad[1]->setEnabled(chkAutoLoad[0]->isChecked());
+    chkAutoLoad[2]->setEnabled(chkAutoLoad[0]->isChecked());
+}
+
+void frmMain::EnableAfterRead()
+{
+    cmdInst[4]->setEnabled(true);
+    cmdInst[5]->setEnabled(true);
+    for (QPushButton* b : cmdDown)
+        b->setEnabled(true);
+    EnableAutoBoxes();
+}
+
+void frmMain::DisableCommands()
+{
+    setTag(cmdInst[4], cmdInst[4]->isEnabled());
+    cmdInst[4]->setEnabled(false);
+    cmdInst[5]->setEnabled(false);
+    for (QPushButton* b : cmdDown) {
+        setTag(b, b->isEnabled());
+        b->setEnabled(false);
+    }
+    for (QCheckBox* c : chkAutoLoad)
+        c->setEnabled(false);
+}
+
+void frmMain::RestoreCommands()
+{
+    cmdInst[4]->setEnabled(tagValue(cmdInst[4]));
+    cmdInst[5]->setEnabled(true);
+    for (QPushButton* b : cmdDown)
+        b->setEnabled(tagValue(b));
+    EnableAutoBoxes();
+}
+
+void frmMain::EndDownloadSequence()
+{
+    m_downloadLink->AddLog(DatedText(5555));
+    LogListDirty = true;
+    UnloadUpload();
+    gMain().RunState = 0;
+    RestoreCommands();
+}
+
+void frmMain::cmdDown_Click(int Index)
+{
+    if (!m_downloadLink)
+        return;
+    DownloadLink& link = *m_downloadLink;
+    ++m_transfers;
+    bool clockCheck = true;
+
+    switch (Index) {
+    case 0: {  // Complete Download
+        DisableCommands();
+        gMain().RunState = 5;
+        ShowUpload(GetResString(6056));
+        link.AddLog(DatedText(5554));
+        bool ok = DownloadInstrument();
+        bool ended = false;
+        if (UploadCanceled()) {
+            EndDownloadSequence();
+            ended = true;
+            ok = false;
+        }
+        if (ok)
+            ok = DownloadLogData();
+        // The sequence ends once, however many steps saw the cancel.
+        if (!ended && UploadCanceled()) {
+            EndDownloadSequence();
+            ended = true;
+            ok = false;
+        }
+        if (ok) {
+            EnableAfterRead();
+            link.AddLog(DatedText(5555));
+            LogListDirty = true;
+        } else if (!ended) {
+            RestoreCommands();
+        }
+        UnloadUpload();
+        gMain().RunState = 0;
+        break;
+    }
+    case 1:  // Instrument Information
+    case 5:  // Instrument Information Get & Save
+        DisableCommands();
+        ShowUpload(GetResString(6056));
+        if (DownloadInstrument()) {
+            EnableAfterRead();
+            // Index 5 also appends the settings to the factory record file once the Set page has it.
+        } else {
+            RestoreCommands();
+        }
+        UnloadUpload();
+        break;
+    case 2:  // Download Logger Data
+        DisableCommands();
+        gMain().RunState = 1;
+        ShowUpload(GetResString(6056));
+        DownloadLogData();
+        RestoreCommands();
+        UnloadUpload();
+        gMain().RunState = 0;
+        break;
+    case 3: {  // Clear Logger Data
+        DisableCommands();
+        if (Dialogs().MsgBox(GetResString(5343), Vb::vbQuestion | Vb::vbYesNo, GetResString(5344)) != Vb::vbYes) {
+            RestoreCommands();
+            clockCheck = false;
+            break;
+        }
+        if (link.Connected()) {
+            AddInfo(GetResString(5433), DownloadColor::Green);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            if (link.BodyDataClear()) {
+                AddInfo(GetResString(5434), DownloadColor::Green);
+            } else {
+                ReportStepFailure(5434, 5435);
+                link.AddLog(GetResString(5559));
+            }
+            QApplication::restoreOverrideCursor();
+        } else {
+            AddInfo(GetResString(5436), DownloadColor::Red);
+            link.AddLog(GetResString(5559));
+        }
+        RestoreCommands();
+        break;
+    }
+    case 4: {  // Power Off
+        DisableCommands();
+        if (Dialogs().MsgBox(GetResString(5347), Vb::vbQuestion | Vb::vbYesNo, GetResString(5348)) != Vb::vbYes) {
+            RestoreCommands();
+            clockCheck = false;
+            break;
+        }
+        if (link.Connected()) {
+            AddInfo(GetResString(5406), DownloadColor::Green);
+            if (link.BodyPowerOff()) {
+                ResetAfterPowerOff();
+            } else {
+                ReportStepFailure(5407, 5408);
+                RestoreCommands();
+            }
+            cmdInst[4]->setEnabled(tagValue(cmdInst[4]));
+            cmdInst[5]->setEnabled(true);
+        } else {
+            RestoreCommands();
+        }
+        break;
+    }
+    default:
+        clockCheck = false;
+        break;
+    }
+
+    if (clockCheck)
+        ClockCheck();
+    --m_transfers;
+    if (m_endRequested)
+        EndProgramAutomatically();
+}
+
+void frmMain::EndProgramAutomatically()
+{
+    m_endRequested = true;
+    // A transfer still running (the link's waits run the event loop) finishes its store first.
+    if (m_transfers > 0)
+        return;
+    m_endRequested = false;
+    if (EndProgram)
+        EndProgram();
+}
+
+void frmMain::ResetAfterPowerOff()
+{
+    CurrentInstrument().setCommFlags(false);
+    // The start-up's defaults, settings file and first activation come back here once the window's
+    // life cycle has them.
+    EnableAutoBoxes();
+    AddInfo(GetResString(5407), DownloadColor::Green);
+}

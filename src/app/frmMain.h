@@ -99,6 +99,8 @@ public:
     bool LoadCalibrationHistory();
     bool LoadPowerEvents();
     bool LoadSettingEvents();
+    // One loader of the family over `collection` (none: the kind is not built and nothing happens).
+    bool RunLoader(const LoaderTexts& texts, LogCollection* collection);
     // The link the download commands talk through (not owned).
     DownloadLink* downloadLink() const { return m_downloadLink; }
     void setDownloadLink(DownloadLink* link) { m_downloadLink = link; }
@@ -141,7 +143,6 @@ private:
     void UnloadUpload();
     bool UploadCanceled() const;
     void ReportStepFailure(qint16 successText, qint16 failureText);
-    bool RunLoader(const LoaderTexts& texts, LogCollection* collection);
     void runLoaders();
     void ArchiveSerialLog();
     void waitTicks(qint32 ticks);

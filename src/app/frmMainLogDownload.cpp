@@ -7,6 +7,7 @@
 #include "common/IniSettings.h"
 #include "common/ResourceTexts.h"
 #include "common/modMain.h"
+#include "link/SerialLogRotation.h"
 #include "link/gui/frmUpload.h"
 
 #include <QApplication>
@@ -192,4 +193,5 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
 
 void frmMain::ArchiveSerialLog()
 {
+    SerialLogRotation::Archive(gMain().StartFolder);
 }

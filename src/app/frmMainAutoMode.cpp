@@ -111,6 +111,8 @@ void frmMain::waitTicks(qint32 ticks)
 
 bool frmMain::AutoDownload()
 {
+    if (!m_downloadLink)
+        return false;
     DownloadLink& link = *m_downloadLink;
     const IniSettings& ini = gIniSettings();
     ++m_transfers;

@@ -25,16 +25,18 @@ protected:
     struct Line
     {
         QString text;
-        quint32 color = 0;
+        qint32 color = 0;
     };
 
     void SetUp() override
     {
+        LoadResStrings(QStringLiteral("en"));
         resetMainGlobals();
         resetIniSettings();
         gMain().StartFolder = dir.path();
+        w.tmrInter.stop();  // the test's own tick counts TimerTicks
         w.setDownloadLink(&link);
-        w.setProgramEnd([this] { ++programEnds; });
+        w.EndProgram = [this] { ++programEnds; };
         w.AutoBoxesArmed = true;
         watch.setInterval(10);
         QObject::connect(&watch, &QTimer::timeout, &w, [this] { ++w.TimerTicks; });
@@ -49,12 +51,12 @@ protected:
             if (b.text().isEmpty())
                 continue;
             const QColor c = b.begin().fragment().charFormat().foreground().color();
-            out.push_back({b.text(), quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16});
+            out.push_back({b.text(), c.red() | c.green() << 8 | c.blue() << 16});
         }
         return out;
     }
     // Whether a line starts with the text of `id` (without its closing line break) in `color`.
-    bool shown(qint16 id, quint32 color) const
+    bool shown(qint16 id, qint32 color) const
     {
         const QString text = GetResString(id).trimmed();
         for (const Line& l : lines())
@@ -91,8 +93,8 @@ protected:
     int programEnds = 0;
 };
 
-constexpr quint32 kGreen = 0x00C000;
-constexpr quint32 kRed = 0x0000FF;
-constexpr quint32 kNoData = 0x4040C0;
-constexpr quint32 kAutoStart = 0x002080;
-constexpr quint32 kAutoDone = 0x008020;
+constexpr qint32 kGreen = 0x00C000;
+constexpr qint32 kRed = 0x0000FF;
+constexpr qint32 kNoData = 0x4040C0;
+constexpr qint32 kAutoStart = 0x002080;
+constexpr qint32 kAutoDone = 0x008020;

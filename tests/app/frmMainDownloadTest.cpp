@@ -25,7 +25,7 @@ TEST_F(DownloadCommands, CompleteDownloadReadsSettingsThenImageWithItsRunStates)
     link.hook = [&](const QString& name) {
         states.push_back({name, gMain().RunState});
         if (name == QLatin1String("GetFastBinDump"))
-            EXPECT_TRUE(w.UploadDialog() != nullptr);
+            EXPECT_TRUE(w.UploadDialog != nullptr);
     };
     w.cmdDown[0]->setEnabled(true);
     w.cmdDown[0]->click();
@@ -36,7 +36,7 @@ TEST_F(DownloadCommands, CompleteDownloadReadsSettingsThenImageWithItsRunStates)
     ASSERT_NE(dump, states.end());
     EXPECT_EQ(dump->second, 1);
     EXPECT_EQ(gMain().RunState, 0);
-    EXPECT_EQ(w.UploadDialog(), nullptr);
+    EXPECT_EQ(w.UploadDialog, nullptr);
     EXPECT_TRUE(w.LogListDirty);
     EXPECT_TRUE(shown(5414, kGreen));
     EXPECT_TRUE(shown(5415, kGreen));
@@ -55,7 +55,7 @@ TEST_F(DownloadCommands, CancelDuringSettingsReadEndsTheSequenceOnce)
 {
     link.hook = [&](const QString& name) {
         if (name == QLatin1String("GetInstrument"))
-            w.UploadDialog()->cmdUpload->click();
+            w.UploadDialog->cmdUpload->click();
     };
     w.cmdDown[0]->setEnabled(true);
     w.cmdDown[1]->setEnabled(false);
@@ -67,7 +67,7 @@ TEST_F(DownloadCommands, CancelDuringSettingsReadEndsTheSequenceOnce)
     EXPECT_EQ(logged(head(5555)), 1);
     EXPECT_EQ(logged(QStringLiteral("= User Cancel =")), 1);
     EXPECT_EQ(gMain().RunState, 0);
-    EXPECT_EQ(w.UploadDialog(), nullptr);
+    EXPECT_EQ(w.UploadDialog, nullptr);
     EXPECT_TRUE(w.cmdDown[0]->isEnabled());
     EXPECT_FALSE(w.cmdDown[1]->isEnabled());
     EXPECT_TRUE(w.cmdInst[5]->isEnabled());
@@ -77,7 +77,7 @@ TEST_F(DownloadCommands, CancelDuringImageReadStoresNothingAndEndsOnce)
 {
     link.hook = [&](const QString& name) {
         if (name == QLatin1String("GetFastBinDump"))
-            w.UploadDialog()->cmdUpload->click();
+            w.UploadDialog->cmdUpload->click();
     };
     w.cmdDown[0]->setEnabled(true);
     w.cmdDown[0]->click();
@@ -138,7 +138,7 @@ TEST_F(DownloadCommands, ClearLoggerData)
         int answer;
         bool connected, clears;
         qint16 shownText;
-        quint32 color;
+        qint32 color;
         bool failLogged;
     };
     const Case cases[] = {

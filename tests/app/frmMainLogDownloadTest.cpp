@@ -44,8 +44,8 @@ TEST_F(LogDownload, BlockTimeOutIsReadOnceMore)
     link.dumpTimeouts = {true};
     QString label;
     link.hook = [&](const QString& name) {
-        if (name == QLatin1String("GetFastBinDump") && w.UploadDialog())
-            label = w.UploadDialog()->lblUpload->text();
+        if (name == QLatin1String("GetFastBinDump") && w.UploadDialog)
+            label = w.UploadDialog->lblUpload->text();
     };
     EXPECT_TRUE(w.DownloadLogData());
     EXPECT_EQ(link.count("GetFastBinDump"), 2);
@@ -80,7 +80,7 @@ TEST_F(LogDownload, ImageReadFailures)
         EXPECT_EQ(fresh.count("GetInstPart"), 0);
         EXPECT_EQ(fresh.count("ReadBinDump"), 0);
         EXPECT_EQ(gMain().RunState, 0);
-        EXPECT_EQ(w.UploadDialog(), nullptr);
+        EXPECT_EQ(w.UploadDialog, nullptr);
         w.setDownloadLink(&link);
     }
 }

@@ -13,8 +13,6 @@
 #include "instrument/clsInstrument.h"
 #include "link/UploadHost.h"
 
-#include "link/UploadHost.h"
-
 class DownloadLink;
 class LogCollection;
 class frmUpload;
@@ -151,7 +149,6 @@ private:
 
     std::unique_ptr<clsInstrument> m_CurrentInstrument;
     DownloadLink* m_downloadLink = nullptr;
-    std::unique_ptr<UploadHost> m_uploadHost;
     int m_transfers = 0;          // download sequences running (nested in the link's waits)
     bool m_endRequested = false;  // the program ends when the last of them returns
     bool m_lastUploadCanceled = false;  // the progress dialog's Cancel state after it was unloaded

@@ -1,5 +1,6 @@
 #include "app/DownloadLink.h"
 #include "app/DownloadTexts.h"
+#include "app/MessageColors.h"
 #include "app/frmMain.h"
 
 #include "common/IniSettings.h"
@@ -126,7 +127,7 @@ bool frmMain::AutoDownload()
         c->setEnabled(false);
     gMain().RunState = 6;
     ShowUpload(GetResString(6056));
-    AddInfo(GetResStringEx(5401, link.ModelName()), DownloadColor::AutoStart);
+    AddInfo(GetResStringEx(5401, link.ModelName()), MessageColors::AutoStart);
     link.AddLog(DatedText(5501));
 
     result = DownloadInstrument();
@@ -146,7 +147,7 @@ bool frmMain::AutoDownload()
         if (ini.AutoRemove) {
             waitTicks(kWaitTicks);
             if (link.BodyDataClear()) {
-                AddInfo(GetResString(5434), DownloadColor::Green);
+                AddInfo(GetResString(5434), MessageColors::Success);
                 link.AddLog(GetResString(5557));
             } else {
                 ReportStepFailure(5434, 5435);
@@ -168,10 +169,10 @@ bool frmMain::AutoDownload()
     }
 
     if (result) {
-        AddInfo(GetResString(5410), DownloadColor::AutoDone);
+        AddInfo(GetResString(5410), MessageColors::AutoComplete);
         link.AddLog(DatedText(5510));
     } else {
-        AddInfo(GetResString(5411), DownloadColor::Red);
+        AddInfo(GetResString(5411), MessageColors::Failure);
         link.AddLog(DatedText(5511));
     }
     LogListDirty = true;
@@ -196,13 +197,13 @@ void frmMain::DownloadDumpList()
     ShowUpload(GetResString(6019));
     if (UploadDialog)
         UploadDialog->lblUpload->setText(GetResString(5445));
-    AddInfo(GetResString(5463), DownloadColor::AutoStart);
+    AddInfo(GetResString(5463), MessageColors::AutoStart);
     const qint64 start = TickNow();
     m_downloadLink->AddLog(DatedText(5569));
     m_downloadLink->GetRomDump2(DumpListPath());
     m_downloadLink->AddLog(DatedElapsedText(5570, start));
     UnloadUpload();
     gMain().RunState = 0;
-    AddInfo(GetResString(5464), DownloadColor::AutoStart);
+    AddInfo(GetResString(5464), MessageColors::AutoStart);
     QApplication::restoreOverrideCursor();
 }

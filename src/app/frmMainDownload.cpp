@@ -1,5 +1,6 @@
 #include "app/DownloadLink.h"
 #include "app/DownloadTexts.h"
+#include "app/MessageColors.h"
 #include "app/frmMain.h"
 
 #include "common/ResourceTexts.h"
@@ -17,28 +18,6 @@
 // The Download page's commands and the busy state around them.
 
 namespace {
-
-// What the progress dialog reaches when the operator cancels.
-class DownloadUploadHost : public UploadHost
-{
-public:
-    explicit DownloadUploadHost(frmMain& window) : m_window(window) {}
-
-    void setLinkCancel(bool on) override
-    {
-        if (DownloadLink* link = m_window.downloadLink())
-            link->setCancel(on);
-    }
-    void LinkAddLog(const QString& text) override
-    {
-        if (DownloadLink* link = m_window.downloadLink())
-            link->AddLog(text);
-    }
-    void AddInfo(const QString& Info, qint32 Colors) override { m_window.AddInfo(Info, Colors); }
-
-private:
-    frmMain& m_window;
-};
 
 QString boolText(bool on)
 {
@@ -75,11 +54,9 @@ void frmMain::EnsureInstrument()
 
 void frmMain::ShowUpload(const QString& caption)
 {
-    if (!m_uploadHost)
-        m_uploadHost = std::make_unique<DownloadUploadHost>(*this);
     // A dialog already shown stays, with its Cancel state; a new one starts uncancelled.
     if (!UploadDialog) {
-        UploadDialog = new frmUpload(*m_uploadHost, this);
+        UploadDialog = new frmUpload(*this, this);
         m_lastUploadCanceled = false;
     }
     UploadDialog->setWindowTitle(caption);
@@ -105,14 +82,14 @@ void frmMain::ReportStepFailure(qint16 successText, qint16 failureText)
 {
     // A failure is always shown as one, even when the instrument answered the last frame.
     Q_UNUSED(successText);
-    AddInfo(GetResString(failureText), DownloadColor::Red);
+    AddInfo(GetResString(failureText), MessageColors::Failure);
 }
 
 void frmMain::ClockCheck()
 {
     const qint64 offset = CurrentInstrument().SysDateOffset();
     if (std::llabs(offset) > kDayMs)
-        AddInfo(GetResString(5591), DownloadColor::Red);
+        AddInfo(GetResString(5591), MessageColors::Failure);
 }
 
 void frmMain::EnableAutoBoxes()
@@ -232,17 +209,17 @@ void frmMain::cmdDown_Click(int Index)
             break;
         }
         if (link.Connected()) {
-            AddInfo(GetResString(5433), DownloadColor::Green);
+            AddInfo(GetResString(5433), MessageColors::Success);
             QApplication::setOverrideCursor(Qt::WaitCursor);
             if (link.BodyDataClear()) {
-                AddInfo(GetResString(5434), DownloadColor::Green);
+                AddInfo(GetResString(5434), MessageColors::Success);
             } else {
                 ReportStepFailure(5434, 5435);
                 link.AddLog(GetResString(5559));
             }
             QApplication::restoreOverrideCursor();
         } else {
-            AddInfo(GetResString(5436), DownloadColor::Red);
+            AddInfo(GetResString(5436), MessageColors::Failure);
             link.AddLog(GetResString(5559));
         }
         RestoreCommands();
@@ -256,7 +233,7 @@ void frmMain::cmdDown_Click(int Index)
             break;
         }
         if (link.Connected()) {
-            AddInfo(GetResString(5406), DownloadColor::Green);
+            AddInfo(GetResString(5406), MessageColors::Success);
             if (link.BodyPowerOff()) {
                 ResetAfterPowerOff();
             } else {
@@ -299,5 +276,5 @@ void frmMain::ResetAfterPowerOff()
     // The start-up's defaults, settings file and first activation come back here once the window's
     // life cycle has them.
     EnableAutoBoxes();
-    AddInfo(GetResString(5407), DownloadColor::Green);
+    AddInfo(GetResString(5407), MessageColors::Success);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "app/DownloadLink.h"
 #include "app/MessageColors.h"
 #include "app/StatusLamps.h"
 #include "app/frmMain.h"
@@ -138,10 +139,16 @@ void frmMain::uclQV1750_IrDAError(qint16 ErrorNumber)
 
 void frmMain::setLinkCancel(bool on)
 {
-    uclQV1750->setCancel(on);
+    if (m_downloadLink)
+        m_downloadLink->setCancel(on);
+    else
+        uclQV1750->setCancel(on);
 }
 
 void frmMain::LinkAddLog(const QString& text)
 {
-    uclQV1750->AddLog(text);
+    if (m_downloadLink)
+        m_downloadLink->AddLog(text);
+    else
+        uclQV1750->AddLog(text);
 }

@@ -1,5 +1,6 @@
 #include "app/DownloadLink.h"
 #include "app/DownloadTexts.h"
+#include "app/MessageColors.h"
 #include "app/LoaderTexts.h"
 #include "app/LogCollections.h"
 #include "app/frmMain.h"
@@ -41,11 +42,11 @@ bool frmMain::DownloadLogData()
     DownloadLink& link = *m_downloadLink;
 
     if (!link.Connected()) {
-        AddInfo(GetResString(5422), DownloadColor::Red);
+        AddInfo(GetResString(5422), MessageColors::Failure);
         link.AddLog(DatedText(5528));
         return false;
     }
-    AddInfo(GetResString(5465), DownloadColor::Green);
+    AddInfo(GetResString(5465), MessageColors::Success);
     link.AddLog(DatedText(5523));
 
     gMain().RunState = 1;
@@ -65,7 +66,7 @@ bool frmMain::DownloadLogData()
             break;
         }
         if (retried || !link.BinaryRetry()) {
-            AddInfo(GetResString(5466), DownloadColor::Red);
+            AddInfo(GetResString(5466), MessageColors::Failure);
             break;
         }
         // A block time-out: one complete repeat.
@@ -131,7 +132,7 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
     };
 
     collection->setModelName(link.ModelName());
-    message(texts.start, DownloadColor::Green);
+    message(texts.start, MessageColors::Success);
     if (logLines)
         link.AddLog(texts.snapshotLogLines ? QStringLiteral("Snap Shot start ") + GeneralDateNow() : DatedText(texts.logStart));
     const qint64 start = TickNow();
@@ -147,9 +148,9 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
     if (read) {
         const qint32 count = collection->Count();
         if (count < 1) {
-            message(texts.noData, DownloadColor::NoData);
+            message(texts.noData, MessageColors::NoData);
         } else {
-            message(texts.updating, DownloadColor::Green);
+            message(texts.updating, MessageColors::Success);
             for (qint32 i = 1; i <= count; ++i) {
                 // A store that fails rolls its log back; the others are still stored.
                 try {
@@ -160,10 +161,10 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
                 }
             }
             if (failedStores == 0) {
-                message(texts.complete, DownloadColor::Green);
+                message(texts.complete, MessageColors::Success);
             } else {
-                message(texts.failed, DownloadColor::Red);
-                AddInfo(GetResString(20100, failedStores), DownloadColor::Red);
+                message(texts.failed, MessageColors::Failure);
+                AddInfo(GetResString(20100, failedStores), MessageColors::Failure);
             }
         }
         if (logLines)
@@ -172,7 +173,7 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
                             : DatedElapsedText(texts.logFinished, start));
     } else if (logLines) {
         if (link.Cancel()) {
-            AddInfo(GetResString(5462), DownloadColor::Red);
+            AddInfo(GetResString(5462), MessageColors::Failure);
             link.AddLog(DatedText(5589));
         } else {
             if (messages)

@@ -1,5 +1,6 @@
 #include "app/DownloadLink.h"
 #include "app/DownloadTexts.h"
+#include "app/MessageColors.h"
 #include "app/frmMain.h"
 
 #include "common/IniSettings.h"
@@ -30,11 +31,11 @@ bool frmMain::DownloadInstrument()
     clsInstrument& inst = CurrentInstrument();
 
     if (!link.Connected()) {
-        AddInfo(GetResString(5417), DownloadColor::Red);
+        AddInfo(GetResString(5417), MessageColors::Failure);
         link.AddLog(DatedText(5522));
         return false;
     }
-    AddInfo(GetResString(5414), DownloadColor::Green);
+    AddInfo(GetResString(5414), MessageColors::Success);
     link.AddLog(DatedText(5517));
     const qint64 start = TickNow();
 
@@ -47,7 +48,7 @@ bool frmMain::DownloadInstrument()
             inst.HistoryUpdate();
         }
         EnsureInstrument();
-        AddInfo(GetResString(5415), DownloadColor::Green);
+        AddInfo(GetResString(5415), MessageColors::Success);
         link.AddLog(DatedElapsedText(5519, start));
         return true;
     }
@@ -58,14 +59,14 @@ bool frmMain::DownloadInstrument()
         } catch (const std::exception&) {
             // The instrument's identity read after a cancel is a courtesy; its failure changes nothing.
         }
-        AddInfo(GetResString(5462), DownloadColor::Red);
+        AddInfo(GetResString(5462), MessageColors::Failure);
         link.AddLog(DatedText(5589));
         return false;
     }
     ReportStepFailure(5415, 5416);
     link.AddLog(GetResString(5520));
     if (inst.FailLine() == QLatin1String("HC,R"))
-        AddInfo(GetResString(5590), DownloadColor::Red);
+        AddInfo(GetResString(5590), MessageColors::Failure);
     link.AddLog(DatedElapsedText(5521, start));
     return false;
 }

@@ -9,5 +9,6 @@ frmMain::frmMain(QWidget* parent)
     createPages();
     createLinkControl();
     connectDownloadControls();
+    createLogBrowser();
     resize(1024, 720);
 }

@@ -15,6 +15,7 @@
 
 class DownloadLink;
 class LogCollection;
+class LogBrowser;
 class frmUpload;
 class uclQvif;
 struct LoaderTexts;
@@ -110,6 +111,10 @@ public:
     bool LogListDirty = false;    // stored logs changed since the log tree was built
     bool AutoBoxesArmed = false;  // the automatic-mode boxes answer clicks
 
+    // ---- Data page ----
+    // The log tree, the log list and the current selection of the Data page.
+    LogBrowser& Browser() const { return *m_LogBrowser; }
+
 protected:
     // The client area's resizes run the layout: its size is the layout's inner size.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -123,6 +128,7 @@ private:
     MainLayoutInput layoutInput();
     void updateMinimumSize();
     void createLinkControl();
+    void createLogBrowser();
     void setCommands(bool connected);
     void tickSetPageClocks();
 
@@ -152,5 +158,7 @@ private:
     int m_transfers = 0;          // download sequences running (nested in the link's waits)
     bool m_endRequested = false;  // the program ends when the last of them returns
     bool m_lastUploadCanceled = false;  // the progress dialog's Cancel state after it was unloaded
+
+    LogBrowser* m_LogBrowser = nullptr; // owned as a child object
     ControlRects m_places;  // where the layout has put each control, in twips
 };

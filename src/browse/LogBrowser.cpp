@@ -72,14 +72,6 @@ private:
 LogBrowser::LogBrowser(frmMainControls& controls, bool& logListDirty, Hooks hooks, QObject* parent)
     : QObject(parent), c(controls), m_dirty(logListDirty), m_hooks(std::move(hooks)), m_period(DefaultLogPeriod())
 {
-    if (!m_hooks.AdminLogin) {
-        m_hooks.AdminLogin = [this] {
-            gMain().AdminMode = false;
-            frmPassword dialog(c.tvwLog->window());
-            dialog.exec();
-            return gMain().AdminMode;
-        };
-    }
     c.chkLog[0]->setText(GetResString(5102));
     c.chkLog[1]->setText(GetResString(5104));
     c.chkLog[2]->setText(GetResString(5103));
@@ -87,8 +79,10 @@ LogBrowser::LogBrowser(frmMainControls& controls, bool& logListDirty, Hooks hook
         connect(c.chkLog[static_cast<size_t>(i)], &QCheckBox::toggled, this,
                 [this, i] { guarded([&] { chkLog_Click(i); }); });
 
-    c.tvwLog->viewport()->installEventFilter(this);
-    c.lvwLog->viewport()->installEventFilter(this);
+    m_treePort = c.tvwLog->viewport();
+    m_listPort = c.lvwLog->viewport();
+    m_treePort->installEventFilter(this);
+    m_listPort->installEventFilter(this);
     c.lvwLog->setSelectionMode(QAbstractItemView::SingleSelection);
     c.lvwLog->header()->setSectionsClickable(true);
     connect(c.lvwLog->header(), &QHeaderView::sectionClicked, this,
@@ -118,12 +112,13 @@ void LogBrowser::guarded(const std::function<void()>& handler)
 
 bool LogBrowser::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool tree = watched == c.tvwLog->viewport();
-    const bool list = watched == c.lvwLog->viewport();
-    if (!tree && !list)
-        return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+        return QObject::eventFilter(watched, event);
+    // The viewports are remembered: the views may be part way through their destruction here.
+    const bool tree = watched == m_treePort;
+    const bool list = watched == m_listPort;
+    if (!tree && !list)
         return QObject::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint pos = mouse->position().toPoint();
@@ -535,10 +530,20 @@ void LogBrowser::showFirstRoot()
     ShowLogNode(QStringLiteral("0 #"), root ? root->text(0) : QString());
 }
 
+bool LogBrowser::adminLogin()
+{
+    if (m_hooks.AdminLogin)
+        return m_hooks.AdminLogin();
+    gMain().AdminMode = false;
+    frmPassword dialog(c.tvwLog->window());
+    dialog.exec();
+    return gMain().AdminMode;
+}
+
 void LogBrowser::mnuDelete_Click()
 {
     const QString key = MenuKey;
-    if (!m_hooks.AdminLogin())
+    if (!adminLogin())
         return;
     if (key.isEmpty())
         return;

@@ -29,7 +29,7 @@ class LogBrowser : public QObject
 public:
     struct Hooks
     {
-        // Asks for the administrator password; true when it was given. Default: frmPassword.
+        // Asks for the administrator password; true when it was given. Unset: frmPassword.
         std::function<bool()> AdminLogin;
         // Fills the property sheet of a node or item (the sheet itself is not built here).
         std::function<void(const QString& key, const QString& model)> FillLogProperty;
@@ -52,6 +52,8 @@ public:
     QString PressedKey;   // key of the node or item last pressed with a button other than the right one
     QString MenuKey;      // mnuDelete.Tag: key of the node or item the pop-up menu was opened on
 
+    // What the rest of the window lends the browser; the parts that are built later set theirs here.
+    Hooks& hooks() { return m_hooks; }
     const LogTreeModel& Tree() const { return m_tree; }
     QMenu* mnuDeletes() const { return m_menu; }
     QAction* mnuDelete() const { return m_delete; }
@@ -106,6 +108,7 @@ private:
     void selectionStep(QTreeWidgetItem* item);
     void sortList();
     void popUpMenu();
+    bool adminLogin();
     bool confirm(qint16 textId, qint16 titleId, const QString& arg = {});
     void deleteFolder(const QString& key, const QString& model);
     void deleteItem(const LogKind& kind, const QString& key, const QString& model);
@@ -121,6 +124,8 @@ private:
     QMenu* m_menu = nullptr;
     QAction* m_delete = nullptr;
     NodeCondition m_listCondition; // lvwLog.Tag: the condition of the kind folder listed last
+    QWidget* m_treePort = nullptr; // viewports of the tree and the list, whose mouse events are watched
+    QWidget* m_listPort = nullptr;
     QTreeWidgetItem* m_pressedTree = nullptr;
     QTreeWidgetItem* m_pressedList = nullptr;
     bool m_sorted = false;

@@ -34,12 +34,12 @@ protected:
         resetIniSettings();
         gIniSettings().AdminPassword = HashAdminPassword(QStringLiteral("secret"));
         window.resize(1024, 720);
-        LogBrowser::Hooks hooks;
+        window.LogListDirty = true;
+        browser = &window.Browser();
+        LogBrowser::Hooks& hooks = browser->hooks();
         hooks.OpenSelectedLog = [this] { ++opened; };
         hooks.FillLogProperty = [this](const QString& key, const QString&) { sheets << key; };
         hooks.ShowStoredInstrument = [this](clsInstrument& inst) { shownSerial = inst.SerialNo(); };
-        hooks.ModelSwitch = [] { return false; };
-        browser = std::make_unique<LogBrowser>(window, dirty, hooks);
     }
     ~LogBrowserTest() override { resetIniSettings(); }
 
@@ -88,8 +88,7 @@ protected:
     BrowseTestDb t;
     ScriptedDialogService dialogs;
     frmMain window;
-    bool dirty = true;
-    std::unique_ptr<LogBrowser> browser;
+    LogBrowser* browser = nullptr;
     int opened = 0;
     QStringList sheets;
     QString shownSerial;
@@ -100,7 +99,7 @@ TEST_F(LogBrowserTest, DataPageBuildsTheTreeOnlyWhenOutdated)
     t.addLog({});
     browser->cmdInst2_Click();
     EXPECT_EQ(treeKeys(), (QStringList{"0 #", "1.01/21 M", "1.01/21 I"}));
-    EXPECT_FALSE(dirty);
+    EXPECT_FALSE(window.LogListDirty);
     EXPECT_TRUE(window.fraMenu[2]->isVisibleTo(&window));
     QTreeWidgetItem* root = browser->TreeNode("0 #");
     EXPECT_EQ(LogBrowser::ImageOf(root), "QV-4820");
@@ -111,7 +110,7 @@ TEST_F(LogBrowserTest, DataPageBuildsTheTreeOnlyWhenOutdated)
     t.addLog({.FolderID = "02/21"});
     browser->cmdInst2_Click();
     EXPECT_EQ(treeKeys().size(), 3); // not outdated: the same tree
-    dirty = true;
+    window.LogListDirty = true;
     browser->cmdInst2_Click();
     EXPECT_EQ(treeKeys().size(), 5);
 }
@@ -135,7 +134,7 @@ TEST_F(LogBrowserTest, GroupingBoxBeforeTheDataBaseIsOpenChangesNothing)
     gMain().DataBasePath.clear();
     window.chkLog[1]->setChecked(true);
     EXPECT_EQ(window.tvwLog->topLevelItemCount(), 0);
-    EXPECT_TRUE(dirty);
+    EXPECT_TRUE(window.LogListDirty);
 }
 
 TEST_F(LogBrowserTest, KindFolderClickSelectsItsFirstLog)

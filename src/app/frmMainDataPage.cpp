@@ -1,0 +1,28 @@
+#include "app/frmMain.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "browse/LogBrowser.h"
+#include "common/modMain.h"
+#include "link/uclQvif.h"
+
+void frmMain::createLogBrowser()
+{
+    LogBrowser::Hooks hooks;
+    hooks.ModelSwitch = [] { return gMain().ModelSwitch; };
+    hooks.ShowStoredInstrument = [this](clsInstrument& inst) {
+        SampleMode = true;
+        ShowInstrumentInfo(inst);
+        for (QGroupBox* frame : fraMenu)
+            if (frame)
+                frame->setVisible(false);
+        fraMenu[1]->setVisible(true);
+        Form_Resize();
+        SampleMode = false;
+    };
+    if (uclQV1750)
+        hooks.LinkModelName = uclQV1750->ModelName();
+    m_LogBrowser = new LogBrowser(*this, LogListDirty, std::move(hooks), this);
+    connect(cmdInst[2], &QPushButton::clicked, this, [this] { m_LogBrowser->cmdInst2_Click(); });
+}

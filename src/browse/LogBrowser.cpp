@@ -247,8 +247,12 @@ void LogBrowser::fillTree()
     QList<QTreeWidgetItem*> items;
     items.reserve(m_tree.Count());
     QHash<QString, QIcon> icons;
+    // The nodes are put together apart from the view and handed to it at once, which is much faster.
+    QList<QTreeWidgetItem*> roots;
     for (const LogTreeNode& node : m_tree.Nodes()) {
-        auto* item = node.Parent < 0 ? new QTreeWidgetItem(c.tvwLog) : new QTreeWidgetItem(items[node.Parent]);
+        auto* item = node.Parent < 0 ? new QTreeWidgetItem : new QTreeWidgetItem(items[node.Parent]);
+        if (node.Parent < 0)
+            roots << item;
         item->setText(0, node.Text);
         const QString iconKey = node.Image + u'|' + node.SelectedImage;
         auto icon = icons.find(iconKey);
@@ -259,8 +263,9 @@ void LogBrowser::fillTree()
         item->setData(0, ImageRole, node.Image);
         items << item;
     }
-    for (int root : m_tree.Roots())
-        items[root]->setExpanded(true);
+    c.tvwLog->addTopLevelItems(roots);
+    for (QTreeWidgetItem* root : roots)
+        root->setExpanded(true);
 }
 
 void LogBrowser::RefreshLogViews()

@@ -96,7 +96,9 @@ NodeListing listLogs(const LogTreeModel& tree, const LogKind& kind, const QStrin
     }
 
     Recordset rows = rs;
-    QDateTime lastStart = QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+    // A failed look-up keeps the period of the row before (the empty date before the first row).
+    QDateTime start = QDateTime(QDate(1900, 1, 1), QTime(0, 0)), end = start;
+    QDateTime lastStart = start;
     bool haveItem = false;
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
         const QString seqNo = text(rows.Fields(QStringLiteral("SeqNo")));
@@ -104,11 +106,9 @@ NodeListing listLogs(const LogTreeModel& tree, const LogKind& kind, const QStrin
         const QVariant dates = rows.Fields(QStringLiteral("Dates"));
         ListRow* item = nullptr;
         if (kind.Snapshot) {
-            QDateTime start = lastStart, end;
             try {
                 period(model, serial, dates.toDateTime(), start, end, kind.ByPower);
             } catch (const std::exception&) {
-                // A failed look-up keeps the period of the row before.
             }
             if (!haveItem || start != lastStart) {
                 lastStart = start;

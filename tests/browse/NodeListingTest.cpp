@@ -5,6 +5,7 @@
 #include "logs/browse/NodeListing.h"
 #include "common/VbDateFormat.h"
 #include "common/modHelpers.h"
+#include "platform/VbError.h"
 
 namespace {
 
@@ -148,6 +149,26 @@ TEST_F(NodeListingTest, ItemKeysLeaveTheListUnchanged)
     t.addLog({});
     EXPECT_EQ(list("0 #").kind, NodeListing::Group);
     EXPECT_EQ(ListNode(tree, "1 G", "QV-4820", t.path(), false, period).kind, NodeListing::Unchanged);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NodeListingTest, AFailedPeriodLookUpJoinsTheRowBefore)
+{
+    const QDateTime day(QDate(2021, 1, 15), QTime(8, 0));
+    t.addLog({.Types = 16, .Names = "B1", .Dates = day});
+    t.addLog({.Types = 16, .Names = "B2", .Dates = day.addDays(1)});
+    int calls = 0;
+    period = [&](const QString&, const QString&, const QDateTime& dt, QDateTime& from, QDateTime& to, bool) {
+        if (++calls == 2)
+            throw VbError(VbError::TypeMismatch);
+        from = to = dt;
+    };
+    const NodeListing l = list("1.01/21 f");
+    ASSERT_EQ(l.Rows.size(), 1);
+    EXPECT_EQ(l.Rows[0].Text, "B1");
 }
 
 } // namespace

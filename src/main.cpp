@@ -1,6 +1,10 @@
 #include <QApplication>
 
-#include "app/frmMain.h"
+#include <cstdlib>
+
+#include "app/ProgramEnd.h"
+#include "app/frmOpen.h"
+#include "common/SingleInstance.h"
 #include "common/modMain.h"
 #include "platform/gui/QtDialogService.h"
 
@@ -10,8 +14,13 @@ int main(int argc, char** argv)
     LoadResStrings(ResLanguageFromLocale());
     QtDialogService dialogs;
     setDialogService(&dialogs);
-    frmMain window;
-    window.show();
+    // The program's "End": at once, whatever waits are running.
+    setProgramEndHandler([](int code) { std::exit(code); });
+
+    SingleInstance instance;
+    frmOpen opening(instance, app.arguments().mid(1));
+    if (!opening.Form_Load())
+        return 1;
     const int rc = app.exec();
     setDialogService(nullptr);
     return rc;

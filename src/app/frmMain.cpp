@@ -10,5 +10,5 @@ frmMain::frmMain(QWidget* parent)
     createLinkControl();
     connectDownloadControls();
     createLogBrowser();
-    resize(1024, 720);
+    Form_Initialize();
 }

@@ -10,6 +10,7 @@
 
 #include "app/frmMainControls.h"
 #include "app/frmMainLayout.h"
+#include "app/frmMainState.h"
 #include "instrument/clsInstrument.h"
 #include "link/UploadHost.h"
 
@@ -22,7 +23,7 @@ struct LoaderTexts;
 
 // The program's main window. Its pages (Download, Instrument Information, Data,
 // Last Calibration, Set) are added by their own files.
-class frmMain : public QMainWindow, public frmMainControls, public UploadHost
+class frmMain : public QMainWindow, public frmMainControls, public frmMainState, public UploadHost
 {
     Q_OBJECT
 public:
@@ -115,12 +116,34 @@ public:
     // The log tree, the log list and the current selection of the Data page.
     LogBrowser& Browser() const { return *m_LogBrowser; }
 
+    // ---- Life cycle: start-up, activation, shut-down ----
+    // Runs the start-up and shows the window; false when the start was refused and the program ends.
+    bool Show();
+    bool Form_Load();
+    void Form_Activate();
+    // Shift: 1 Shift, 2 Ctrl, 4 Alt, added. True when the key was one of the window's chords.
+    bool Form_KeyDown(int KeyCode, int Shift);
+    // True when the window may close: no command runs and the user said Yes to "End ?".
+    bool Form_QueryUnload();
+    void Form_Unload();
+    void InitDefaults();
+    bool OpenDataBase();
+    void RotateSerialLog();
+    void SetCaptions();
+    void SaveDisplaySettings();
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
     // The client area's resizes run the layout: its size is the layout's inner size.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Form_Initialize();
+    void ShowDisplaySettingButtons();
+    void DeleteCurrentSerialLog();
     void createPages();
     void createDownloadPage(QWidget* page);
     void createInstrumentPage(QWidget* page);

@@ -2,10 +2,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <cstdlib>
-
 #include "app/DownloadLink.h"
 #include "app/MessageColors.h"
+#include "app/ProgramEnd.h"
 #include "app/StatusLamps.h"
 #include "app/frmMain.h"
 #include "common/IniSettings.h"
@@ -39,7 +38,7 @@ void frmMain::createLinkControl()
     connect(uclQV1750, &uclQvif::Disconnected, this, &frmMain::uclQV1750_Disconnected);
     connect(uclQV1750, &uclQvif::IrDAError, this, &frmMain::uclQV1750_IrDAError);
     // The program's own "End": no question, no settings written, the lock file left for the next start.
-    EndProgram = [] { std::exit(0); };
+    EndProgram = [] { ::EndProgram(0); };
 
     tmrInter.setInterval(100);
     connect(&tmrInter, &QTimer::timeout, this, &frmMain::tmrInter_Timer);

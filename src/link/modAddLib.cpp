@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "common/IniSettings.h"
 #include "common/ResourceTexts.h"
 #include "common/modMain.h"
 #include "link/UsbPortFinder.h"
@@ -36,4 +37,9 @@ void FindUsbSerialPort(const QString& deviceId, bool silent)
 void resetUsbSerialPortReports()
 {
     g_reportedSeveral.clear();
+}
+
+void SetDefaultCommSettings()
+{
+    gIniSettings().CommSettings = QStringLiteral("921600,n,8,1");
 }

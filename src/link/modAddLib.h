@@ -12,3 +12,6 @@ inline const QString kConverterDeviceId = QStringLiteral("VID_10C4&PID_EA60");
 void FindUsbSerialPort(const QString& deviceId, bool silent);
 // Forgets which converters were reported (tests).
 void resetUsbSerialPortReports();
+
+// Line settings before the settings file gives its own: "921600,n,8,1" into the settings record.
+void SetDefaultCommSettings();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "common/DatabaseLock.h"
+
+// The main window's own state that its start-up sets and the rest of the window reads.
+struct frmMainState
+{
+    bool FirstActivate = false;    // set from the load until the next activation has shown the Download page
+    QString LastSavePath;          // the data view's remembered file
+
+    // Colours of the trend graph that the settings file keeps (0x00BBGGRR).
+    qint32 GraphScaleColor = 1;
+    qint32 GraphBackColor = 15790320;
+    qint32 GraphCursorColor = 16728128;
+
+    DatabaseLock DataBaseLock;     // held from the start until the shut-down
+};

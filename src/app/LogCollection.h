@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logs/ILogCollection.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -9,14 +11,11 @@ class clsInstrument;
 
 // What a log loader needs of one log kind's collection: the image read, the records found and
 // their store. Each log kind's collection is put behind it by LogCollectionOf.
-class LogCollection
+// The image read (ReadBinaryLog) is the collection interface that the link's ReadBinDump calls.
+class LogCollection : public ILogCollection
 {
 public:
-    virtual ~LogCollection() = default;
-
     virtual void setModelName(const QString& name) = 0;
-    // Decodes the kind's area of the memory-image file into records; true at the end of the area.
-    virtual bool ReadBinaryLog(const QString& fpath) = 0;
     virtual qint32 Count() const = 0;
     virtual QString FailLine() const = 0;
     // Stores record `index` (1 to Count) under `instrument`; false when the store reported an error.

@@ -1,5 +1,7 @@
 #include "link/UsbPortFinder.h"
 
+#include "link/SysfsPortFinder.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -17,7 +19,7 @@ QStringList EnvironmentPortFinder::FindPorts(const QString&) const
 
 UsbPortFinder& PortFinder()
 {
-    static EnvironmentPortFinder fallback;
+    static DefaultPortFinder fallback;
     return g_finder ? *g_finder : fallback;
 }
 

@@ -20,7 +20,7 @@ public:
     QStringList FindPorts(const QString& deviceId) const override;
 };
 
-// The program's finder; the environment's until another is installed.
+// The program's finder: DefaultPortFinder (SysfsPortFinder.h) until another is installed.
 UsbPortFinder& PortFinder();
 // Installs a finder (not owned); nullptr goes back to the default. Returns the one it replaces.
 UsbPortFinder* setPortFinder(UsbPortFinder* finder);

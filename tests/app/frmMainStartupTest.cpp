@@ -5,12 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 
 #include "StartupFixture.h"
 #include "app/StatusLamps.h"
 #include "app/frmMain.h"
+#include "app/frmMainIniItems.h"
 #include "app/frmMainWindowSize.h"
+#include "platform/gui/ScreenTwips.h"
 #include "common/AdminPassword.h"
 #include "common/DatabaseLock.h"
 #include "instrument/clsInstrument.h"
@@ -277,6 +280,34 @@ TEST_F(frmMainStartup, JapaneseTableGivesThePasswordAndTitleOfItsLanguage)
     ASSERT_TRUE(w.Form_Load());
     EXPECT_TRUE(AdminPasswordMatches(gIniSettings().AdminPassword, "Lomba"));
     EXPECT_TRUE(w.windowTitle().endsWith(" [P.No.90417]"));
+}
+
+TEST_F(frmMainStartup, WindowSizeComesFromTheFileExceptAtTheSecondRun)
+{
+    struct Case
+    {
+        const char* count;
+        double width, height;  // twips; 0: the screen share of the second run
+    };
+    const Case cases[] = {{"1", 0, 0}, {"2", 12000, 9000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        resetIniSettings();
+        write("QV-4820.ini", QByteArray("Execute Count\t") + c.count + "\r\nSize Values\t0\t12000\t9000\r\n");
+        frmMain w;
+        ASSERT_TRUE(w.Form_Load());
+        frmMainIniItems items(w);
+        const QRect screen = w.screen()->geometry();
+        const double screenW = ScreenTwips::FromPixelsX(screen.width(), &w);
+        const double screenH = ScreenTwips::FromPixelsY(screen.height(), &w);
+        const double width = c.width ? c.width : FirstRunWindowWidth(screenW);
+        const double height = c.height ? c.height : FirstRunWindowHeight(screenH);
+        EXPECT_NEAR(items.Width(), width, 15);
+        EXPECT_NEAR(items.Height(), height, 15);
+        // Centred on the screen.
+        EXPECT_NEAR(w.frameGeometry().center().x(), screen.center().x(), 1);
+        EXPECT_NEAR(w.frameGeometry().center().y(), screen.center().y(), 1);
+    }
 }
 
 TEST(frmMainWindowSize, FirstRunShareOfTheScreen)

@@ -5,6 +5,10 @@
 
 #include "common/DatabaseLock.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray contents(const QString& path)
@@ -43,6 +47,20 @@ TEST_F(DatabaseLockTest, SecondUserSeesTheHolderAndLeavesItsFileAlone)
     EXPECT_EQ(second.HolderComputer(), "PC-1");
     EXPECT_EQ(second.HolderUser(), "anna");
     EXPECT_EQ(contents(path()), QByteArray("PC-1\r\nanna\r\n"));
+}
+
+TEST_F(DatabaseLockTest, HolderStillWritingItsLinesIsStillAHolder)
+{
+    // Locked, nothing written yet: the second user is kept out all the same, with empty names.
+    const int fd = ::open(QFile::encodeName(path()).constData(), O_RDWR | O_CREAT, 0666);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    DatabaseLock second;
+    EXPECT_EQ(second.Take(path(), "PC-2", "bert"), DatabaseLock::Result::Held);
+    EXPECT_EQ(second.HolderComputer(), "");
+    EXPECT_EQ(second.HolderUser(), "");
+    EXPECT_EQ(contents(path()), QByteArray());
+    ::close(fd);
 }
 
 TEST_F(DatabaseLockTest, FileLeftByACrashIsTakenOver)

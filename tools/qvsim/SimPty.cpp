@@ -15,6 +15,20 @@ using namespace LinkFrame;
 
 SimPty::SimPty(SimEngine& engine, QObject* parent) : QObject(parent), m_engine(engine) {}
 
+void SimPty::setLineRate(int bytesPerSecond)
+{
+    m_rate = qMax(0, bytesPerSecond);
+    m_lineClock.start();
+    m_lineFreeMs = 0;
+}
+
+void SimPty::sleepUntil(double ms) const
+{
+    const double left = ms - m_lineClock.nsecsElapsed() / 1e6;
+    if (left > 0)
+        ::usleep(useconds_t(left * 1000));
+}
+
 SimPty::~SimPty()
 {
     close();
@@ -98,6 +112,8 @@ void SimPty::readMaster()
 
 void SimPty::handle(const QByteArray& frame)
 {
+    if (m_rate > 0)  // the request's own time on the wire
+        m_lineFreeMs = qMax(m_lineFreeMs, m_lineClock.nsecsElapsed() / 1e6) + frame.size() * 1000.0 / m_rate;
     m_requests.append(frame);
     emit requestReceived(frame);
     const int number = int(m_requests.size());
@@ -165,7 +181,25 @@ void SimPty::handle(const QByteArray& frame)
     }
 }
 
+// Paced, the bytes go out in small pieces, each when the line would have carried it.
 void SimPty::send(const QByteArray& bytes)
+{
+    if (m_rate <= 0) {
+        write(bytes);
+        return;
+    }
+    constexpr qsizetype kPiece = 16;
+    double at = qMax(m_lineFreeMs, m_lineClock.nsecsElapsed() / 1e6);
+    for (qsizetype done = 0; done < bytes.size(); done += kPiece) {
+        const QByteArray piece = bytes.mid(done, kPiece);
+        at += piece.size() * 1000.0 / m_rate;
+        sleepUntil(at);
+        write(piece);
+    }
+    m_lineFreeMs = at;
+}
+
+void SimPty::write(const QByteArray& bytes)
 {
     if (m_master < 0)
         return;

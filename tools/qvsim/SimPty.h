@@ -5,6 +5,7 @@
 
 #include <QByteArrayList>
 #include <QObject>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 
 #include <memory>
@@ -24,6 +25,11 @@ public:
     // The device the link opens (/dev/pts/N).
     QString slavePath() const { return m_slavePath; }
     void setFaults(const SimFaults& faults) { m_faults = faults; }
+    // Paces the line like a serial line of `bytesPerSecond` in each direction: a request holds its
+    // reply back for its own time on the wire, and a reply goes out no faster than the rate. The
+    // simulator's thread is held while a reply is on the wire, so a paced simulator runs in a
+    // thread or process of its own. 0 delivers at once.
+    void setLineRate(int bytesPerSecond);
     // Closes the line: the other end sees it go away.
     void close();
     bool isOpen() const { return m_master >= 0; }
@@ -38,6 +44,8 @@ private:
     void readMaster();
     void handle(const QByteArray& frame);
     void send(const QByteArray& bytes);
+    void write(const QByteArray& bytes);
+    void sleepUntil(double ms) const;
 
     SimEngine& m_engine;
     SimFaults m_faults;
@@ -47,4 +55,7 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
     QByteArray m_pending;
     QByteArrayList m_requests;
+    int m_rate = 0;
+    QElapsedTimer m_lineClock;
+    double m_lineFreeMs = 0;  // when the line has carried everything so far
 };

@@ -175,6 +175,21 @@ TEST_F(frmMainStartup, CloseIsRefusedWhileACommandRunsOrWhenTheAnswerIsNo)
     EXPECT_FALSE(ProgramEndRequested());
 }
 
+TEST_F(frmMainStartup, ExitButtonAsksAndEnds)
+{
+    frmMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    dialogs.answerMsgBox(Vb::vbYes);
+    w.cmdInst[5]->click();
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_EQ(dialogs.asked()[0].prompt, "End ?");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(exists("QV-4820.LCK"));
+    EXPECT_TRUE(exists("QV-4820.ini"));
+    EXPECT_EQ(ProgramEndRequested(), 0);
+}
+
 TEST_F(frmMainStartup, SettingsThatCannotBeWrittenAreReportedAndTheLockStillGoes)
 {
     frmMain w;

@@ -113,20 +113,13 @@ bool uclQvif::BodyPowerOff()
     exchange("RO,W,", kSingle);  // the instrument may go off before it answers
     if (m_serial->PortOpen())
         m_serial->setPortOpen(false);
-    try {
-        m_irda->setPortOpen(false);
-    } catch (const std::exception&) {
-    }
+    m_irda->setPortOpen(false);
     m_tickCount = 0;
     EventWait::WaitUntil([&] { return m_tickCount >= 50; }, -1);
     m_connectStatus = kNoInstrument;
     m_status = kIdle;
-    if (!m_serialComm) {
-        try {
-            m_irda->setPortOpen(true);
-        } catch (const std::exception&) {
-        }
-    }
+    if (!m_serialComm)
+        m_irda->setPortOpen(true);
     WriteSerialLog(LinkLogText(5507));
     return true;
 }

@@ -22,6 +22,13 @@ struct LatestTable
     QString (clsInstrument::*second)(qint16) const;
 };
 
+// A single as the table takes it: the value of its shown text (at most 7 significant digits), so a
+// resolution of 0.01 is stored as 0.01 and not as the nearest double of the single.
+double asShown(float value)
+{
+    return QString::number(double(value), 'g', 7).toDouble();
+}
+
 // The text itself when it holds more than blanks, else `width` blanks.
 QString identityText(const QString& text, int width)
 {
@@ -59,7 +66,7 @@ void writeTable(const clsInstrument& inst, Database& db, const QDateTime& now, c
                                       QStringLiteral("Unit_l"), QStringLiteral("Enable"), QStringLiteral("Check"),
                                       t.dateSuffix, t.firstSuffix, t.secondSuffix, QStringLiteral("Name10")})
             columns << gas + suffix;
-        values << inst.gasName(ch) << double(inst.GasFullScale(ch)) << double(inst.GasDesit(ch))
+        values << inst.gasName(ch) << asShown(inst.GasFullScale(ch)) << asShown(inst.GasDesit(ch))
                << inst.GasPoint(ch) << inst.GasUnit(ch) << inst.GasPoint_l(ch) << inst.GasUnit_l(ch)
                << inst.GasEnabled(ch) << ((inst.*t.check)(ch) != 0) << (inst.*t.date)(ch) << (inst.*t.first)(ch)
                << (inst.*t.second)(ch) << inst.gasName(ch);

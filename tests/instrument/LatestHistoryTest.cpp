@@ -26,7 +26,7 @@ protected:
         inst.setBumpLimit(30);
         inst.setGasName(0, "CH4");
         inst.setGasFullScale(0, 100);
-        inst.setGasDesit(0, 0.5f);
+        inst.setGasDesit(0, 0.01f);
         inst.setGasPoint(0, 1);
         inst.setGasUnit(0, "%LEL");
         inst.setGasPoint_l(0, 2);
@@ -71,7 +71,7 @@ TEST_F(LatestHistoryTest, FirstUpdateWritesOneRowOfEachTable)
     EXPECT_EQ(cal.Fields("Gas1Name").toString(), "CH4");
     EXPECT_EQ(cal.Fields("Gas1Name10").toString(), "CH4");
     EXPECT_EQ(cal.Fields("Gas1Full").toDouble(), 100.0);
-    EXPECT_EQ(cal.Fields("Gas1Desit").toDouble(), 0.5);
+    EXPECT_EQ(cal.Fields("Gas1Desit").toDouble(), 0.01); // the value shown, not the single's nearest double
     EXPECT_EQ(cal.Fields("Gas1Point").toInt(), 1);
     EXPECT_EQ(cal.Fields("Gas1Unit").toString(), "%LEL");
     EXPECT_EQ(cal.Fields("Gas1Point_l").toInt(), 2);

@@ -8,12 +8,6 @@
 
 namespace {
 
-// The window system's frame around the client area; nothing before the window is first shown.
-QSize frameExtra(const frmMain& w)
-{
-    return w.frameGeometry().size() - w.geometry().size();
-}
-
 QCheckBox* chkLogBox(const frmMain& w, int index)
 {
     if (index < 0 || index >= static_cast<int>(w.chkLog.size()))
@@ -30,26 +24,26 @@ qint16 frmMainIniItems::WindowState() const
     return m_window.isMaximized() ? 2 : 0;
 }
 
+// The size kept is the window's own area without the window system's frame: the frame is only known
+// once the window is shown, so a size that counted it would grow by the frame at every run.
 float frmMainIniItems::Width() const
 {
-    return static_cast<float>(ScreenTwips::FromPixelsX(m_window.frameGeometry().width(), &m_window));
+    return static_cast<float>(ScreenTwips::FromPixelsX(m_window.width(), &m_window));
 }
 
 void frmMainIniItems::setWidth(float twips)
 {
-    const int outer = ScreenTwips::ToPixelsX(twips, &m_window);
-    m_window.resize(std::max(1, outer - frameExtra(m_window).width()), m_window.height());
+    m_window.resize(std::max(1, ScreenTwips::ToPixelsX(twips, &m_window)), m_window.height());
 }
 
 float frmMainIniItems::Height() const
 {
-    return static_cast<float>(ScreenTwips::FromPixelsY(m_window.frameGeometry().height(), &m_window));
+    return static_cast<float>(ScreenTwips::FromPixelsY(m_window.height(), &m_window));
 }
 
 void frmMainIniItems::setHeight(float twips)
 {
-    const int outer = ScreenTwips::ToPixelsY(twips, &m_window);
-    m_window.resize(m_window.width(), std::max(1, outer - frameExtra(m_window).height()));
+    m_window.resize(m_window.width(), std::max(1, ScreenTwips::ToPixelsY(twips, &m_window)));
 }
 
 qint16 frmMainIniItems::chkLogValue(int index) const

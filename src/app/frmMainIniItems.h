@@ -4,7 +4,7 @@
 
 class frmMain;
 
-// What the settings file keeps of the main window: its state and outer size in twips, the Data
+// What the settings file keeps of the main window: its state and size in twips, the Data
 // page's three grouping boxes and the trend graph's colours.
 class frmMainIniItems : public IniWindowItems
 {

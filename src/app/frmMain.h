@@ -8,13 +8,13 @@
 #include <functional>
 #include <memory>
 
+#include "app/DownloadLink.h"
 #include "app/frmMainControls.h"
 #include "app/frmMainLayout.h"
 #include "app/frmMainState.h"
 #include "instrument/clsInstrument.h"
 #include "link/UploadHost.h"
 
-class DownloadLink;
 class LogCollection;
 class LogBrowser;
 class frmUpload;
@@ -101,9 +101,10 @@ public:
     bool LoadSettingEvents();
     // One loader of the family over `collection` (none: the kind is not built and nothing happens).
     bool RunLoader(const LoaderTexts& texts, LogCollection* collection);
-    // The link the download commands talk through (not owned).
+    // The link the download commands talk through: the window's link control unless a test puts
+    // another in its place (not owned).
     DownloadLink* downloadLink() const { return m_downloadLink; }
-    void setDownloadLink(DownloadLink* link) { m_downloadLink = link; }
+    void setDownloadLink(DownloadLink* link) { m_downloadLink = link ? link : m_linkView.get(); }
     // The memory-image file in the start folder.
     QString DumpFilePath() const;
     // Ends the program without the shut-down sequence (EndProgram), once no transfer runs any more.
@@ -177,6 +178,7 @@ private:
     void RenameWithStamp(const QString& path, const QString& stamp);
 
     std::unique_ptr<clsInstrument> m_CurrentInstrument;
+    std::unique_ptr<DownloadLink> m_linkView;  // uclQV1750 as the download control sees it
     DownloadLink* m_downloadLink = nullptr;
     int m_transfers = 0;          // download sequences running (nested in the link's waits)
     bool m_endRequested = false;  // the program ends when the last of them returns

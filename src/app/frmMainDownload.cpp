@@ -1,6 +1,7 @@
 #include "app/DownloadLink.h"
 #include "app/DownloadTexts.h"
 #include "app/MessageColors.h"
+#include "app/QvifDownloadLink.h"
 #include "app/frmMain.h"
 
 #include "common/ResourceTexts.h"
@@ -40,6 +41,8 @@ constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
 
 void frmMain::connectDownloadControls()
 {
+    m_linkView = std::make_unique<QvifDownloadLink>(*uclQV1750);
+    m_downloadLink = m_linkView.get();
     for (int i = 0; i < int(cmdDown.size()); ++i)
         connect(cmdDown[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdDown_Click(i); });
     for (int i = 0; i < int(chkAutoLoad.size()); ++i)

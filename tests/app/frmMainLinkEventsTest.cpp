@@ -68,7 +68,8 @@ TEST_F(LinkEvents, ConnectionTurnsTheLampsGreenAndEnablesTheCommands)
         gIniSettings().AutoLoad = c.autoLoad;
         connectedLink();
         w->uclQV1750_OnConnect();
-        EXPECT_EQ(logLines(), QStringList({"", "QV-4820 ...Connection Successful."}));
+        // The automatic download that follows (and fails here) adds its own lines.
+        EXPECT_EQ(logLines().mid(0, 2), QStringList({"", "QV-4820 ...Connection Successful."}));
         EXPECT_EQ(lineColor(1), 0xFF0000);
         EXPECT_EQ(LampOf(w->shpStatus[0]), StatusGreen);
         EXPECT_EQ(LampOf(w->shpStatus[1]), StatusGreen);

@@ -88,9 +88,10 @@ bool uclQvif::readBlock(qint16 n)
     m_blockByteCount = 0;
     const QByteArray text = blockText(n);
     m_irda->setBlockLength(kBlock);
+    // The block wait starts afresh whatever the last command left (a rejected "MX,R," leaves 7); a
+    // frame that cannot be written fails the block at once.
+    m_status = kBinaryBlock;
     DataSend(MakeFrame("EP,R," + text), true);
-    if (m_status != kFailed)
-        m_status = kBinaryBlock;
     EventWait::WaitUntil([this] { return m_status != kBinaryBlock || m_cancel; }, -1);
     emit DumpMessage(QStringLiteral("Get FLASH Image ") + QString::fromLatin1(text));
     const bool arrived = m_status == kDone && !m_cancel;

@@ -1,0 +1,132 @@
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "MainWindowFixture.h"
+#include "link/LinkClock.h"
+#include "link/gui/frmUpload.h"
+#include "link/LinkFrame.h"
+#include "platform/EventWait.h"
+#include "qvsim/SimEngine.h"
+#include "qvsim/SimPty.h"
+
+// The download commands and the automatic mode of the real window, link and simulator.
+
+namespace {
+
+constexpr int kDeliveryMs = 60000;  // a bound for a whole sequence over the pseudo-terminal
+
+class DownloadOnSim : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(pty.open(&error)) << error.toStdString();
+        m_oldPort = qgetenv("QV4820_PORT");
+        qputenv("QV4820_PORT", pty.slavePath().toUtf8());
+        gIniSettings().CommSettings = "921600,n,8,1";
+        w->uclQV1750->setTimeout(3);
+        w->uclQV1750->setRetry(3);
+        // Stands in for the watch timer: the automatic mode's waits count its ticks.
+        ticker.setInterval(5);
+        QObject::connect(&ticker, &QTimer::timeout, w.get(), [this] { ++w->TimerTicks; });
+    }
+    void TearDown() override
+    {
+        if (m_oldPort.isNull())
+            qunsetenv("QV4820_PORT");
+        else
+            qputenv("QV4820_PORT", m_oldPort);
+    }
+
+    bool waitFor(const std::function<bool()>& condition) { return EventWait::WaitUntil(condition, kDeliveryMs); }
+
+    // Opens the port and runs the link's probe; OnConnect follows once the probe's reply is taken in.
+    void connect()
+    {
+        ASSERT_TRUE(w->OpenUsbPort());
+        ASSERT_TRUE(w->uclQV1750->PortOpen());
+        gMain().LastActivityTick = LinkClock::TickCount();
+        w->uclQV1750->setConnectStatus(uclQvif::kRequested);
+        w->uclQV1750->setTimerEnabled(true);
+        w->uclQV1750->tmrTimer_Timer();
+        ASSERT_TRUE(waitFor([&] { return logLines().size() > 1; }));
+    }
+    bool sent(const QByteArray& command) const
+    {
+        for (const QByteArray& r : pty.requests())
+            if (r.contains(command))
+                return true;
+        return false;
+    }
+    bool serialLogHas(const QString& prefix) const
+    {
+        for (const QString& l : serialLog())
+            if (l.startsWith(prefix))
+                return true;
+        return false;
+    }
+
+    SimEngine engine;
+    SimPty pty{engine};
+    QTimer ticker;
+
+private:
+    QByteArray m_oldPort;
+};
+
+}  // namespace
+
+TEST_F(DownloadOnSim, CompleteDownloadReadsSettingsAndImage)
+{
+    connect();
+    ASSERT_TRUE(w->cmdDown[0]->isEnabled());
+    w->cmdDown[0]->click();
+
+    const QStringList lines = logLines();
+    EXPECT_TRUE(lines.contains("QV-4820 Instrument Information Download.")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains("QV-4820 Instrument Information Download Complete."));
+    EXPECT_TRUE(lines.contains("QV-4820 Log Data Download"));
+    EXPECT_FALSE(lines.contains("Data Download Failed."));
+    EXPECT_EQ(w->CurrentInstrument().SerialNo(), "QV0000001");
+    EXPECT_TRUE(w->CurrentInstrument().CommFlags());
+    EXPECT_EQ(QFileInfo(w->DumpFilePath()).size(), 0x100000);
+    EXPECT_TRUE(sent("EP,R,"));
+    EXPECT_TRUE(serialLogHas("--- All download sequence start. Date ="));
+    EXPECT_TRUE(serialLogHas("--- All download sequence Finished. Date ="));
+    EXPECT_TRUE(serialLogHas("---Instrument Download Finished---. Date = "));
+    EXPECT_TRUE(w->LogListDirty);
+    EXPECT_EQ(gMain().RunState, 0);
+    EXPECT_EQ(w->UploadDialog, nullptr);
+    for (QPushButton* b : w->cmdDown)
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+}
+
+TEST_F(DownloadOnSim, AutomaticModeDownloadsClearsPowersOffAndEnds)
+{
+    gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
+    gMain().ModelSwitch = true;
+    ticker.start();
+    connect();
+    ASSERT_TRUE(waitFor([&] { return ended > 0; }));
+
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(engine.poweredOff());
+    EXPECT_TRUE(sent("XC,W,"));
+    EXPECT_TRUE(sent("EF,R,00FF"));
+    const QStringList lines = logLines();
+    EXPECT_TRUE(lines.contains("QV-4820 Data Removal Complete.")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains("QV-4820 Auto Power OFF Complete."));
+    EXPECT_TRUE(lines.contains("QV-4820 Automatic Download Complete."));
+    EXPECT_TRUE(serialLogHas("---Automatic Mode Camplate Finished---. Date = "));
+
+    // The image and the dump list are kept under the download's stamp.
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    EXPECT_FALSE(files.contains("QV4820.DAT"));
+    EXPECT_EQ(files.filter(QRegularExpression("^QV4820\\d{14}\\.DAT$")).size(), 1) << files.join(' ').toStdString();
+    EXPECT_EQ(files.filter(QRegularExpression("^DumpEF\\d{14}\\.DAT$")).size(), 1);
+    EXPECT_EQ(gMain().RunState, 0);
+}

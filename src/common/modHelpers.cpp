@@ -4,6 +4,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "common/VbDateFormat.h"
 #include "common/modMain.h"
@@ -67,22 +68,37 @@ double roundHalfEven(double v)
 }
 
 // The decimal digits of |v| rounded to `digits` places, an exact half to the even digit (as Format
-// does here, like CInt). The value is first written with the precision of its type (7 digits for a
-// single), so 2.675 as a single is the tie 2.675000 and gives 2.68.
+// does here, like CInt). A single is rounded by its exact binary value, so 12.345 as a single
+// (12.3450002...) gives 12.35 and only true halves such as 2.5 or 0.125 go to the even digit; a
+// double is first written with 15 significant digits, so 0.15 is the half it was typed as.
 QString roundedDecimal(double v, int digits, bool& negative)
 {
     const bool isSingle = static_cast<double>(static_cast<float>(v)) == v;
-    QString s = QString::number(std::fabs(v), 'e', isSingle ? 6 : 14);
     negative = v < 0;
-    // mantissa digits and exponent
-    const qsizetype ePos = s.indexOf(QLatin1Char('e'));
-    const int exp = s.mid(ePos + 1).toInt();
-    QString mant = s.left(ePos).remove(QLatin1Char('.'));
-    // value = 0.mant * 10^(exp+1)
-    int intDigits = exp + 1;
-    if (intDigits <= 0) {
-        mant = QString(-intDigits, QLatin1Char('0')) + mant;
-        intDigits = 0;
+    QString mant;
+    int intDigits = 0;
+    if (isSingle) {
+        // Every single is exact in 60 decimals; printf gives its true digits.
+        char buf[512];
+        std::snprintf(buf, sizeof buf, "%.60f", std::fabs(v));
+        const QString fixed = QString::fromLatin1(buf);
+        const qsizetype dot = fixed.indexOf(QLatin1Char('.'));
+        QString intPart = fixed.left(dot);
+        if (intPart == QLatin1String("0"))
+            intPart.clear();
+        intDigits = int(intPart.size());
+        mant = intPart + fixed.mid(dot + 1);
+    } else {
+        const QString s = QString::number(std::fabs(v), 'e', 14);
+        const qsizetype ePos = s.indexOf(QLatin1Char('e'));
+        const int exp = s.mid(ePos + 1).toInt();
+        mant = s.left(ePos).remove(QLatin1Char('.'));
+        // value = 0.mant * 10^(exp+1)
+        intDigits = exp + 1;
+        if (intDigits <= 0) {
+            mant = QString(-intDigits, QLatin1Char('0')) + mant;
+            intDigits = 0;
+        }
     }
     const int keep = intDigits + digits;
     QString kept = mant.left(keep);

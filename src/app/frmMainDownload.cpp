@@ -269,15 +269,8 @@ void frmMain::EndProgramAutomatically()
     if (m_transfers > 0)
         return;
     m_endRequested = false;
+    // Every store opens and closes its own data base; the lock goes before the program does.
+    DataBaseLock.Release();
     if (EndProgram)
         EndProgram();
-}
-
-void frmMain::ResetAfterPowerOff()
-{
-    CurrentInstrument().setCommFlags(false);
-    // The start-up's defaults, settings file and first activation come back here once the window's
-    // life cycle has them.
-    EnableAutoBoxes();
-    AddInfo(GetResString(5407), MessageColors::Success);
 }

@@ -86,6 +86,8 @@ void frmMain::RefreshInstrument()
         if (!inst.GasEnabled(gas) && locked[size_t(gas)])
             inst.setGasEnabled(gas, true);
 
-    // The Instrument Information and Set pages fill themselves from the model once they are built.
+    ShowStatusIds();
+    ShowInstrumentInfo(inst);
+    // The Set page fills itself from the model once it is built.
     visiblePage->update();
 }

@@ -91,8 +91,14 @@ TEST_F(AutoMode, DownloadClearPowerOffAndEnd)
     for (const auto& [name, t] : ticks)
         if (name == QLatin1String("BodyDataClear") || name == QLatin1String("BodyPowerOff"))
             EXPECT_GE(t, 20) << name.toStdString();
-    EXPECT_TRUE(shown(5434, kGreen));
-    EXPECT_TRUE(shown(5410, kAutoDone));
+    // The reset after the power-off clears the message log before its own line.
+    const auto all = lines();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].text.trimmed(), GetResString(5407).trimmed());
+    EXPECT_EQ(all[0].color, kGreen);
+    EXPECT_EQ(all[1].text.trimmed(), GetResString(5410).trimmed());
+    EXPECT_EQ(all[1].color, kAutoDone);
+    EXPECT_FALSE(w.CurrentInstrument().CommFlags());
     EXPECT_EQ(logged(GetResString(5557)), 1);
     EXPECT_EQ(logged(head(5510)), 1);
     EXPECT_EQ(programEnds, 1);
@@ -136,8 +142,6 @@ TEST_F(AutoMode, ModelSwitchKeepsStampedImageAndDumpList)
     touch(w.DumpFilePath());
     EXPECT_TRUE(w.AutoDownload());
     EXPECT_EQ(link.count("GetRomDump2"), 1);
-    EXPECT_TRUE(shown(5463, kAutoStart));
-    EXPECT_TRUE(shown(5464, kAutoStart));
     EXPECT_EQ(logged(head(5569)), 1);
     EXPECT_EQ(logged(head(5570)), 1);
 

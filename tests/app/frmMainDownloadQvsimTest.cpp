@@ -109,6 +109,7 @@ TEST_F(DownloadOnSim, AutomaticModeDownloadsClearsPowersOffAndEnds)
 {
     gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
     gMain().ModelSwitch = true;
+    ASSERT_EQ(w->DataBaseLock.Take(dir.filePath("QV-4820.LCK"), "PC", "user"), DatabaseLock::Result::Taken);
     ticker.start();
     connect();
     ASSERT_TRUE(waitFor([&] { return ended > 0; }));
@@ -117,11 +118,12 @@ TEST_F(DownloadOnSim, AutomaticModeDownloadsClearsPowersOffAndEnds)
     EXPECT_TRUE(engine.poweredOff());
     EXPECT_TRUE(sent("XC,W,"));
     EXPECT_TRUE(sent("EF,R,00FF"));
-    const QStringList lines = logLines();
-    EXPECT_TRUE(lines.contains("QV-4820 Data Removal Complete.")) << lines.join('|').toStdString();
-    EXPECT_TRUE(lines.contains("QV-4820 Auto Power OFF Complete."));
-    EXPECT_TRUE(lines.contains("QV-4820 Automatic Download Complete."));
+    // The reset after the power-off has cleared the message log before its own line.
+    EXPECT_EQ(logLines(), QStringList({"", "QV-4820 Auto Power OFF Complete.", "", "QV-4820 Automatic Download Complete.", ""}));
+    EXPECT_TRUE(serialLogHas("--- Data Remove Finished---."));
     EXPECT_TRUE(serialLogHas("---Automatic Mode Camplate Finished---. Date = "));
+    EXPECT_FALSE(w->DataBaseLock.IsTaken());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("QV-4820.LCK")));
 
     // The image and the dump list are kept under the download's stamp.
     const QStringList files = QDir(dir.path()).entryList(QDir::Files);

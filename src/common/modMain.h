@@ -22,6 +22,8 @@ struct MainGlobals
     bool AdminMode = false;   // set by a correct administrator password; callers reset it before asking
     qint32 OsPlatformId = 0;  // operating system family, set by GetOsVersion
     qint32 OsVersionCode = 0; // operating system version code, set by GetOsVersion
+    bool CondensedView = false; // data view: show only the samples where a reading changes
+    bool ExportRawData = false; // data view: each trend reload also writes its raw-data file
 };
 
 MainGlobals& gMain();

@@ -120,6 +120,21 @@ void WriteTrendValue(qint32 recNo, QFileDevice& file, qint16 gas, float value, c
     writeAt(file, base + 40, out);
 }
 
+void WriteTrendValue(qint32 recNo, QByteArray& records, qint16 gas, float value, double day, qint16 flagBits)
+{
+    if (recNo < 1 || gas < 1 || gas > 8)
+        throw VbError(VbError::SubscriptOutOfRange);
+    const qint64 base = recordBase(recNo);
+    if (records.size() < base + TrendFile::RecordSize)
+        records.resize(base + TrendFile::RecordSize, '\0');
+    char* rec = records.data() + base;
+    qToLittleEndian(day, rec);
+    if (value == 0.0f)
+        value = TrendFile::TrueZero;
+    qToLittleEndian(value, rec + valueOffset(gas));
+    qToLittleEndian(quint16(qFromLittleEndian<quint16>(rec + 40) | quint16(flagBits)), rec + 40);
+}
+
 void ReadTrendValue(qint32 recNo, QFileDevice& file, qint16 gas, float& value, bool& flag)
 {
     const qint64 base = recordBase(recNo);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QFileDevice>
 #include <QString>
@@ -20,6 +21,10 @@ constexpr float NoData = -10000.0f;
 // Writes one gas's value and the time into record `recNo` and ORs `flagBits` into its range word.
 // The file must be open for reading and writing; a failure is VbError to the caller.
 void WriteTrendValue(qint32 recNo, QFileDevice& file, qint16 gas, float value, const QDateTime& dt, qint16 flagBits);
+
+// The same on a copy of the file's records held in memory (grown with zero bytes as needed), for
+// writers that amend many cells of one file; `day` is the sample time as a day number.
+void WriteTrendValue(qint32 recNo, QByteArray& records, qint16 gas, float value, double day, qint16 flagBits);
 
 // Reads one gas's value (-10000 when nothing was written) and its range flag from record `recNo`.
 void ReadTrendValue(qint32 recNo, QFileDevice& file, qint16 gas, float& value, bool& flag);

@@ -1,0 +1,272 @@
+// Reading a stored interval trend or bar-hole log back: its head row, the samples of its trend
+// file, its event rows and, when asked, the raw-data file.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QtEndian>
+#include <array>
+
+#include "common/RoundHalfEven.h"
+#include "common/modGasCommon.h"
+#include "common/modHelpers.h"
+#include "common/modMain.h"
+#include "common/modTrendFile.h"
+#include "logs/interval/clsInterval.h"
+#include "platform/CodePage.h"
+#include "platform/Database.h"
+#include "platform/Recordset.h"
+#include "platform/VbDate.h"
+#include "platform/VbError.h"
+
+namespace {
+
+constexpr qint32 CondensedAbove = 54000;
+
+class Row
+{
+public:
+    explicit Row(const Recordset& rs) : m_rs(rs) {}
+    QVariant get(const QString& name) const
+    {
+        const QVariant v = m_rs.Fields(name);
+        return v.isValid() && !v.isNull() ? v : QVariant();
+    }
+    QString text(const QString& name, const QString& def) const
+    {
+        const QVariant v = get(name);
+        return v.isValid() ? v.toString() : def;
+    }
+    float single(const QString& name) const
+    {
+        const QVariant v = get(name);
+        return v.isValid() ? float(v.toDouble()) : -10000.0f;
+    }
+    qint32 integer(const QString& name, qint32 def) const
+    {
+        const QVariant v = get(name);
+        return v.isValid() ? qint32(roundHalfEven(v.toDouble())) : def;
+    }
+    QDateTime date(const QString& name, const QDateTime& def) const
+    {
+        const QVariant v = get(name);
+        return v.isValid() ? v.toDateTime() : def;
+    }
+
+private:
+    const Recordset& m_rs;
+};
+
+struct TrendRecord
+{
+    QDateTime Time;
+    std::array<float, IntervalStoredChannels> Values{};
+    qint16 Flags = 0;
+};
+
+// The general date-and-time text of the user's locale; the date alone at midnight.
+QString generalDate(const QDateTime& dt)
+{
+    const QLocale locale = QLocale::system();
+    if (dt.time() == QTime(0, 0))
+        return locale.toString(dt.date(), QLocale::ShortFormat);
+    return locale.toString(dt, QLocale::ShortFormat);
+}
+
+} // namespace
+
+void clsInterval::ReLoad()
+{
+    if (QFileInfo::exists(m_dbPath)) {
+        Database db(m_dbPath);
+        reloadHead(db);
+        if (m_dcount > CondensedAbove)
+            gMain().CondensedView = true;
+        reloadSamples();
+        reloadEvents(db);
+        db.Close();
+    }
+    if (gMain().ExportRawData)
+        writeRawData();
+}
+
+void clsInterval::reloadHead(Database& db)
+{
+    QString sql = QStringLiteral("SELECT * FROM Log_Head WHERE SeqNo = ?");
+    QVariantList values = {m_seqNo};
+    if (!m_modelName.isEmpty()) {
+        sql += QStringLiteral(" AND Model = ?");
+        values << m_modelName;
+    }
+    Recordset rs = db.OpenRecordset(sql + QLatin1Char(';'), values);
+    if (rs.RecordCount() == 0)
+        return;
+    const Row r(rs);
+    m_names = r.text(QStringLiteral("Names"), QStringLiteral("Name None"));
+    m_dates = r.date(QStringLiteral("Dates"), QDateTime::currentDateTime());
+    m_last = r.date(QStringLiteral("Last"), VbDate::EmptyDate());
+    m_userId = DispText(r.text(QStringLiteral("UserID"), QStringLiteral(" ")), DispUserId);
+    m_stationId = DispText(r.text(QStringLiteral("StationID"), QStringLiteral(" ")), DispStationId);
+    m_serialNo = DispText(r.text(QStringLiteral("SerialNo"), QStringLiteral(" ")), DispSerialNo);
+    m_interval = r.integer(QStringLiteral("Interval"), 0);
+    m_sampling = qint16(r.integer(QStringLiteral("Sampling"), 0));
+    m_dcount = r.integer(QStringLiteral("Dcount"), 0);
+    m_folderId = r.text(QStringLiteral("FolderID"), QStringLiteral("00/00"));
+    m_lunchBreak = qint16(r.integer(QStringLiteral("LunchBreak"), 0));
+    for (int g = 0; g < IntervalStoredChannels; ++g) {
+        ChannelInfo& c = m_channels[g];
+        const QString p = QStringLiteral("Gas%1").arg(g + 1);
+        c.Name = r.text(p + QLatin1String("Name"), QString());
+        c.Full = r.single(p + QLatin1String("Full"));
+        c.Desit = r.single(p + QLatin1String("Desit"));
+        c.Point = qint16(r.integer(p + QLatin1String("Point"), -10000));
+        c.Unit = r.text(p + QLatin1String("Unit"), QString());
+        c.Avr = r.single(p + QLatin1String("Avr"));
+        c.Max = r.single(p + QLatin1String("Max"));
+        c.Min = r.single(p + QLatin1String("Min"));
+        c.MaxDate = r.date(p + QLatin1String("MaxDate"), VbDate::UnsetDate());
+        c.MinDate = r.date(p + QLatin1String("MinDate"), VbDate::UnsetDate());
+        const QVariant enable = r.get(p + QLatin1String("Enable"));
+        c.Enable = enable.isValid() ? enable.toDouble() != 0.0 : true;
+        c.Warning = r.single(p + QLatin1String("Warning"));
+        c.Alarm = r.single(p + QLatin1String("Alarm"));
+        c.AlarmH = r.single(p + QLatin1String("AlarmH"));
+        c.Stel = r.single(p + QLatin1String("Stel"));
+        c.Twa = r.single(p + QLatin1String("Twa"));
+        c.Ratio = r.single(p + QLatin1String("Ratio"));
+        c.Full_l = r.single(p + QLatin1String("Full_l"));
+        c.Desit_l = r.single(p + QLatin1String("Desit_l"));
+        c.Point_l = qint16(r.integer(p + QLatin1String("Point_l"), -10000));
+        c.Unit_l = r.text(p + QLatin1String("Unit_l"), QStringLiteral("-10000"));
+        c.LoFlag = qint16(r.integer(p + QLatin1String("LoFlag"), -10000));
+        c.LowerLimit = r.single(p + QLatin1String("LowerLimit"));
+    }
+}
+
+void clsInterval::reloadSamples()
+{
+    if (m_names.isEmpty()) {
+        m_dataCount = m_valueCount = 0;
+        return;
+    }
+    QFile file(TrendFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        throw VbError(file.exists() ? VbError::PathFileAccessError : VbError::FileNotFound, file.errorString());
+    const qint64 n = qint64(roundHalfEven(double(file.size()) / double(TrendFile::RecordSize)));
+    m_dataCount = m_valueCount = qint32(n);
+
+    const bool condensed = gMain().CondensedView;
+    TrendRecord prev;
+    prev.Values.fill(-99.0f);
+    bool prevKept = true;
+    qint32 kept = 0;
+    auto append = [&](const TrendRecord& r) {
+        if (m_samples.size() <= size_t(kept))
+            m_samples.resize(size_t(kept) + 1);
+        SampleRow& row = m_samples[size_t(kept)];
+        row.DateTimes = r.Time;
+        for (int c = 0; c < IntervalStoredChannels; ++c)
+            row.GasValue[c] = r.Values[c];
+        row.LoFlag = r.Flags;
+        ++kept;
+    };
+
+    constexpr qint64 Chunk = 4096;
+    QByteArray buf;
+    qint64 bufFirst = 0;
+    for (qint64 j = 0; j < n; ++j) {
+        if (j - bufFirst >= buf.size() / TrendFile::RecordSize) {
+            bufFirst = j;
+            buf = file.read(Chunk * TrendFile::RecordSize);
+            // A short last record reads as zeros.
+            const qint64 whole = std::min<qint64>(Chunk, n - j) * TrendFile::RecordSize;
+            if (buf.size() < whole)
+                buf.append(QByteArray(whole - buf.size(), '\0'));
+        }
+        const char* rec = buf.constData() + (j - bufFirst) * TrendFile::RecordSize;
+        TrendRecord r;
+        r.Time = VbDate::FromDayNumber(qFromLittleEndian<double>(rec));
+        r.Flags = qFromLittleEndian<qint16>(rec + 40);
+        for (int c = 0; c < IntervalStoredChannels; ++c) {
+            float v = qFromLittleEndian<float>(rec + 8 + 4 * c);
+            if (v == TrendFile::Unwritten)
+                v = TrendFile::NoData;
+            else if (v == TrendFile::TrueZero)
+                v = 0.0f;
+            const ChannelInfo& ch = m_channels[c];
+            const bool mainRange = (r.Flags & (1 << c)) == 0;
+            if (mainRange && ch.Unit != ch.Unit_l && v != -10253.0f && v != -10254.0f && v != -10000.0f
+                && ch.Desit_l != 0.0f) {
+                v = ConvertUnit(v, ch.Unit, qint32(roundHalfEven(ch.Ratio)), ch.Unit_l);
+                v = float(roundHalfEven(double(v / ch.Desit_l))) * ch.Desit_l;
+            }
+            r.Values[c] = v;
+        }
+
+        bool keep = true;
+        bool changed = false;
+        if (j != n - 1 && kept != 0) {
+            changed = r.Values != prev.Values;
+            keep = changed;
+        }
+        if (condensed && !prevKept && changed)
+            append(prev);
+        if (keep || !condensed)
+            append(r);
+        prev = r;
+        prevKept = keep;
+    }
+    m_dataCount = m_valueCount = kept;
+}
+
+void clsInterval::reloadEvents(Database& db)
+{
+    Recordset rs = db.OpenRecordset(
+        QStringLiteral("Select * From Interval_Event Where RelNo=? AND BaseDate=? Order by SeqNo;"),
+        {m_seqNo, m_dates});
+    const qint32 count = rs.RecordCount();
+    if (count <= 0)
+        return;
+    rs.MoveFirst();
+    m_eventCount = count;
+    if (m_events.size() < size_t(count))
+        m_events.resize(size_t(count));
+    const Row r(rs);
+    for (qint32 k = 0; k < count; ++k, rs.MoveNext()) {
+        EventRow& e = m_events[size_t(k)];
+        e.DateTimes = r.date(QStringLiteral("DateTimes"), QDateTime::currentDateTime());
+        for (int c = 0; c < IntervalStoredChannels; ++c) {
+            const QVariant v = r.get(QStringLiteral("Gas%1Event").arg(c + 1));
+            e.GasEvent[c] = v.isValid() ? float(v.toDouble()) : -10000.0f;
+        }
+        e.CommonData = r.text(QStringLiteral("CommonData"), QString());
+    }
+}
+
+void clsInterval::writeRawData() const
+{
+    QString folder = gMain().StartFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    QFile file(folder + SafeFileName(m_names) + QStringLiteral(".csv"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw VbError(VbError::PathFileAccessError, file.errorString());
+    QString out;
+    for (qint32 i = 0; i < m_dataCount && size_t(i) < m_samples.size(); ++i) {
+        const SampleRow& s = m_samples[size_t(i)];
+        out += generalDate(s.DateTimes);
+        for (int c = 0; c < IntervalStoredChannels; ++c)
+            out += QLatin1Char(',') + QString::number(double(s.GasValue[c]), 'g', 7);
+        out += QStringLiteral("\r\n");
+    }
+    for (qint32 i = 0; i < m_eventCount && size_t(i) < m_events.size(); ++i) {
+        const EventRow& e = m_events[size_t(i)];
+        out += generalDate(e.DateTimes);
+        for (int c = 0; c < IntervalStoredChannels; ++c)
+            out += QLatin1Char(',') + FormatValueOrStatus(e.GasEvent[c], 0);
+        out += QStringLiteral("\r\n");
+    }
+    const QByteArray bytes = CodePage::TextToAnsi(out);
+    if (file.write(bytes) != bytes.size())
+        throw VbError(VbError::DeviceIoError, file.errorString());
+}

@@ -93,7 +93,7 @@ QByteArray HeaderB(const Log& log)
     return b;
 }
 
-QByteArray Run(quint16 valueCode, quint8 channelCode, quint8 count)
+QByteArray SampleRun(quint16 valueCode, quint8 channelCode, quint8 count)
 {
     QByteArray b;
     word(b, valueCode);
@@ -190,8 +190,9 @@ RingWriter& WriteLog(RingWriter& ring, const Log& log, const QList<QByteArray>& 
     ring.section(HeaderA(log)).section(HeaderB(log));
     if (!records.isEmpty())
         ring.data(records);
-    if (end || !summaries.isEmpty())
-        ring.section(Trailer(log.LogNo, summaries, end));
+    // The instrument writes a summary block for every gas; the first one's code types the trailer.
+    if (end)
+        ring.section(Trailer(log.LogNo, summaries.isEmpty() ? QList<Summary>{Summary{}} : summaries, end));
     return ring;
 }
 

@@ -70,7 +70,7 @@ struct Summary
 QByteArray HeaderA(const Log& log);
 QByteArray HeaderB(const Log& log);
 // A sample run: `count` samples of one value code on a channel code (0-5 gases, 9 H2, 10 temperature).
-QByteArray Run(quint16 valueCode, quint8 channelCode, quint8 count);
+QByteArray SampleRun(quint16 valueCode, quint8 channelCode, quint8 count);
 // An event `seconds` after the last sample; number 140 carries 16 text bytes.
 QByteArray Event(quint16 seconds, quint8 channelCode, quint8 number, const QByteArray& text = {});
 // A trailer; without an end time its date bytes start DD DD.
@@ -99,7 +99,8 @@ private:
     qint32 m_pos;
 };
 
-// A whole log: header A, header B, one data section and, when given, a trailer.
+// A whole log: header A, header B, one data section and, with an end time, a trailer (with one
+// default summary block when none is given). Without an end time the log is still open.
 RingWriter& WriteLog(RingWriter& ring, const Log& log, const QList<QByteArray>& records,
                      const std::optional<QDateTime>& end, const QList<Summary>& summaries = {});
 

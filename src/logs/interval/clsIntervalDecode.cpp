@@ -41,11 +41,11 @@ QDateTime addWallSeconds(const QDateTime& wall, qint64 seconds)
     return QDateTime(utc.date(), utc.time());
 }
 
-// Date separator of the user's short date format.
+// Date separator of the user's short date format ("/" when that format has none).
 QChar dateSeparator()
 {
     for (const QChar c : QLocale::system().dateFormat(QLocale::ShortFormat))
-        if (!c.isLetter() && c != QLatin1Char('\''))
+        if (c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.'))
             return c;
     return QLatin1Char('/');
 }

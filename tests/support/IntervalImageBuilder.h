@@ -22,7 +22,7 @@ struct Channel
     quint16 DesitCount = 1;    // resolution counts
     quint16 DesitCountL = 1;
     quint8 PointUnit = 0x11;   // 1 decimal, %LEL
-    quint8 PointUnitL = 0x01;  // 1 decimal, vol%
+    quint8 PointUnitL = 0x11;  // 1 decimal, %LEL
     quint16 Ratio = 0x0064;    // 100
     quint8 Pos = 0;
 };

@@ -27,13 +27,18 @@ void TrendFileWriter::Open(const QString& path)
 
 void TrendFileWriter::Write(qint32 recNo, qint16 gas, float value, const QDateTime& time, qint16 flagBits)
 {
+    Write(recNo, gas, value, VbDate::ToDayNumber(time), flagBits);
+}
+
+void TrendFileWriter::Write(qint32 recNo, qint16 gas, float value, double day, qint16 flagBits)
+{
     if (!m_open)
         throw VbError(VbError::BadFileNameOrNumber);
     if (recNo <= MemoryRecords) {
-        WriteTrendValue(recNo, m_records, gas, value, VbDate::ToDayNumber(time), flagBits);
+        WriteTrendValue(recNo, m_records, gas, value, day, flagBits);
         m_changed = true;
     } else {
-        WriteTrendValue(recNo, m_file, gas, value, time, flagBits);
+        WriteTrendValue(recNo, m_file, gas, value, VbDate::FromDayNumber(day), flagBits);
     }
 }
 

@@ -28,6 +28,8 @@ public:
     // Cell of gas 1 to 8 in record recNo (from 1); a value of 0 is kept as the true-zero mark and
     // the flag bits are ORed into the record's range word.
     void Write(qint32 recNo, qint16 gas, float value, const QDateTime& time, qint16 flagBits);
+    // The same with the time as a day number.
+    void Write(qint32 recNo, qint16 gas, float value, double day, qint16 flagBits);
 
     // Writes the amended records back (only when something changed) and closes. VbError on failure;
     // the file is closed either way.

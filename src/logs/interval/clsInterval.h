@@ -146,7 +146,9 @@ private:
     qint32 m_orderSample = 0;
     qint32 m_orderEvent = 0;
     std::array<qint64, IntervalChannels> m_sampleCounter{};
-    QDateTime m_lastSampleTime;
+    // The running sample time, in wall-clock seconds since 1899-12-30 00:00.
+    qint64 m_lastSampleSecs = 0;
+    qint64 m_startSecs = 0;
     bool m_duplicate = false;
     bool m_error = false;
 

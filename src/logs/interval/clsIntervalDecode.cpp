@@ -33,12 +33,33 @@ quint8 byteAt(const QByteArray& buf, int pos)
     return static_cast<quint8>(buf[pos]);
 }
 
-// The instrument's times are wall-clock times: seconds are added to the clock reading, as the
-// instrument counts them, whatever the local daylight-saving rules say.
-QDateTime addWallSeconds(const QDateTime& wall, qint64 seconds)
+// The instrument's times are wall-clock times, counted here in seconds since 1899-12-30 00:00: the
+// seconds of a sample are added to the clock reading, whatever the local daylight-saving rules say.
+constexpr qint64 SecsPerDay = 86400;
+const QDate DayZero(1899, 12, 30);
+
+qint64 wallSeconds(const QDateTime& wall)
 {
-    const QDateTime utc = QDateTime(wall.date(), wall.time(), Qt::UTC).addSecs(seconds);
-    return QDateTime(utc.date(), utc.time());
+    return DayZero.daysTo(wall.date()) * SecsPerDay + wall.time().msecsSinceStartOfDay() / 1000;
+}
+
+QDateTime wallTime(qint64 seconds)
+{
+    const qint64 days = seconds >= 0 ? seconds / SecsPerDay : -((-seconds + SecsPerDay - 1) / SecsPerDay);
+    return QDateTime(DayZero.addDays(days), QTime(0, 0).addSecs(int(seconds - days * SecsPerDay)));
+}
+
+// The day number of a wall-clock second, exactly as the date of that second converts.
+double dayNumber(qint64 seconds)
+{
+    return VbDate::ToDayNumber(wallTime(seconds));
+}
+
+double fastDayNumber(qint64 seconds)
+{
+    if (seconds < 0)
+        return dayNumber(seconds);
+    return double(seconds / SecsPerDay) + double(seconds % SecsPerDay) / double(SecsPerDay);
 }
 
 // Date separator of the user's short date format ("/" when that format has none).
@@ -114,7 +135,7 @@ bool clsInterval::SetHeaderA(const QByteArray& vData, qint16& st)
     if (h.Sampling >= 0)
         m_sampling = h.Sampling;
     m_dates = h.Dates;
-    m_lastSampleTime = m_dates;
+    m_startSecs = m_lastSampleSecs = wallSeconds(m_dates);
     m_lunchBreak = h.LunchBreak;
     m_interval = h.Interval;
     if (!completeHeaderA()) {
@@ -221,8 +242,8 @@ bool clsInterval::SetData(const QByteArray& vData, qint16& st, TrendFileWriter& 
             }
             for (int i = 0; i < b3; ++i) {
                 const qint64 n = ++m_sampleCounter[c];
-                m_lastSampleTime = addWallSeconds(m_dates, n * m_interval);
-                Tfno.Write(qint32(n), qint16(c + 1), v, m_lastSampleTime, flags);
+                m_lastSampleSecs = m_startSecs + n * m_interval;
+                Tfno.Write(qint32(n), qint16(c + 1), v, fastDayNumber(m_lastSampleSecs), flags);
             }
         } else if (b2 >= 0xB0) {
             const qint32 code = CodeIndex(qint16(b3));
@@ -232,7 +253,7 @@ bool clsInterval::SetData(const QByteArray& vData, qint16& st, TrendFileWriter& 
                     throw RecordSkipped{};
                 text = BytesToText(vData, st + 4, EventTextLength);
             }
-            const QDateTime time = addWallSeconds(m_lastSampleTime, qint64(b0) * 256 + b1);
+            const QDateTime time = wallTime(m_lastSampleSecs + qint64(b0) * 256 + b1);
             const int code4 = b2 & 0x0F;
             const int from = code4 == 15 ? 0 : c;
             const int to = code4 == 15 ? IntervalStoredChannels - 1 : c;

@@ -1,0 +1,124 @@
+// A full interval ring downloaded into an empty data base, and downloaded again when every log of
+// it is stored already.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "common/modMain.h"
+#include "common/modSchema.h"
+#include "instrument/clsInstrument.h"
+#include "logs/interval/clsIntervals.h"
+#include "support/IntervalImageBuilder.h"
+
+using namespace IntervalPages;
+
+namespace {
+
+constexpr qint32 Area = 0xA0000;
+constexpr int Pages = 512;
+constexpr int PagesPerLog = 20;
+
+// 512 pages, a log every 20 pages, each with four gases and the temperature sampled every 10 s,
+// values that move as real readings do, an event now and then, and a trailer.
+ImageBuilder fullRing()
+{
+    ImageBuilder image;
+    const QDateTime start(QDate(2023, 6, 1), QTime(6, 0, 0));
+    for (int first = 0, logNo = 1; first < Pages; first += PagesPerLog, ++logNo) {
+        Log log;
+        log.LogNo = quint16(logNo);
+        log.Start = start.addSecs(qint64(logNo) * 86400);
+        log.Channels.clear();
+        log.Alarms.clear();
+        for (quint8 c = 0; c < 4; ++c) {
+            Channel ch;
+            ch.Code = quint8(0x02 + c);
+            log.Channels << ch;
+            AlarmPoints a;
+            a.Code = quint8(0x12 + c);
+            a.Points[0] = 100;
+            log.Alarms << a;
+        }
+        const int pages = std::min(PagesPerLog, Pages - first);
+        // About 63 records a page; keep room for the headers and the trailer.
+        const int records = (pages - 1) * 63 + 20;
+        QList<QByteArray> data;
+        for (int i = 0; data.size() < records; ++i) {
+            for (quint8 c = 0; c < 4 && data.size() < records; ++c)
+                data << SampleRun(quint16(200 + (i * 7 + c * 13) % 50), c, quint8(1 + i % 3));
+            data << SampleRun(quint16(230 + i % 5), 10, 1);
+            if (i % 40 == 0)
+                data << Event(5, 0, 3);
+        }
+        RingWriter ring(image, Area + first * 256);
+        WriteLog(ring, log, data, log.Start.addSecs(7200),
+                 {Summary{0x22, 220, 249, 200}, Summary{0x23, 220, 249, 200}, Summary{0x24, 220, 249, 200},
+                  Summary{0x25, 220, 249, 200}});
+    }
+    return image;
+}
+
+struct Folder
+{
+    Folder()
+    {
+        resetMainGlobals();
+        gMain().TrendDataFolder = dir.filePath("Data");
+        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
+        gMain().StartFolder = dir.path();
+        QDir().mkpath(gMain().TrendDataFolder);
+        CreateDatabase(gMain().DataBasePath);
+        image.save(dir.filePath("QV4820.DAT"));
+    }
+    int download()
+    {
+        clsIntervals logs;
+        logs.setModelName("QV-4820");
+        logs.ReadBinaryLog(dir.filePath("QV4820.DAT"));
+        for (qint32 i = 1; i <= logs.Count(); ++i) {
+            auto r = logs.Item(i);
+            r->setInstrument(&instrument);
+            r->Update();
+        }
+        return logs.Count();
+    }
+    QTemporaryDir dir;
+    ImageBuilder image = fullRing();
+    clsInstrument instrument;
+};
+
+void BM_IntervalFirstDownload(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto folder = std::make_unique<Folder>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(folder->download());
+        state.PauseTiming();
+        folder.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_IntervalFirstDownload)->Unit(benchmark::kMillisecond);
+
+void BM_IntervalSecondDownload(benchmark::State& state)
+{
+    Folder folder;
+    folder.download();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(folder.download());
+}
+BENCHMARK(BM_IntervalSecondDownload)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

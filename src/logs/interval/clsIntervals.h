@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "logs/ILogCollection.h"
 #include "logs/interval/clsInterval.h"
 
 class clsInstrument;
@@ -12,7 +13,7 @@ class clsInstrument;
 // The interval trend records that one reading of the memory image produces, in the order of their
 // first headers in the ring (oldest first), each under a unique key: the image offset of its first
 // header followed by " L". Indexes run from 1 to Count.
-class clsIntervals
+class clsIntervals : public ILogCollection
 {
 public:
     using Record = std::shared_ptr<clsInterval>;
@@ -45,7 +46,7 @@ public:
 
     // Decodes the interval trend area of the image file into records, writing their samples to
     // their trend files. False when the area is empty or absent or the walk failed.
-    bool ReadBinaryLog(const QString& fpath);
+    bool ReadBinaryLog(const QString& fpath) override;
 
 private:
     qsizetype indexOf(const QVariant& vntIndexKey) const;

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "MainWindowFixture.h"
+#include "support/PtyPortLock.h"
 #include "history/DueDates.h"
 #include "link/LinkClock.h"
 #include "link/LinkFrame.h"
@@ -23,6 +24,7 @@ protected:
     {
         QString error;
         ASSERT_TRUE(pty.open(&error)) << error.toStdString();
+        ASSERT_TRUE(WaitForPortLock(pty.slavePath(), kDeliveryMs));
         m_oldPort = qgetenv("QV4820_PORT");
         qputenv("QV4820_PORT", pty.slavePath().toUtf8());
         gIniSettings().CommSettings = "921600,n,8,1";

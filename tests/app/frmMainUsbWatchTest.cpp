@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include "MainWindowFixture.h"
+#include "support/PtyPortLock.h"
 #include "common/modHelpers.h"
 #include "link/LinkClock.h"
 #include "qvsim/SimEngine.h"
@@ -25,6 +26,7 @@ protected:
     {
         QString error;
         ASSERT_TRUE(pty.open(&error)) << error.toStdString();
+        ASSERT_TRUE(WaitForPortLock(pty.slavePath(), 5000));  // a bound, not a timing the test relies on
         finder.ports = {pty.slavePath()};
     }
     SimEngine engine;

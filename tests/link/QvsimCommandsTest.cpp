@@ -1,6 +1,8 @@
 #include "QvsimFixture.h"
 #include "SignalCount.h"
 
+#include <limits>
+
 using namespace LinkFrame;
 
 TEST_F(QvsimMethods, ClearPollsUntilTheInstrumentIsDoneAndErasesIt)
@@ -18,7 +20,7 @@ TEST_F(QvsimMethods, ClearPollsUntilTheInstrumentIsDoneAndErasesIt)
 
 TEST_F(QvsimMethods, ClearThatStaysBusyRunsOutOfTime)
 {
-    engine.setBusyPolls(1000);
+    engine.setBusyPolls(std::numeric_limits<int>::max());  // never done, however fast the line
     link.setPollTimeLimit(300);
     EXPECT_FALSE(link.BodyDataClear());
     EXPECT_GE(sent().count("XC,C,"), 1);

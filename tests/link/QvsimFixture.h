@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/PtyPortLock.h"
 #include "common/IniSettings.h"
 #include "common/modMain.h"
 #include "instrument/clsInstrument.h"
@@ -26,6 +27,7 @@ protected:
         gMain().StartFolder = dir.path();
         QString error;
         ASSERT_TRUE(pty.open(&error)) << error.toStdString();
+        ASSERT_TRUE(WaitForPortLock(pty.slavePath(), 5000));
         link.setTimeout(1);
         link.setRetry(1);
         link.setSerialComm(true);

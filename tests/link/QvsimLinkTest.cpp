@@ -1,3 +1,4 @@
+#include "support/PtyPortLock.h"
 #include "ScriptedPorts.h"
 #include "SignalCount.h"
 #include "common/modMain.h"
@@ -33,6 +34,7 @@ protected:
         gMain().StartFolder = dir.path();
         QString error;
         ASSERT_TRUE(pty.open(&error)) << error.toStdString();
+        ASSERT_TRUE(WaitForPortLock(pty.slavePath(), kDeliveryMs));
         link.setTimerEnabled(false);
         link.setTimeout(3);
         link.setRetry(3);
@@ -157,6 +159,7 @@ TEST_F(QvsimLink, InjectedFaultsEndAsTheLinkPrescribes)
         SimPty line(fresh);
         QString error;
         ASSERT_TRUE(line.open(&error));
+        ASSERT_TRUE(WaitForPortLock(line.slavePath(), kDeliveryMs));
         SimFaults faults;
         ASSERT_TRUE(faults.add(QString::fromLatin1(c.fault), &error));
         line.setFaults(faults);
@@ -174,6 +177,7 @@ TEST_F(QvsimLink, InjectedFaultsEndAsTheLinkPrescribes)
         EXPECT_TRUE(waitFor([&] { return line.requests().size() >= c.requests; }));
         QCoreApplication::processEvents();
         EXPECT_EQ(line.requests().size(), c.requests);
+        link.setPortOpen(false);  // the link lets the line go before the line goes away
     }
     EXPECT_EQ(inst.StationID(), QStringLiteral("North,Gate"));
 }
@@ -191,7 +195,11 @@ TEST_F(QvsimLink, UnacknowledgedClearIsNotResentAndFailsAfterTheTimeout)
     EXPECT_EQ(link.Status(), uclQvif::kSingle);
     ticks(1);
     EXPECT_EQ(link.Status(), uclQvif::kFailed);
-    EXPECT_EQ(pty.requests().size(), 2);
+    // A frame sent now arrives after anything the link sent before it: once it is in, every request is.
+    const QByteArray marker = MakeFrame("IN,R,");
+    link.DataSend(marker, true);
+    ASSERT_TRUE(waitFor([&] { return pty.requests().contains(marker); }));
+    EXPECT_EQ(pty.requests(), QByteArrayList({MakeFrame("RC,R,"), MakeFrame("XC,W,"), marker}));
 }
 
 TEST_F(QvsimLink, LineThatGoesAwayFailsTheCommandAndDisconnects)

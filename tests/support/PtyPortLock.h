@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The serial port refuses a device whose lock file a running program still holds. A program whose
+// pseudo-terminal went away (a test of a lost line) closes the device a moment before it removes the
+// lock, and the system hands the freed number to the next pseudo-terminal at once: a test that opens
+// one in that moment would find its own device locked. This waits until the device can be opened
+// (false when it still cannot after `timeoutMs`); no other program can take the lock afterwards, as
+// the number stays the caller's while its pseudo-terminal is open.
+bool WaitForPortLock(const QString& device, int timeoutMs);

@@ -231,7 +231,7 @@ QDateTime BytesToDate(const QByteArray& buf, int pos)
     const QDate date(2000 + b(0) % 100, b(1), b(2));
     if (!date.isValid() || b(3) > 23 || b(4) > 59 || b(5) > 59)
         return VbDate::EmptyDate();
-    return QDateTime(date, QTime(b(3), b(4), b(5)));
+    return VbDate::Make(date, QTime(b(3), b(4), b(5)));
 }
 
 QString BytesToText(const QByteArray& buf, int pos, int length)

@@ -5,6 +5,7 @@
 
 #include "common/GasInfoRecord.h"
 #include "instrument/clsInstrument.h"
+#include "platform/VbDate.h"
 
 #include <QHash>
 
@@ -181,7 +182,7 @@ QDateTime ReplyParser::ToDateTime(const QString& text)
     const QTime time(parts[3], parts[4], parts[5]);
     if (!date.isValid() || !time.isValid())
         return empty;
-    return QDateTime(date, time);
+    return VbDate::Make(date, time);
 }
 
 // ---- conversions ----

@@ -1,4 +1,5 @@
 #include "platform/Database.h"
+#include "platform/VbDate.h"
 
 #include <QAtomicInteger>
 #include <QDateTime>
@@ -54,7 +55,7 @@ QDateTime parseDateText(const QString& s)
     const QTime time(h, mi, sec);
     if (!date.isValid() || !time.isValid())
         return {};
-    return QDateTime(date, time);
+    return VbDate::Make(date, time);
 }
 
 QVariant toBound(const QVariant& v)

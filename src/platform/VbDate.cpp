@@ -47,7 +47,15 @@ QDateTime FromDayNumber(double day)
         whole += 1;
     }
     const QDate date = baseDate().addDays(static_cast<qint64>(whole));
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+    return Make(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+}
+
+QDateTime Make(const QDate& date, const QTime& time)
+{
+    QDateTime local(date, time);
+    if (local.isValid() || !date.isValid() || !time.isValid())
+        return local;
+    return QDateTime(date, time, Qt::UTC);
 }
 
 double ToDayNumber(const QDateTime& value)

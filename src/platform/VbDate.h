@@ -21,4 +21,9 @@ QDateTime FromDayNumber(double day);
 // The day number of a date; an invalid QDateTime (an unset Date variable) gives 0.
 double ToDayNumber(const QDateTime& value);
 
+// A date and time as the instrument and the data base hold them: a wall-clock time without summer
+// time. It is a local time, except when that wall-clock time does not exist locally (the hour skipped
+// when summer time starts): then the same fields are kept as a UTC time, so the date is not lost.
+QDateTime Make(const QDate& date, const QTime& time);
+
 } // namespace VbDate

@@ -1,8 +1,17 @@
 #include "app/LogCollections.h"
 
+#include "logs/interval/clsIntervals.h"
+
 namespace LogCollections {
 
-std::unique_ptr<LogCollection> IntervalTrends() { return nullptr; }
+std::unique_ptr<LogCollection> IntervalTrends()
+{
+    return makeLogCollection<clsIntervals>([](clsInterval& log) {
+        log.Update();
+        return !log.Error();
+    });
+}
+
 std::unique_ptr<LogCollection> SnapShots() { return nullptr; }
 std::unique_ptr<LogCollection> AlarmTrends() { return nullptr; }
 std::unique_ptr<LogCollection> AlarmEvents() { return nullptr; }

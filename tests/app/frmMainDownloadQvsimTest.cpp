@@ -11,6 +11,11 @@
 #include "platform/EventWait.h"
 #include "qvsim/SimEngine.h"
 #include "qvsim/SimPty.h"
+#include "common/modSchema.h"
+#include "platform/Database.h"
+#include "platform/Recordset.h"
+#include "support/ImageBuilder.h"
+#include "support/IntervalImageBuilder.h"
 
 // The download commands and the automatic mode of the real window, link and simulator.
 
@@ -103,6 +108,43 @@ TEST_F(DownloadOnSim, CompleteDownloadReadsSettingsAndImage)
     EXPECT_EQ(w->UploadDialog, nullptr);
     for (QPushButton* b : w->cmdDown)
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+}
+
+TEST_F(DownloadOnSim, CompleteDownloadStoresTheIntervalTrendLogs)
+{
+    using namespace IntervalPages;
+    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
+    gMain().TrendDataFolder = dir.filePath("Data");
+    QDir().mkpath(gMain().TrendDataFolder);
+    CreateDatabase(gMain().DataBasePath);
+    ImageBuilder image;
+    RingWriter ring(image, 0xA0000);
+    const QDateTime start(QDate(2021, 3, 15), QTime(14, 5, 9));
+    Log first;
+    WriteLog(ring, first, {SampleRun(0x0064, 0, 3), Event(0, 0, 7)}, start.addSecs(3600));
+    Log second;
+    second.LogNo = 2;
+    second.Start = start.addDays(1);
+    WriteLog(ring, second, {SampleRun(0x0032, 0, 5)}, second.Start.addSecs(600));
+    engine.image() = image.data();
+
+    connect();
+    w->cmdDown[0]->click();
+
+    const QStringList lines = logLines();
+    EXPECT_TRUE(lines.contains("QV-4820 Interval Trend Download.")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains("Interval Trend Update Database."));
+    EXPECT_TRUE(lines.contains("QV-4820 Interval Trend Download Complete."));
+    EXPECT_TRUE(serialLogHas("---Interval Trend Download Finished---. Date = "));
+    Database db(gMain().DataBasePath);
+    Recordset heads = db.OpenRecordset("Select * From Log_Head Where Types = ? Order By Dates;", {1});
+    ASSERT_EQ(heads.RecordCount(), 2);
+    EXPECT_EQ(heads.Fields("Dates").toDateTime(), start);
+    EXPECT_EQ(heads.Fields("SerialNo").toString(), "ABC123");
+
+    // A second download of the same image stores nothing twice.
+    w->cmdDown[0]->click();
+    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), 2);
 }
 
 TEST_F(DownloadOnSim, AutomaticModeDownloadsClearsPowersOffAndEnds)

@@ -189,9 +189,11 @@ TEST_F(LogDownload, CalibrationHistoryIsSilent)
     EXPECT_EQ(c.instruments.size(), 2u);
 }
 
-TEST_F(LogDownload, KindsNotBuiltAreNoOps)
+TEST_F(LogDownload, LocalImportRunsTheLoadersWithoutTheInstrument)
 {
+    link.connected = false;
     w.cmdInportDat_Click();
-    EXPECT_EQ(link.count("ReadBinDump"), 0);
+    EXPECT_GE(link.count("ReadBinDump"), 1);
+    EXPECT_EQ(link.count("ReadBinDump"), link.calls.size());
     EXPECT_TRUE(w.LoadCalibrationHistory());
 }

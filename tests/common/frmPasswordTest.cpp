@@ -53,6 +53,8 @@ TEST_F(PasswordDialog, StartsAskingForThePassword)
     EXPECT_EQ(prompt(), GetResString(7005));
     EXPECT_TRUE(dlg.txtPass->text().isEmpty());
     EXPECT_EQ(dlg.txtPass->echoMode(), QLineEdit::Password);
+    type("Abc");
+    EXPECT_EQ(dlg.txtPass->displayText(), QStringLiteral("***"));  // a "*" for each typed character
 }
 
 TEST_F(PasswordDialog, EmptyBoxClosesWithoutAdminMode)

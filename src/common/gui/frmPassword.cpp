@@ -30,6 +30,7 @@ frmPassword::frmPassword(QWidget* parent)
     lblPass = new QLabel(this);
     txtPass = new QLineEdit(this);
     txtPass->setEchoMode(QLineEdit::Password);
+    txtPass->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // a "*" for each character
     for (int i = 0; i < 2; ++i) {
         cmdPass[i] = new QPushButton(this);
         cmdPass[i]->setAutoDefault(false);

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
+#include "support/PtyPortLock.h"
 #include "link/LinkClock.h"
 #include "link/gui/frmUpload.h"
 #include "link/LinkFrame.h"
@@ -30,6 +31,7 @@ protected:
     {
         QString error;
         ASSERT_TRUE(pty.open(&error)) << error.toStdString();
+        ASSERT_TRUE(WaitForPortLock(pty.slavePath(), kDeliveryMs));
         m_oldPort = qgetenv("QV4820_PORT");
         qputenv("QV4820_PORT", pty.slavePath().toUtf8());
         gIniSettings().CommSettings = "921600,n,8,1";
@@ -41,6 +43,7 @@ protected:
     }
     void TearDown() override
     {
+        w->uclQV1750->setPortOpen(false);  // the link lets the line go before the line goes away
         if (m_oldPort.isNull())
             qunsetenv("QV4820_PORT");
         else

@@ -33,6 +33,7 @@ protected:
     }
     void TearDown() override
     {
+        w->uclQV1750->setPortOpen(false);  // the link lets the line go before the line goes away
         if (m_oldPort.isNull())
             qunsetenv("QV4820_PORT");
         else

@@ -29,6 +29,7 @@ protected:
         ASSERT_TRUE(WaitForPortLock(pty.slavePath(), 5000));  // a bound, not a timing the test relies on
         finder.ports = {pty.slavePath()};
     }
+    void TearDown() override { w->uclQV1750->setPortOpen(false); }  // the line goes after the link lets it go
     SimEngine engine;
     SimPty pty{engine};
 };

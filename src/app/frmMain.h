@@ -160,6 +160,8 @@ private:
 
     // Download control helpers.
     void connectDownloadControls();
+    // One Download command; true when the clock check follows.
+    bool RunDownloadCommand(int Index);
     void DisableCommands();
     void RestoreCommands();
     void EndDownloadSequence();

@@ -1,3 +1,4 @@
+#include "app/DownloadGuards.h"
 #include "app/DownloadLink.h"
 #include "app/DownloadTexts.h"
 #include "app/MessageColors.h"
@@ -18,6 +19,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+
+#include <memory>
 
 // The unattended station: download, clear, power off and end as the automatic-mode boxes say.
 
@@ -116,7 +119,7 @@ bool frmMain::AutoDownload()
         return false;
     DownloadLink& link = *m_downloadLink;
     const IniSettings& ini = gIniSettings();
-    ++m_transfers;
+    auto transfer = std::make_unique<TransferScope>(m_transfers);
 
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
     cmdInst[4]->setEnabled(false);
@@ -146,7 +149,7 @@ bool frmMain::AutoDownload()
         }
         if (ini.AutoRemove) {
             waitTicks(kWaitTicks);
-            if (link.BodyDataClear()) {
+            if (StepSucceeded([&] { return link.BodyDataClear(); })) {
                 AddInfo(GetResString(5434), MessageColors::Success);
                 link.AddLog(GetResString(5557));
             } else {
@@ -160,7 +163,7 @@ bool frmMain::AutoDownload()
         result = false;
     if (result) {
         waitTicks(kWaitTicks);
-        if (link.BodyPowerOff()) {
+        if (StepSucceeded([&] { return link.BodyPowerOff(); })) {
             ResetAfterPowerOff();
         } else {
             ReportStepFailure(5407, 5408);
@@ -182,7 +185,7 @@ bool frmMain::AutoDownload()
     cmdInst[4]->setEnabled(true);
     cmdInst[5]->setEnabled(true);
 
-    --m_transfers;
+    transfer.reset();
     if (result && gIniSettings().AutoTerminate)
         EndProgramAutomatically();
     else if (m_endRequested)
@@ -200,7 +203,7 @@ void frmMain::DownloadDumpList()
     AddInfo(GetResString(5463), MessageColors::AutoStart);
     const qint64 start = TickNow();
     m_downloadLink->AddLog(DatedText(5569));
-    m_downloadLink->GetRomDump2(DumpListPath());
+    StepSucceeded([&] { return m_downloadLink->GetRomDump2(DumpListPath()); });
     m_downloadLink->AddLog(DatedElapsedText(5570, start));
     UnloadUpload();
     gMain().RunState = 0;

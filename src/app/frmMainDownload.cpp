@@ -1,3 +1,4 @@
+#include "app/DownloadGuards.h"
 #include "app/DownloadLink.h"
 #include "app/DownloadTexts.h"
 #include "app/MessageColors.h"
@@ -147,8 +148,18 @@ void frmMain::cmdDown_Click(int Index)
 {
     if (!m_downloadLink)
         return;
+    {
+        TransferScope transfer(m_transfers);
+        if (RunDownloadCommand(Index))
+            ClockCheck();
+    }
+    if (m_endRequested)
+        EndProgramAutomatically();
+}
+
+bool frmMain::RunDownloadCommand(int Index)
+{
     DownloadLink& link = *m_downloadLink;
-    ++m_transfers;
     bool clockCheck = true;
 
     switch (Index) {
@@ -214,7 +225,7 @@ void frmMain::cmdDown_Click(int Index)
         if (link.Connected()) {
             AddInfo(GetResString(5433), MessageColors::Success);
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            if (link.BodyDataClear()) {
+            if (StepSucceeded([&] { return link.BodyDataClear(); })) {
                 AddInfo(GetResString(5434), MessageColors::Success);
             } else {
                 ReportStepFailure(5434, 5435);
@@ -237,7 +248,7 @@ void frmMain::cmdDown_Click(int Index)
         }
         if (link.Connected()) {
             AddInfo(GetResString(5406), MessageColors::Success);
-            if (link.BodyPowerOff()) {
+            if (StepSucceeded([&] { return link.BodyPowerOff(); })) {
                 ResetAfterPowerOff();
             } else {
                 ReportStepFailure(5407, 5408);
@@ -255,11 +266,7 @@ void frmMain::cmdDown_Click(int Index)
         break;
     }
 
-    if (clockCheck)
-        ClockCheck();
-    --m_transfers;
-    if (m_endRequested)
-        EndProgramAutomatically();
+    return clockCheck;
 }
 
 void frmMain::EndProgramAutomatically()

@@ -1,3 +1,4 @@
+#include "app/DownloadGuards.h"
 #include "app/DownloadLink.h"
 #include "app/DownloadTexts.h"
 #include "app/MessageColors.h"
@@ -55,9 +56,16 @@ bool frmMain::DownloadLogData()
     bool ok = false;
     bool retried = false;
     for (;;) {
-        ok = gIniSettings().CompletelyRead ? link.GetBinDump(DumpFilePath(), 0, kLastBlock)
-                                           : link.GetFastBinDump(DumpFilePath());
-        if (ok || (link.Cancel() && !link.BinaryRetry())) {
+        bool raised = false;
+        try {
+            ok = gIniSettings().CompletelyRead ? link.GetBinDump(DumpFilePath(), 0, kLastBlock)
+                                               : link.GetFastBinDump(DumpFilePath());
+        } catch (const std::exception&) {
+            // The image file could not be written: a failed read, not worth a repeat.
+            ok = false;
+            raised = true;
+        }
+        if (ok || (!raised && link.Cancel() && !link.BinaryRetry())) {
             try {
                 link.GetInstPart(QStringLiteral("IN,R,"), CurrentInstrument());
             } catch (const std::exception&) {
@@ -65,7 +73,7 @@ bool frmMain::DownloadLogData()
             }
             break;
         }
-        if (retried || !link.BinaryRetry()) {
+        if (raised || retried || !link.BinaryRetry()) {
             AddInfo(GetResString(5466), MessageColors::Failure);
             break;
         }
@@ -102,7 +110,12 @@ void frmMain::cmdInportDat_Click()
     if (!m_downloadLink)
         return;
     WaitCursor cursor;
-    runLoaders();
+    {
+        TransferScope transfer(m_transfers);
+        runLoaders();
+    }
+    if (m_endRequested)
+        EndProgramAutomatically();
 }
 
 bool frmMain::LoadIntervalTrends() { return RunLoader(LoaderTable::IntervalTrends, LogCollections::IntervalTrends().get()); }

@@ -1,3 +1,4 @@
+#include "app/DownloadGuards.h"
 #include "app/DownloadLink.h"
 #include "app/DownloadTexts.h"
 #include "app/MessageColors.h"
@@ -39,7 +40,7 @@ bool frmMain::DownloadInstrument()
     link.AddLog(DatedText(5517));
     const qint64 start = TickNow();
 
-    if (link.GetInstrument(inst)) {
+    if (StepSucceeded([&] { return link.GetInstrument(inst); })) {
         inst.setCommFlags(true);
         RefreshInstrument();
         link.GetLatestBumpHistory(inst);

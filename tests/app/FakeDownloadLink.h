@@ -4,6 +4,7 @@
 #include "app/LogCollection.h"
 #include "common/modMain.h"
 #include "instrument/clsInstrument.h"
+#include "platform/VbError.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +32,7 @@ public:
     bool powerOff = true;
     QString failLine;              // left in the instrument's FailLine by a failed settings read
     qint64 clockOffsetMs = 0;
+    bool dumpRaises = false;       // the image file cannot be written
 
     std::function<void(const QString&)> hook;  // runs at the start of each command with its name
 
@@ -106,6 +108,8 @@ private:
         binaryRetry = false;
         const int k = m_dumpCalls++;
         start(name);
+        if (dumpRaises)
+            throw VbError(75);
         const bool ok = dumps.value(k, dumps.isEmpty() ? true : dumps.last());
         if (!ok && dumpTimeouts.value(k, false))
             cancel = binaryRetry = true;

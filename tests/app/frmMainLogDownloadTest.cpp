@@ -85,6 +85,17 @@ TEST_F(LogDownload, ImageReadFailures)
     }
 }
 
+TEST_F(LogDownload, ImageFileThatCannotBeWrittenIsAFailedRead)
+{
+    link.dumpRaises = true;
+    EXPECT_FALSE(w.DownloadLogData());
+    EXPECT_EQ(link.count("GetFastBinDump"), 1);
+    EXPECT_TRUE(shown(5466, kRed));
+    EXPECT_EQ(link.count("ReadBinDump"), 0);
+    EXPECT_EQ(gMain().RunState, 0);
+    EXPECT_EQ(w.UploadDialog, nullptr);
+}
+
 TEST_F(LogDownload, CompleteReadFetchesEveryBlock)
 {
     gIniSettings().CompletelyRead = true;

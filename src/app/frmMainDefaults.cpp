@@ -13,18 +13,10 @@
 #include "common/modMain.h"
 #include "instrument/InstrumentDefaults.h"
 #include "instrument/clsInstrument.h"
+#include "platform/SkipErrors.h"
 #include "platform/gui/QtDialogService.h"
 
 namespace {
-
-template <typename F>
-void step(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
 
 // The six gas series colours of the trend graph (0x00BBGGRR).
 constexpr quint32 rgb(int r, int g, int b)
@@ -60,22 +52,22 @@ void setDefaultGases(clsInstrument& d, IniSettings& s)
         if (!notSet(d.GasFullScale(ch)))
             continue;
         const DefaultGas& g = kDefaultGases[ch];
-        step([&] { d.setGasName(ch, QString::fromLatin1(g.name)); });
-        step([&] { d.setGasEnabled(ch, true); });
-        step([&] { d.setGasPoint(ch, g.points); });
-        step([&] { d.setGasUnit(ch, QString::fromLatin1(g.unit)); });
-        step([&] { d.setWarning(ch, g.warning); });
-        step([&] { d.setAlarm(ch, g.alarm); });
-        step([&] { d.setStel(ch, g.stel); });
-        step([&] { d.setTwa(ch, g.twa); });
-        step([&] { d.setGasDesit(ch, g.desit); });
-        step([&] { d.setGasFullScale(ch, g.fullScale); });
-        step([&] { d.setAutoCalib(ch, g.autoCal); });
+        SkipErrors([&] { d.setGasName(ch, QString::fromLatin1(g.name)); });
+        SkipErrors([&] { d.setGasEnabled(ch, true); });
+        SkipErrors([&] { d.setGasPoint(ch, g.points); });
+        SkipErrors([&] { d.setGasUnit(ch, QString::fromLatin1(g.unit)); });
+        SkipErrors([&] { d.setWarning(ch, g.warning); });
+        SkipErrors([&] { d.setAlarm(ch, g.alarm); });
+        SkipErrors([&] { d.setStel(ch, g.stel); });
+        SkipErrors([&] { d.setTwa(ch, g.twa); });
+        SkipErrors([&] { d.setGasDesit(ch, g.desit); });
+        SkipErrors([&] { d.setGasFullScale(ch, g.fullScale); });
+        SkipErrors([&] { d.setAutoCalib(ch, g.autoCal); });
         s.GasLocked[static_cast<size_t>(ch)] = false;
         s.FactAutoCal[static_cast<size_t>(ch)] = g.autoCal;
     }
     if (notSet(d.GasFullScale(4)))
-        step([&] { d.setGasDesit(4, 1); });
+        SkipErrors([&] { d.setGasDesit(4, 1); });
 }
 
 void setBackColor(QWidget* w, quint32 color)
@@ -107,7 +99,7 @@ void frmMain::InitDefaults()
     for (int i = 0; i < 6; ++i)
         s.GraphColor[static_cast<size_t>(i)] = static_cast<qint32>(kGraphColors[i]);
     s.ProgramFont.Size = 9;
-    step([&] { ShowDisplaySettingButtons(); });
+    SkipErrors([&] { ShowDisplaySettingButtons(); });
     tmrInter.setInterval(100);
     tmrInter.start();
 
@@ -134,7 +126,7 @@ void frmMain::InitDefaults()
         if (s.CalibRange[static_cast<size_t>(i)] == 0)
             s.CalibRange[static_cast<size_t>(i)] = calibRange[i];
     setDefaultGases(InstrumentDefaults(), s);
-    step([&] {
+    SkipErrors([&] {
         if (s.AdminPassword.isEmpty())
             s.AdminPassword = HashAdminPassword(DefaultAdminPassword(GetResString(101)));
     });

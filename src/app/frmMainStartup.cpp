@@ -22,19 +22,10 @@
 #include "link/LinkClock.h"
 #include "link/modAddLib.h"
 #include "link/uclQvif.h"
+#include "platform/SkipErrors.h"
 #include "platform/gui/ScreenTwips.h"
 
 namespace {
-
-// The start-up runs with errors skipped: a step that fails is passed over and the next one runs.
-template <typename F>
-void step(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
 
 // The gases each channel can be changed to before the settings file names others.
 void setDefaultChgGas(IniSettings& s)
@@ -103,23 +94,23 @@ bool frmMain::Form_Load()
     IniSettings& s = gIniSettings();
     frmMainIniItems window(*this);
 
-    step([] { GetOsVersion(); });
+    SkipErrors([] { GetOsVersion(); });
     g.StartFolder = QDir::currentPath();
     FirstActivate = true;
     for (int i = 0; i <= 3; ++i)
         s.FactAutoCal[static_cast<size_t>(i)] = -10000;
-    step([&] { setDefaultChgGas(s); });
-    step([&] { InitDefaults(); });
+    SkipErrors([&] { setDefaultChgGas(s); });
+    SkipErrors([&] { InitDefaults(); });
     s.TrendSearchBefore = -30;
     s.TrendSearchAfter = 45;
     s.RetryCount = 3;
     s.TimeoutSeconds = 3;
-    step([&] { ReadIniFile(InstrumentDefaults(), window); });
+    SkipErrors([&] { ReadIniFile(InstrumentDefaults(), window); });
 
     if (!OpenDataBase())
         return false;
 
-    step([&] {
+    SkipErrors([&] {
         AutoBoxesArmed = false;
         chkAutoLoad[0]->setChecked(s.AutoLoad);
         chkAutoLoad[1]->setChecked(s.AutoRemove);
@@ -128,30 +119,30 @@ bool frmMain::Form_Load()
         chkAutoLoad[2]->setEnabled(s.AutoLoad);
         AutoBoxesArmed = true;
     });
-    step([&] { ShowDisplaySettingButtons(); });
-    step([&] { ApplyProgramFont(this); });
-    step([&] {
+    SkipErrors([&] { ShowDisplaySettingButtons(); });
+    SkipErrors([&] { ApplyProgramFont(this); });
+    SkipErrors([&] {
         for (QGroupBox* page : fraMenu) {
             QFont bold = page->font();
             bold.setBold(true);
             page->setFont(bold);
         }
     });
-    step([&] { SetCaptions(); });
+    SkipErrors([&] { SetCaptions(); });
     uclQV1750->setSerialComm(false);
 
     // The logs move on before the port opens, so every line of this run goes into this run's log.
-    step([&] {
+    SkipErrors([&] {
         if (s.SerialLogFile)
             RotateSerialLog();
     });
-    step([&] { DeleteCurrentSerialLog(); });
+    SkipErrors([&] { DeleteCurrentSerialLog(); });
 
-    step([&] { OpenUsbPort(); });
+    SkipErrors([&] { OpenUsbPort(); });
     uclQV1750->setRetry(s.RetryCount);
-    step([&] { uclQV1750->setTimeout(s.TimeoutSeconds); });
+    SkipErrors([&] { uclQV1750->setTimeout(s.TimeoutSeconds); });
 
-    step([&] {
+    SkipErrors([&] {
         QScreen* screen = this->screen();
         if (!screen)
             return;
@@ -165,7 +156,7 @@ bool frmMain::Form_Load()
         const QSize outer = frameGeometry().size();
         move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
     });
-    step([&] {
+    SkipErrors([&] {
         if (auto* clock = findChild<QLabel*>(QStringLiteral("lblOption(5)")))
             clock->setProperty("Tag", FormatDateTime(QDateTime::currentDateTime(), QStringLiteral("General Date")));
         if (auto* status = findChild<QWidget*>(QStringLiteral("fraOption(1)")))

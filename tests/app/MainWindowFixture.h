@@ -18,6 +18,7 @@
 #include "link/uclQvif.h"
 #include "platform/VbError.h"
 #include "support/ScriptedDialogService.h"
+#include "support/SerialLogLines.h"
 
 // Readable texts in the failure messages.
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -85,16 +86,7 @@ protected:
         return c.red() | (c.green() << 8) | (c.blue() << 16);
     }
     // The lines of the communication log without their time stamps.
-    QStringList serialLog() const
-    {
-        QFile f(dir.filePath(QStringLiteral("SerialLog.log")));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        for (QString& l : lines)
-            l = l.mid(9);
-        return lines;
-    }
+    QStringList serialLog() const { return SerialLogLines(dir.path()); }
     // Runs watch ticks until TimerTicks reaches `tick`.
     void tickTo(qint32 tick)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScriptedPorts.h"
+#include "support/SerialLogLines.h"
 #include "common/modMain.h"
 #include "link/LinkFrame.h"
 #include "link/uclQvif.h"
@@ -66,16 +67,7 @@ protected:
     }
 
     // The log's lines without their time stamps.
-    QStringList logLines() const
-    {
-        QFile f(dir.filePath(QStringLiteral("SerialLog.log")));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        for (QString& l : lines)
-            l = l.mid(9);
-        return lines;
-    }
+    QStringList logLines() const { return SerialLogLines(dir.path()); }
 
     QTemporaryDir dir;
     ScriptedSerialPort* serial = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/PtyPortLock.h"
+#include "support/SerialLogLines.h"
 #include "common/IniSettings.h"
 #include "common/modMain.h"
 #include "instrument/clsInstrument.h"
@@ -52,16 +53,7 @@ protected:
         return out;
     }
 
-    QStringList logLines() const
-    {
-        QFile f(dir.filePath(QStringLiteral("SerialLog.log")));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        for (QString& l : lines)
-            l = l.mid(9);
-        return lines;
-    }
+    QStringList logLines() const { return SerialLogLines(dir.path()); }
 
     QTemporaryDir dir;
     SimEngine engine;

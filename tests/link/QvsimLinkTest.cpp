@@ -1,4 +1,5 @@
 #include "support/PtyPortLock.h"
+#include "support/SerialLogLines.h"
 #include "ScriptedPorts.h"
 #include "SignalCount.h"
 #include "common/modMain.h"
@@ -78,16 +79,7 @@ protected:
         }
     }
 
-    QStringList logLines() const
-    {
-        QFile f(dir.filePath(QStringLiteral("SerialLog.log")));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        for (QString& l : lines)
-            l = l.mid(9);
-        return lines;
-    }
+    QStringList logLines() const { return SerialLogLines(dir.path()); }
 
     QTemporaryDir dir;
     SimEngine engine;

@@ -2,35 +2,12 @@
 
 #include "common/IniValue.h"
 #include "platform/VbError.h"
+#include "support/ErrorNumber.h"
+#include "support/LocaleScope.h"
 
 #include <QLocale>
 
 #include <functional>
-
-namespace {
-
-int errorNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.Number();
-    }
-    return 0;
-}
-
-// Runs under a chosen locale and puts the previous one back.
-class LocaleScope
-{
-public:
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
-
-}  // namespace
 
 TEST(IniValue, WholeNumbers)
 {
@@ -51,10 +28,10 @@ TEST(IniValue, WholeNumbers)
 TEST(IniValue, OutOfRangeIsOverflow)
 {
     LocaleScope c(QLocale::c());
-    EXPECT_EQ(errorNumber([] { IniValue::Int16(QStringLiteral("32768"), 3); }), VbError::Overflow);
-    EXPECT_EQ(errorNumber([] { IniValue::Int16(QStringLiteral("-32769"), 3); }), VbError::Overflow);
-    EXPECT_EQ(errorNumber([] { IniValue::Int32(QStringLiteral("2147483648"), 3); }), VbError::Overflow);
-    EXPECT_EQ(errorNumber([] { IniValue::Single(QStringLiteral("1e39"), 3); }), VbError::Overflow);
+    EXPECT_EQ(ErrorNumber([] { IniValue::Int16(QStringLiteral("32768"), 3); }), VbError::Overflow);
+    EXPECT_EQ(ErrorNumber([] { IniValue::Int16(QStringLiteral("-32769"), 3); }), VbError::Overflow);
+    EXPECT_EQ(ErrorNumber([] { IniValue::Int32(QStringLiteral("2147483648"), 3); }), VbError::Overflow);
+    EXPECT_EQ(ErrorNumber([] { IniValue::Single(QStringLiteral("1e39"), 3); }), VbError::Overflow);
 }
 
 TEST(IniValue, WordsAnyCase)

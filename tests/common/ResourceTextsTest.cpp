@@ -11,19 +11,9 @@
 #include "platform/VbError.h"
 
 #include "common/modMain.h"
+#include "support/ErrorNumber.h"
 
 namespace {
-
-template <typename F>
-int errorNumber(F&& f)
-{
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 // Loads a language for one test and the locale's table again afterwards.
 class ResTexts : public ::testing::Test
@@ -104,7 +94,7 @@ TEST(ExpandResText, SelfReferringArgumentEnds)
 TEST(ExpandResText, ConvertsNumbersAndRejectsNull)
 {
     EXPECT_EQ(ExpandResText(QStringLiteral("~1/~2"), {42, true}), QStringLiteral("42/True"));
-    EXPECT_EQ(errorNumber([] { ExpandResText(QStringLiteral("~1"), {QVariant()}); }), VbError::TypeMismatch);
+    EXPECT_EQ(ErrorNumber([] { ExpandResText(QStringLiteral("~1"), {QVariant()}); }), VbError::TypeMismatch);
     // An unused null argument is never converted.
     EXPECT_EQ(ExpandResText(QStringLiteral("none"), {QVariant()}), QStringLiteral("none"));
 }
@@ -137,7 +127,7 @@ TEST_F(ResTexts, DateArgumentAndLineBreak)
 TEST_F(ResTexts, MissingIdThrows)
 {
     LoadResStrings(QStringLiteral("en"));
-    EXPECT_EQ(errorNumber([] { GetResString(12345); }), 326);
+    EXPECT_EQ(ErrorNumber([] { GetResString(12345); }), 326);
     EXPECT_FALSE(HasResString(9100));
     LoadResStrings(QStringLiteral("ja"));
     EXPECT_TRUE(HasResString(9100));

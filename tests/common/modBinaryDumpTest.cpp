@@ -7,6 +7,7 @@
 #include "common/modValueCode.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
+#include "support/ErrorNumber.h"
 #include "support/ImageBuilder.h"
 
 using namespace ImageLayout;
@@ -61,16 +62,6 @@ QList<qint32> walkInterval(const MemoryImage& image, Ring r)
             break;
     }
     return pages;
-}
-
-int errorNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.Number();
-    }
-    return 0;
 }
 
 } // namespace
@@ -252,7 +243,7 @@ TEST(RecordMarks, NothingOutsideTheBuffer)
     const QByteArray tail = ReadImageBytes(small.image(), 62, 4);
     EXPECT_EQ(tail, QByteArray::fromHex("0000FFFF"));
     EXPECT_EQ(ReadImageBytes(small.image(), 1000, 2), QByteArray::fromHex("FFFF"));
-    EXPECT_EQ(errorNumber([&] { ReadImageBytes(small.image(), 0, 0); }), VbError::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorNumber([&] { ReadImageBytes(small.image(), 0, 0); }), VbError::SubscriptOutOfRange);
 
     // A ring finder on a short image sees erased units and reads nothing.
     Ring r;
@@ -296,8 +287,8 @@ TEST(ImageFields, Texts)
     const QByteArray buf = QByteArray("xAB\0\0C", 6);
     EXPECT_EQ(BytesToText(buf, 1, 5), "AB  C");
     EXPECT_EQ(BytesToText(buf, 0, 1), "x");
-    EXPECT_EQ(errorNumber([&] { BytesToText(buf, 3, 4); }), VbError::SubscriptOutOfRange);
-    EXPECT_EQ(errorNumber([&] { BytesToText(buf, -1, 2); }), VbError::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorNumber([&] { BytesToText(buf, 3, 4); }), VbError::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorNumber([&] { BytesToText(buf, -1, 2); }), VbError::SubscriptOutOfRange);
 
     ImageBuilder b;
     b.text(0x10, "ST-01", 16);
@@ -354,8 +345,8 @@ TEST(ImageFile, CreateAndLoad)
     CreateImageFile(longer, 8);
     EXPECT_EQ(MemoryImage::Load(longer).bytes(), QByteArray(8, char(0xFF)) + QByteArray(12, 'x'));
 
-    EXPECT_EQ(errorNumber([&] { MemoryImage::Load(dir.filePath("missing.DAT")); }), VbError::FileNotFound);
-    EXPECT_EQ(errorNumber([&] { CreateImageFile(dir.filePath("no/such/x.DAT"), 4); }), VbError::PathNotFound);
+    EXPECT_EQ(ErrorNumber([&] { MemoryImage::Load(dir.filePath("missing.DAT")); }), VbError::FileNotFound);
+    EXPECT_EQ(ErrorNumber([&] { CreateImageFile(dir.filePath("no/such/x.DAT"), 4); }), VbError::PathNotFound);
 
     ImageBuilder b;
     b.mark(0xA0000);

@@ -6,29 +6,10 @@
 #include "common/modHelpers.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
+#include "support/ErrorNumber.h"
+#include "support/LocaleScope.h"
 
 namespace {
-
-// Pins the locale the helpers read, and restores it afterwards.
-class LocaleScope
-{
-public:
-    explicit LocaleScope(const QLocale& locale) : m_saved(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
-};
-
-int errorNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 QDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 {
@@ -104,8 +85,8 @@ TEST(LogKeys, WordsAndNumbers)
 {
     EXPECT_EQ(LeadingNumber(""), 0);
     EXPECT_EQ(LeadingNumber("123 5"), 123);
-    EXPECT_EQ(errorNumber([] { LeadingNumber("123"); }), VbError::TypeMismatch);
-    EXPECT_EQ(errorNumber([] { LeadingNumber("AB 5"); }), VbError::TypeMismatch);
+    EXPECT_EQ(ErrorNumber([] { LeadingNumber("123"); }), VbError::TypeMismatch);
+    EXPECT_EQ(ErrorNumber([] { LeadingNumber("AB 5"); }), VbError::TypeMismatch);
 
     EXPECT_EQ(CutTail2("ab"), "");
     EXPECT_EQ(CutTail2("abc"), "a");
@@ -140,7 +121,7 @@ TEST(SettingValues, TextAndBack)
     EXPECT_EQ(SettingToText(-3.0f, 0), "      -3");
     EXPECT_EQ(SettingToText(2.5f, 0), "       2"); // a half goes to the even neighbour
     EXPECT_EQ(SettingToText(3.5f, 0), "       4");
-    EXPECT_EQ(errorNumber([] { SettingToText(5000.0f, 1); }), VbError::Overflow);
+    EXPECT_EQ(ErrorNumber([] { SettingToText(5000.0f, 1); }), VbError::Overflow);
 
     EXPECT_FLOAT_EQ(TextToSetting("125", 1), 12.5f);
     EXPECT_FLOAT_EQ(TextToSetting(" 125 ", 2), 1.25f);
@@ -180,7 +161,7 @@ TEST(SettingValues, SensorTypesAndUnits)
     EXPECT_FLOAT_EQ(UnitToPpm(5, "%LEL", 50000), 2500.0f);
     EXPECT_FLOAT_EQ(UnitToPpm(0.25f, "vol%", 50000), 2500.0f);
     EXPECT_FLOAT_EQ(UnitToPpm(7, "ppm", 0), 7.0f);
-    EXPECT_EQ(errorNumber([] { PpmToUnit(1, "%LEL", 0); }), VbError::DivisionByZero);
+    EXPECT_EQ(ErrorNumber([] { PpmToUnit(1, "%LEL", 0); }), VbError::DivisionByZero);
 }
 
 TEST(Locale, SeparatorsAndValues)
@@ -195,8 +176,8 @@ TEST(Locale, SeparatorsAndValues)
         EXPECT_TRUE(GetIntlSeparators(dec, list));
         EXPECT_EQ(dec, ".");
         EXPECT_EQ(list, ",");
-        EXPECT_EQ(errorNumber([] { ValLocale(QString("abc")); }), VbError::TypeMismatch);
-        EXPECT_EQ(errorNumber([] { ValLocale(QString("")); }), VbError::TypeMismatch);
+        EXPECT_EQ(ErrorNumber([] { ValLocale(QString("abc")); }), VbError::TypeMismatch);
+        EXPECT_EQ(ErrorNumber([] { ValLocale(QString("")); }), VbError::TypeMismatch);
     }
     LocaleScope de(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_TRUE(DecimalIsComma());

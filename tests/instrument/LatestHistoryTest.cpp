@@ -3,21 +3,21 @@
 #include "common/modMain.h"
 #include "common/modSchema.h"
 #include "platform/Database.h"
+#include "support/NewDatabaseTest.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
 {
-class LatestHistoryTest : public ::testing::Test
+class LatestHistoryTest : public NewDatabaseTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        resetMainGlobals();
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        CreateDatabase(gMain().DataBasePath);
+        NewDatabaseTest::SetUp();
+        if (HasFatalFailure())
+            return;
 
         inst.setSerialNo("4820-0001");
         inst.setStationID("Gate");
@@ -42,7 +42,6 @@ protected:
         inst.setBO_Hi_Conc(0, "50");
         inst.setGasName(6, "O'Brien gas");
     }
-    void TearDown() override { resetMainGlobals(); }
 
     Recordset rows(const QString& table)
     {
@@ -50,7 +49,6 @@ protected:
         return db.OpenRecordset(QStringLiteral("Select * From %1 Order By SeqNo").arg(table));
     }
 
-    QTemporaryDir dir;
     clsInstrument inst;
 };
 } // namespace

@@ -3,24 +3,16 @@
 #include "common/modMain.h"
 #include "common/modSchema.h"
 #include "platform/Database.h"
+#include "support/NewDatabaseTest.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
 {
-class LogHeaderLoadTest : public ::testing::Test
+class LogHeaderLoadTest : public NewDatabaseTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        resetMainGlobals();
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        CreateDatabase(gMain().DataBasePath);
-    }
-    void TearDown() override { resetMainGlobals(); }
-
     // Stores a Log_head row from column values; the columns not named stay empty.
     void insertHeader(const QVariantMap& columns)
     {
@@ -52,8 +44,6 @@ protected:
         row[g + "MaxDate"] = QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0));
         row[g + "MinDate"] = QDateTime(QDate(2024, 5, 1), QTime(9, 0, 0));
     }
-
-    QTemporaryDir dir;
 };
 } // namespace
 

@@ -24,5 +24,6 @@ void frmMain::createLogBrowser()
     if (uclQV1750)
         hooks.LinkModelName = uclQV1750->ModelName();
     m_LogBrowser = new LogBrowser(*this, LogListDirty, std::move(hooks), this);
-    connect(cmdInst[2], &QPushButton::clicked, this, [this] { m_LogBrowser->cmdInst2_Click(); });
+    connect(cmdInst[2], &QPushButton::clicked, this,
+            [this] { m_LogBrowser->guarded([this] { m_LogBrowser->cmdInst2_Click(); }); });
 }

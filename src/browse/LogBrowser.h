@@ -97,6 +97,9 @@ public:
     // Replaces the period look-up (tests).
     void setLogPeriod(LogPeriodFn period) { m_period = std::move(period); }
 
+    // Runs a handler of a control event; an error is shown instead of ending the program.
+    void guarded(const std::function<void()>& handler);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -112,8 +115,6 @@ private:
     bool confirm(qint16 textId, qint16 titleId, const QString& arg = {});
     void deleteFolder(const QString& key, const QString& model);
     void deleteItem(const LogKind& kind, const QString& key, const QString& model);
-    // Runs a handler of a control event; an error is shown instead of ending the program.
-    void guarded(const std::function<void()>& handler);
     void showFirstRoot();
 
     frmMainControls& c;

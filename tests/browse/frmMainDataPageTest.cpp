@@ -8,6 +8,7 @@
 #include "app/frmMain.h"
 #include "browse/BrowseTestDb.h"
 #include "browse/LogBrowser.h"
+#include "common/modMain.h"
 #include "support/ScriptedDialogService.h"
 
 namespace {
@@ -36,6 +37,22 @@ TEST(frmMainDataPage, DataButtonShowsTheTreeAndInstrumentShowsTheStoredLogAsSamp
     EXPECT_EQ(window.lblInst[3]->text(), "STORED1");
     EXPECT_FALSE(window.SampleMode);
     EXPECT_EQ(window.CurrentInstrument().SerialNo(), "CONNECTED");
+}
+
+TEST(frmMainDataPage, DataButtonReportsADataBaseItCannotOpen)
+{
+    BrowseTestDb t;
+    ScriptedDialogService dialogs;
+    frmMain window;
+    window.LogListDirty = true;
+    gMain().DataBasePath = t.dir() + QStringLiteral("/gone.mdb");
+
+    dialogs.answerMsgBox(Vb::vbOK);
+    window.cmdInst[2]->click();
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_EQ(dialogs.asked()[0].style & Vb::IconMask, Vb::vbCritical);
+    EXPECT_TRUE(window.cmdInst[2]->isEnabled());
+    EXPECT_TRUE(window.LogListDirty);
 }
 
 } // namespace

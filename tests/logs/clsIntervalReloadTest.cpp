@@ -1,5 +1,6 @@
 #include "IntervalLogFixture.h"
 
+#include "common/VbDateFormat.h"
 #include "platform/VbError.h"
 
 using namespace IntervalPages;
@@ -186,6 +187,10 @@ TEST_F(IntervalReloadTest, RawDataFileBesideTheProgram)
     EXPECT_TRUE(lines[0].endsWith(",10,-10000,-10000,-10000,-10000,-10000,-10000,-10000\r")) << lines[0].data();
     EXPECT_TRUE(lines[1].endsWith(",-----,-----,-----,-----,-----,-----,-----\r")) << lines[1].data();
     EXPECT_FALSE(lines[1].contains(",-10001"));
+    // Each line starts with the full time of its row, seconds included.
+    const QString sampleTime = VbDateFormat::Format(Start.addSecs(10), QStringLiteral("General Date"));
+    EXPECT_TRUE(sampleTime.contains(QStringLiteral("05:19"))) << qPrintable(sampleTime);
+    EXPECT_TRUE(lines[0].startsWith(sampleTime.toLocal8Bit() + ',')) << lines[0].data();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "common/RoundHalfEven.h"
+#include "common/VbDateFormat.h"
 #include "common/modGasCommon.h"
 #include "common/modHelpers.h"
 #include "common/modMain.h"
@@ -64,13 +65,10 @@ struct TrendRecord
     qint16 Flags = 0;
 };
 
-// The general date-and-time text of the user's locale; the date alone at midnight.
+// The general date-and-time text (short date, time with its seconds); the date alone at midnight.
 QString generalDate(const QDateTime& dt)
 {
-    const QLocale locale = QLocale::system();
-    if (dt.time() == QTime(0, 0))
-        return locale.toString(dt.date(), QLocale::ShortFormat);
-    return locale.toString(dt, QLocale::ShortFormat);
+    return VbDateFormat::Format(dt, QStringLiteral("General Date"));
 }
 
 } // namespace

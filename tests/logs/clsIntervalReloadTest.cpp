@@ -178,6 +178,12 @@ TEST_F(IntervalReloadTest, UnknownRowOrMissingDataBaseLeavesTheRecord)
 
 TEST_F(IntervalReloadTest, RawDataFileBesideTheProgram)
 {
+    // A locale whose short date-and-time leaves the seconds out.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct RestoreLocale
+    {
+        ~RestoreLocale() { QLocale::setDefault(QLocale::system()); }
+    } restore;
     gMain().ExportRawData = true;
     reloadLog({SampleRun(0x0064, 0, 1), Event(0, 0, 1)});
     QFile f(QDir(gMain().StartFolder).filePath("iv15140509_ABC123.csv"));

@@ -2,6 +2,7 @@
 
 #include "common/VbDateFormat.h"
 #include "platform/VbError.h"
+#include "support/LocaleScope.h"
 
 using namespace IntervalPages;
 
@@ -179,11 +180,7 @@ TEST_F(IntervalReloadTest, UnknownRowOrMissingDataBaseLeavesTheRecord)
 TEST_F(IntervalReloadTest, RawDataFileBesideTheProgram)
 {
     // A locale whose short date-and-time leaves the seconds out.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    struct RestoreLocale
-    {
-        ~RestoreLocale() { QLocale::setDefault(QLocale::system()); }
-    } restore;
+    const LocaleScope locale(QLocale(QLocale::English, QLocale::UnitedStates));
     gMain().ExportRawData = true;
     reloadLog({SampleRun(0x0064, 0, 1), Event(0, 0, 1)});
     QFile f(QDir(gMain().StartFolder).filePath("iv15140509_ABC123.csv"));

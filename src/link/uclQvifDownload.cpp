@@ -240,8 +240,9 @@ bool uclQvif::GetFastBinDump(const QString& FilePath)
     BusyScope busy(*this);
     prepareImage(FilePath, true);
     ImageCloser closer{[this] { closeImage(); }};
-    startDownload(FilePath);
+    // The time logged at the end counts the pause at the start as well.
     const QDateTime start = QDateTime::currentDateTime();
+    startDownload(FilePath);
     // Power events, alarm trend, snapshots, interval trend, alarm and trouble events, history and
     // setting changes; a step that fails ends the list.
     getDumpArea(0, 127, 256) && fastAlarmSectors() && getDumpArea(632, 767, 256) && fastIntervalArea()

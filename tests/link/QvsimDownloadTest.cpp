@@ -120,6 +120,22 @@ TEST_F(QvsimDownload, FastDownloadOfAnErasedInstrumentRequestsThePlannedBlocks)
     EXPECT_EQ(logLines().count(QStringLiteral("---")), 8);
 }
 
+// The download time of the fast download runs from before its one-second pause at the start.
+TEST_F(QvsimDownload, FastDownloadTimeCountsTheStartPause)
+{
+    SimFaults faults;
+    faults.add({SimFaults::Kind::Slow, int(probeRequests) + 1, 200});
+    pty.setFaults(faults);
+    ASSERT_TRUE(link.GetFastBinDump(image()));
+    const QStringList log = logLines();
+    const auto finished = std::find_if(log.begin(), log.end(), [](const QString& l) {
+        return l.startsWith(QStringLiteral("--- Dump List Download Finished. ---"));
+    });
+    ASSERT_NE(finished, log.end());
+    EXPECT_TRUE(finished->contains(QStringLiteral("[Time = 00:00:"))) << finished->toStdString();
+    EXPECT_FALSE(finished->contains(QStringLiteral("[Time = 00:00:00]"))) << finished->toStdString();
+}
+
 TEST_F(QvsimDownload, FastDownloadReadsWrittenAreasWhole)
 {
     engine.image().replace(0, 0x10000, QByteArray(0x10000, '\x01'));  // power events wrapped

@@ -129,7 +129,9 @@ public:
     void Form_Unload();
     void InitDefaults();
     bool OpenDataBase();
-    void RotateSerialLog();
+    // Moves the communication log generations on. Returns the line to write into this run's log
+    // when they could not all be moved, else "".
+    QString RotateSerialLog();
     void SetCaptions();
     void SaveDisplaySettings();
 

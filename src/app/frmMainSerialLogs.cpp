@@ -11,11 +11,12 @@ constexpr int kDeleteWaitMs = 3000;
 
 }  // namespace
 
-void frmMain::RotateSerialLog()
+QString frmMain::RotateSerialLog()
 {
     QString problem;
-    if (!SerialLogRotation::Rotate(gMain().StartFolder, kDeleteWaitMs, &problem))
-        uclQV1750->AddLog(QStringLiteral("Log generations not moved on: %1 could not be replaced").arg(problem));
+    if (SerialLogRotation::Rotate(gMain().StartFolder, kDeleteWaitMs, &problem))
+        return {};
+    return QStringLiteral("Log generations not moved on: %1 could not be replaced").arg(problem);
 }
 
 // Every run starts a new communication log.

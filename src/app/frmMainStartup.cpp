@@ -132,11 +132,15 @@ bool frmMain::Form_Load()
     uclQV1750->setSerialComm(false);
 
     // The logs move on before the port opens, so every line of this run goes into this run's log.
+    // A rotation that stopped is told in the new log: the old one is deleted right after it.
+    QString rotationProblem;
     SkipErrors([&] {
         if (s.SerialLogFile)
-            RotateSerialLog();
+            rotationProblem = RotateSerialLog();
     });
     SkipErrors([&] { DeleteCurrentSerialLog(); });
+    if (!rotationProblem.isEmpty())
+        uclQV1750->AddLog(rotationProblem);
 
     SkipErrors([&] { OpenUsbPort(); });
     uclQV1750->setRetry(s.RetryCount);

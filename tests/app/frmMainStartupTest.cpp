@@ -158,6 +158,22 @@ TEST_F(frmMainStartup, LogGenerationsMoveOnOnlyWhenTheSettingSaysSo)
     }
 }
 
+TEST_F(frmMainStartup, RotationThatStopsIsToldInThisRunsLog)
+{
+    write("QV-4820.ini", "Serial Log File\tON\r\n");
+    write("SerialLog.log", "last run");
+    write("SerialLog8.log", "eight runs before");
+    ASSERT_TRUE(QDir(dir.path()).mkpath("SerialLog9.log/busy"));  // a folder cannot be removed as a file
+    {
+        frmMain w;
+        ASSERT_TRUE(w.Form_Load());
+    }
+    EXPECT_EQ(read("SerialLog8.log"), "eight runs before");
+    const QByteArray log = read("SerialLog.log");
+    EXPECT_FALSE(log.contains("last run"));
+    EXPECT_TRUE(log.contains("Log generations not moved on: " + path("SerialLog9.log").toUtf8())) << log.constData();
+}
+
 TEST_F(frmMainStartup, CloseIsRefusedWhileACommandRunsOrWhenTheAnswerIsNo)
 {
     frmMain w;

@@ -129,7 +129,7 @@ bool frmMain::AutoDownload()
     for (QCheckBox* c : chkAutoLoad)
         c->setEnabled(false);
     gMain().RunState = 6;
-    ShowUpload(GetResString(6056));
+    ShowUpload(QString());
     AddInfo(GetResStringEx(5401, link.ModelName()), MessageColors::AutoStart);
     link.AddLog(DatedText(5501));
 

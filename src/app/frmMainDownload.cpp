@@ -63,7 +63,9 @@ void frmMain::ShowUpload(const QString& caption)
         UploadDialog = new frmUpload(*this, this);
         m_lastUploadCanceled = false;
     }
-    UploadDialog->setWindowTitle(caption);
+    // Without a caption the dialog keeps the one it chose from the busy state.
+    if (!caption.isEmpty())
+        UploadDialog->setWindowTitle(caption);
     UploadDialog->show();
 }
 

@@ -1,10 +1,14 @@
 #include "DownloadWindow.h"
 
+#include "link/gui/frmUpload.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <map>
 
 // The automatic-mode boxes and the unattended download.
 
@@ -107,6 +111,28 @@ TEST_F(AutoMode, DownloadClearPowerOffAndEnd)
     EXPECT_EQ(gMain().RunState, 0);
     EXPECT_TRUE(w.cmdInst[5]->isEnabled());
     EXPECT_TRUE(w.LogListDirty);
+}
+
+TEST_F(AutoMode, ProgressDialogCaptionOfEachStep)
+{
+    gMain().ModelSwitch = true;
+    std::map<QString, QString> captions;
+    link.hook = [&](const QString& name) {
+        if (w.UploadDialog)
+            captions[name] = w.UploadDialog->windowTitle();
+    };
+    EXPECT_TRUE(w.AutoDownload());
+    const struct {
+        const char* command;
+        qint16 caption;
+    } cases[] = {
+        {"GetInstrument", 6004},   // chosen by the dialog for the automatic download
+        {"GetFastBinDump", 6056},  // the image read sets its own
+        {"GetRomDump2", 6019},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(captions[QString::fromLatin1(c.command)].toStdString(), GetResString(c.caption).toStdString())
+            << c.command;
 }
 
 TEST_F(AutoMode, FailedClearSkipsThePowerOff)

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include "MainWindowFixture.h"
+#include "MainWindowSimFixture.h"
 #include "support/PtyPortLock.h"
 #include "link/LinkClock.h"
 #include "link/gui/frmUpload.h"
@@ -24,33 +24,18 @@ namespace {
 
 constexpr int kDeliveryMs = 60000;  // a bound for a whole sequence over the pseudo-terminal
 
-class DownloadOnSim : public MainWindowTest
+class DownloadOnSim : public MainWindowSimTest
 {
 protected:
+    DownloadOnSim() : MainWindowSimTest(kDeliveryMs) {}
+
     void SetUp() override
     {
-        QString error;
-        ASSERT_TRUE(pty.open(&error)) << error.toStdString();
-        ASSERT_TRUE(WaitForPortLock(pty.slavePath(), kDeliveryMs));
-        m_oldPort = qgetenv("QV4820_PORT");
-        qputenv("QV4820_PORT", pty.slavePath().toUtf8());
-        gIniSettings().CommSettings = "921600,n,8,1";
-        w->uclQV1750->setTimeout(3);
-        w->uclQV1750->setRetry(3);
+        MainWindowSimTest::SetUp();
         // Stands in for the watch timer: the automatic mode's waits count its ticks.
         ticker.setInterval(5);
         QObject::connect(&ticker, &QTimer::timeout, w.get(), [this] { ++w->TimerTicks; });
     }
-    void TearDown() override
-    {
-        w->uclQV1750->setPortOpen(false);  // the link lets the line go before the line goes away
-        if (m_oldPort.isNull())
-            qunsetenv("QV4820_PORT");
-        else
-            qputenv("QV4820_PORT", m_oldPort);
-    }
-
-    bool waitFor(const std::function<bool()>& condition) { return EventWait::WaitUntil(condition, kDeliveryMs); }
 
     // Opens the port and runs the link's probe; OnConnect follows once the probe's reply is taken in.
     void connect()
@@ -78,12 +63,7 @@ protected:
         return false;
     }
 
-    SimEngine engine;
-    SimPty pty{engine};
     QTimer ticker;
-
-private:
-    QByteArray m_oldPort;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "MainWindowFixture.h"
+#include "MainWindowSimFixture.h"
 #include "support/PtyPortLock.h"
 #include "history/DueDates.h"
 #include "link/LinkClock.h"
@@ -17,30 +17,10 @@ namespace {
 constexpr int kDeliveryMs = 5000;  // a bound for the pseudo-terminal, not a timing the test relies on
 
 // The main window against the simulator, found through QV4820_PORT as the program finds it.
-class MainWindowOnSim : public MainWindowTest
+class MainWindowOnSim : public MainWindowSimTest
 {
 protected:
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(pty.open(&error)) << error.toStdString();
-        ASSERT_TRUE(WaitForPortLock(pty.slavePath(), kDeliveryMs));
-        m_oldPort = qgetenv("QV4820_PORT");
-        qputenv("QV4820_PORT", pty.slavePath().toUtf8());
-        gIniSettings().CommSettings = "921600,n,8,1";
-        w->uclQV1750->setTimeout(3);
-        w->uclQV1750->setRetry(3);
-    }
-    void TearDown() override
-    {
-        w->uclQV1750->setPortOpen(false);  // the link lets the line go before the line goes away
-        if (m_oldPort.isNull())
-            qunsetenv("QV4820_PORT");
-        else
-            qputenv("QV4820_PORT", m_oldPort);
-    }
-
-    bool waitFor(const std::function<bool()>& condition) { return EventWait::WaitUntil(condition, kDeliveryMs); }
+    MainWindowOnSim() : MainWindowSimTest(kDeliveryMs) {}
 
     // The watch opens the port and asks for the connection; the link's probe connects.
     void connectThroughTheWatch()
@@ -63,11 +43,6 @@ protected:
         ASSERT_TRUE(ok) << command;
     }
 
-    SimEngine engine;
-    SimPty pty{engine};
-
-private:
-    QByteArray m_oldPort;
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 class LogCollection;
 class LogBrowser;
+class LogPropertySheet;
 class frmUpload;
 class uclQvif;
 struct LoaderTexts;
@@ -116,6 +117,7 @@ public:
     // ---- Data page ----
     // The log tree, the log list and the current selection of the Data page.
     LogBrowser& Browser() const { return *m_LogBrowser; }
+    LogPropertySheet& PropertySheet() const { return *m_PropertySheet; }
 
     // ---- Life cycle: start-up, activation, shut-down ----
     // Runs the start-up and shows the window; false when the start was refused and the program ends.
@@ -189,5 +191,6 @@ private:
     bool m_lastUploadCanceled = false;  // the progress dialog's Cancel state after it was unloaded
 
     LogBrowser* m_LogBrowser = nullptr; // owned as a child object
+    LogPropertySheet* m_PropertySheet = nullptr; // owned as a child object
     ControlRects m_places;  // where the layout has put each control, in twips
 };

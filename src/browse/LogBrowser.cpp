@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "app/frmMainControls.h"
+#include "browse/LogPropertySheet.h"
 #include "browse/imgSmallIcon.h"
 #include "common/ResourceTexts.h"
 #include "common/gui/frmPassword.h"
@@ -308,14 +309,8 @@ void LogBrowser::ShowLogNode(const QString& key, const QString& model)
 
 void LogBrowser::showEmptySheet()
 {
-    c.vfgLog->setCols(2);
-    c.vfgLog->setRows(2);
-    const QString cells[2][2] = {{GetResString(5604), GetResString(5605)}, {GetResString(5622), GetResString(5623)}};
-    for (int r = 0; r < 2; ++r)
-        for (int col = 0; col < 2; ++col)
-            c.vfgLog->setItem(r, col, new QTableWidgetItem(cells[r][col]));
-    c.cmdDetail->setEnabled(false);
-    c.cmdLogInst->setEnabled(false);
+    LogPropertySheet::Reset(*c.vfgLog);
+    LogPropertySheet::ShowFolderSheet(*c.vfgLog, c.cmdDetail, c.cmdLogInst);
 }
 
 void LogBrowser::selectItem(QTreeWidgetItem* item)

@@ -207,6 +207,10 @@ QStringList CreateIndexStatements()
     out.append(QStringLiteral("CREATE INDEX IX_Log_head_Station ON Log_head (StationID)"));
     out.append(QStringLiteral("CREATE INDEX IX_Log_head_User ON Log_head (UserID)"));
     out.append(QStringLiteral("CREATE INDEX IX_Log_head_Dates ON Log_head (Dates)"));
+    // The property sheets read the newest few events or records of one log.
+    for (const char* table : {"Alarm_Event", "Trouble_Event", "Power_Event", "Setting_Event", "Bump"})
+        out.append(QStringLiteral("CREATE INDEX \"IX_%1_RelNo_Dates\" ON \"%1\" (RelNo, Dates)")
+                       .arg(QLatin1String(table)));
     return out;
 }
 

@@ -172,3 +172,23 @@ TEST(FlexGrid, CellAlignmentWinsOverItsColumnsAndTheGridsDefault)
     EXPECT_EQ(g.ColAlignment(2), left);
     EXPECT_THROW(g.setColAlignment(3, left), VbError);
 }
+
+TEST(FlexGrid, FixedCellsArePaintedInTheButtonFaceColour)
+{
+    FlexGrid g;
+    g.setRows(3);
+    g.setCols(3);
+    g.resize(400, 200);
+    g.setCellBackColor(2, 0, 0x0000FF); // a colour of its own wins
+    const QImage image = g.grab().toImage();
+    const auto colourAt = [&](int row, int col) {
+        const QRect r = g.visualRect(g.model()->index(row, col)).translated(g.viewport()->pos());
+        return image.pixelColor(r.left() + 3, r.center().y());
+    };
+    const QColor button = g.palette().button().color();
+    EXPECT_EQ(colourAt(0, 1), button);
+    EXPECT_EQ(colourAt(1, 0), button);
+    EXPECT_EQ(colourAt(0, 0), button);
+    EXPECT_NE(colourAt(1, 1), button);
+    EXPECT_EQ(colourAt(2, 0), QColor(255, 0, 0));
+}

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/DownloadLink.h"
+#include "app/PageFillers.h"
 #include "app/frmMainControls.h"
 #include "app/frmMainLayout.h"
 #include "app/frmMainState.h"
@@ -117,6 +118,14 @@ public:
     // The log tree, the log list and the current selection of the Data page.
     LogBrowser& Browser() const { return *m_LogBrowser; }
 
+    // ---- Page switch ----
+    // Page button Index (0 to 6): refreshes the page it stands for, then shows it; 5 (Exit)
+    // closes the window instead.
+    void cmdInst_Click(int Index);
+    // Hides every page frame, shows fraMenu(frame) and lays the window out again.
+    void ShowPageFrame(int frame);
+    PageFillers Fillers;
+
     // ---- Life cycle: start-up, activation, shut-down ----
     // Runs the start-up and shows the window; false when the start was refused and the program ends.
     bool Show();
@@ -155,6 +164,7 @@ private:
     void updateMinimumSize();
     void createLinkControl();
     void createLogBrowser();
+    void connectPageButtons();
     void setCommands(bool connected);
     void tickSetPageClocks();
 

@@ -1,8 +1,5 @@
 #include "app/frmMain.h"
 
-#include <QGroupBox>
-#include <QPushButton>
-
 #include "browse/LogBrowser.h"
 #include "common/modMain.h"
 #include "link/uclQvif.h"
@@ -14,16 +11,10 @@ void frmMain::createLogBrowser()
     hooks.ShowStoredInstrument = [this](clsInstrument& inst) {
         SampleMode = true;
         ShowInstrumentInfo(inst);
-        for (QGroupBox* frame : fraMenu)
-            if (frame)
-                frame->setVisible(false);
-        fraMenu[1]->setVisible(true);
-        Form_Resize();
+        ShowPageFrame(1);
         SampleMode = false;
     };
     if (uclQV1750)
         hooks.LinkModelName = uclQV1750->ModelName();
     m_LogBrowser = new LogBrowser(*this, LogListDirty, std::move(hooks), this);
-    connect(cmdInst[2], &QPushButton::clicked, this,
-            [this] { m_LogBrowser->guarded([this] { m_LogBrowser->cmdInst2_Click(); }); });
 }

@@ -27,15 +27,21 @@ QList<int> shownFrames(const frmMain& w)
     return shown;
 }
 
+// An empty data base with its trend folder in `dir`, as the program's start-up leaves them.
+void newDataBase(const QTemporaryDir& dir)
+{
+    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
+    gMain().TrendDataFolder = dir.filePath("Data");
+    QDir().mkpath(gMain().TrendDataFolder);
+    CreateDatabase(gMain().DataBasePath);
+}
+
 class PageSwitch : public MainWindowTest
 {
 protected:
     PageSwitch()
     {
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().TrendDataFolder = dir.filePath("Data");
-        QDir().mkpath(gMain().TrendDataFolder);
-        CreateDatabase(gMain().DataBasePath);
+        newDataBase(dir);
         w->LogListDirty = true;
     }
     ScriptedDialogService dialogs;
@@ -135,15 +141,11 @@ protected:
 TEST_F(PageSwitchOnSim, EveryPageAfterACompleteDownload)
 {
     using namespace IntervalPages;
-    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-    gMain().TrendDataFolder = dir.filePath("Data");
-    QDir().mkpath(gMain().TrendDataFolder);
-    CreateDatabase(gMain().DataBasePath);
+    newDataBase(dir);
     ImageBuilder image;
     RingWriter ring(image, 0xA0000);
-    const QDateTime start(QDate(2021, 3, 15), QTime(14, 5, 9));
-    Log log;
-    WriteLog(ring, log, {SampleRun(0x0064, 0, 3)}, start.addSecs(3600));
+    Log log;  // an interval trend log of March 2021
+    WriteLog(ring, log, {SampleRun(0x0064, 0, 3)}, log.Start.addSecs(3600));
     engine.image() = image.data();
 
     ASSERT_TRUE(w->OpenUsbPort());

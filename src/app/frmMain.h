@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/DownloadLink.h"
+#include "app/PageFillers.h"
 #include "app/frmMainControls.h"
 #include "app/frmMainLayout.h"
 #include "app/frmMainState.h"
@@ -119,6 +120,14 @@ public:
     LogBrowser& Browser() const { return *m_LogBrowser; }
     LogPropertySheet& PropertySheet() const { return *m_PropertySheet; }
 
+    // ---- Page switch ----
+    // Page button Index (0 to 6): refreshes the page it stands for, then shows it; 5 (Exit)
+    // closes the window instead.
+    void cmdInst_Click(int Index);
+    // Hides every page frame, shows fraMenu(frame) and lays the window out again.
+    void ShowPageFrame(int frame);
+    PageFillers Fillers;
+
     // ---- Life cycle: start-up, activation, shut-down ----
     // Runs the start-up and shows the window; false when the start was refused and the program ends.
     bool Show();
@@ -157,6 +166,7 @@ private:
     void updateMinimumSize();
     void createLinkControl();
     void createLogBrowser();
+    void connectPageButtons();
     void setCommands(bool connected);
     void tickSetPageClocks();
 

@@ -23,7 +23,7 @@
 #include "logs/browse/LogKinds.h"
 #include "platform/Database.h"
 #include "platform/DialogService.h"
-#include "platform/VbError.h"
+#include "platform/ErrorReport.h"
 #include "platform/gui/FlexGrid.h"
 
 namespace {
@@ -102,13 +102,7 @@ LogBrowser::~LogBrowser() = default;
 
 void LogBrowser::guarded(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const VbError& e) {
-        Dialogs().MsgBox(e.Description(), Vb::vbCritical);
-    } catch (const std::exception& e) {
-        Dialogs().MsgBox(QString::fromUtf8(e.what()), Vb::vbCritical);
-    }
+    ReportErrors(handler);
 }
 
 bool LogBrowser::eventFilter(QObject* watched, QEvent* event)
@@ -197,26 +191,6 @@ clsInstrument& LogBrowser::StoredInstrument()
     if (!m_storedInstrument)
         m_storedInstrument = std::make_unique<clsInstrument>();
     return *m_storedInstrument;
-}
-
-void LogBrowser::cmdInst2_Click()
-{
-    QPushButton* button = c.cmdInst[2];
-    button->setEnabled(false);
-    try {
-        MakeLogTree();
-        RefreshLogViews();
-    } catch (...) {
-        button->setEnabled(true);
-        throw;
-    }
-    button->setEnabled(true);
-    for (QGroupBox* frame : c.fraMenu)
-        if (frame)
-            frame->setVisible(false);
-    c.fraMenu[2]->setVisible(true);
-    c.fraMenu[2]->repaint();
-    c.lvwLog->setFocus();
 }
 
 void LogBrowser::ListModels()

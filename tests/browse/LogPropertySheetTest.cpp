@@ -31,7 +31,7 @@ TEST_F(LogPropertySheetTest, FolderCodesGetTheFolderSheetAndDisableBothButtons)
 {
     t.addLog({});
     window.LogListDirty = true;
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     for (const char* key : {"0 #", "1.01/21 M", "1.01/21 J", "1.01/21 N", "5 D", "2 X", "3 f", "4 Z"}) {
         window.cmdDetail->setEnabled(true);
         window.cmdLogInst->setEnabled(true);

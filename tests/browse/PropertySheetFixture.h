@@ -33,7 +33,7 @@ protected:
     void clickLog(qint32 seq, const QString& itemCode)
     {
         window.LogListDirty = true;
-        browser->cmdInst2_Click();
+        window.cmdInst_Click(2);
         const LogKind* kind = KindByItemCode(itemCode);
         ASSERT_NE(kind, nullptr);
         const QString folder = QString(kind->FolderCode);

@@ -6,14 +6,15 @@
 #include "view/TwipsTarget.h"
 
 // A drawing target that logs every primitive with the pen state it was drawn with and answers
-// text metrics set by the test: every character `CharWidth` wide, every text `LineHeight` high.
+// text metrics set by the test: every character `CharWidth` wide (or every text `FixedWidth`),
+// every text `LineHeight` high.
 class RecordingTarget : public TwipsTarget
 {
 public:
     enum class Kind { Line, Box, Triangle, Text, Clear };
     struct Op
     {
-        Kind kind;
+        Kind kind = Kind::Line;
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         qint32 color = 0;
         int style = 0;
@@ -27,6 +28,7 @@ public:
     };
 
     float CharWidth = 100;
+    float FixedWidth = 0; // when set, every text is this wide
     float LineHeight = 200;
     float Width = 12000;
     float Height = 8000;
@@ -38,7 +40,10 @@ public:
     bool IsPrinter() const override { return Printer; }
     float ScaleWidth() const override { return Width; }
     float ScaleHeight() const override { return Height; }
-    float TextWidth(const QString& text) const override { return CharWidth * static_cast<float>(text.size()); }
+    float TextWidth(const QString& text) const override
+    {
+        return FixedWidth > 0 ? FixedWidth : CharWidth * static_cast<float>(text.size());
+    }
     float TextHeight(const QString&) const override { return LineHeight; }
 
     void Line(float x1, float y1, float x2, float y2, std::optional<qint32> color) override
@@ -96,7 +101,8 @@ protected:
 private:
     Op state(Kind kind) const
     {
-        Op op{kind};
+        Op op;
+        op.kind = kind;
         op.color = ForeColor();
         op.style = DrawStyle();
         op.width = DrawWidth();

@@ -23,7 +23,10 @@ Qt::PenStyle qtPenStyle(int drawStyle)
 
 } // namespace
 
-PainterTarget::PainterTarget(QPaintDevice* device) : m_device(device) {}
+PainterTarget::PainterTarget(QPaintDevice* device) : m_device(device)
+{
+    readResolution();
+}
 
 PainterTarget::~PainterTarget()
 {
@@ -34,16 +37,14 @@ void PainterTarget::setDevice(QPaintDevice* device)
 {
     EndDrawing();
     m_device = device;
+    readResolution();
+    fontChanged();
 }
 
-double PainterTarget::TwipsPerPixelX() const
+void PainterTarget::readResolution()
 {
-    return m_device && m_device->logicalDpiX() > 0 ? Twips::PerPixel(m_device->logicalDpiX()) : Twips::PerPixel();
-}
-
-double PainterTarget::TwipsPerPixelY() const
-{
-    return m_device && m_device->logicalDpiY() > 0 ? Twips::PerPixel(m_device->logicalDpiY()) : Twips::PerPixel();
+    m_twipsPerPixelX = m_device && m_device->logicalDpiX() > 0 ? Twips::PerPixel(m_device->logicalDpiX()) : Twips::PerPixel();
+    m_twipsPerPixelY = m_device && m_device->logicalDpiY() > 0 ? Twips::PerPixel(m_device->logicalDpiY()) : Twips::PerPixel();
 }
 
 float PainterTarget::ScaleWidth() const
@@ -56,29 +57,83 @@ float PainterTarget::ScaleHeight() const
     return m_device ? static_cast<float>(m_device->height() * TwipsPerPixelY()) : 0.0f;
 }
 
+// An empty device (a canvas not sized yet) measures as the screen does.
+const QFontMetricsF& PainterTarget::metrics() const
+{
+    if (!m_metrics) {
+        if (m_device && m_device->width() > 0 && m_device->height() > 0)
+            m_metrics.emplace(m_font, m_device);
+        else
+            m_metrics.emplace(m_font);
+    }
+    return *m_metrics;
+}
+
+void PainterTarget::fontChanged()
+{
+    m_metrics.reset();
+    m_texts.clear();
+    m_painterHasFont = false;
+}
+
+void PainterTarget::setFont(const QFont& font)
+{
+    m_font = font;
+    fontChanged();
+}
+
+void PainterTarget::setFontBold(bool v)
+{
+    m_font.setBold(v);
+    fontChanged();
+}
+
+void PainterTarget::setFontSize(float v)
+{
+    m_font.setPointSizeF(v);
+    fontChanged();
+}
+
+// Graphs print the same few texts many times (marks, labels): their layout is kept per text until
+// the font or the device changes.
+PainterTarget::LaidOutText& PainterTarget::laidOut(const QString& text) const
+{
+    auto found = m_texts.find(text);
+    if (found == m_texts.end()) {
+        if (m_texts.size() >= 512)
+            m_texts.clear();
+        QStaticText staticText(text);
+        staticText.setTextFormat(Qt::PlainText);
+        staticText.setPerformanceHint(QStaticText::AggressiveCaching);
+        found = m_texts.insert(text, {staticText, metrics().horizontalAdvance(text), false});
+    }
+    return found.value();
+}
+
 float PainterTarget::TextWidth(const QString& text) const
 {
-    const QFontMetricsF metrics = m_device ? QFontMetricsF(m_font, m_device) : QFontMetricsF(m_font);
-    return static_cast<float>(metrics.horizontalAdvance(text) * TwipsPerPixelX());
+    return static_cast<float>(laidOut(text).width * TwipsPerPixelX());
 }
 
 float PainterTarget::TextHeight(const QString&) const
 {
-    const QFontMetricsF metrics = m_device ? QFontMetricsF(m_font, m_device) : QFontMetricsF(m_font);
-    return static_cast<float>(metrics.height() * TwipsPerPixelY());
+    return static_cast<float>(metrics().height() * TwipsPerPixelY());
 }
 
 QPainter& PainterTarget::painter()
 {
     if (!m_painter.isActive() && m_device && m_device->width() > 0 && m_device->height() > 0) {
+        readResolution();
         m_painter.begin(m_device);
         m_penSet = false;
+        m_painterHasFont = false;
     }
     return m_painter;
 }
 
 void PainterTarget::EndDrawing()
 {
+    flushLines();
     if (m_painter.isActive())
         m_painter.end();
     m_penSet = false;
@@ -86,19 +141,35 @@ void PainterTarget::EndDrawing()
 
 QPointF PainterTarget::toDevice(float x, float y) const
 {
-    return {x / TwipsPerPixelX(), y / TwipsPerPixelY()};
+    return {x / m_twipsPerPixelX, y / m_twipsPerPixelY};
 }
 
 void PainterTarget::usePen(qint32 color)
 {
-    const QColor qc = QtDialogService::ToQColor(static_cast<quint32>(color));
-    const Qt::PenStyle style = qtPenStyle(DrawStyle());
-    const qreal width = DrawWidth() <= 1 ? 0.0 : DrawWidth(); // 0: the one-pixel cosmetic pen
-    if (m_penSet && m_pen.color() == qc && m_pen.style() == style && m_pen.widthF() == width)
+    const PenKey key{color, DrawStyle(), DrawWidth()};
+    if (m_penSet && key == m_penKey)
         return;
-    m_pen = QPen(qc, width, style, Qt::FlatCap, Qt::MiterJoin);
-    m_painter.setPen(m_pen);
+    flushLines();
+    const qreal width = key.width <= 1 ? 0.0 : key.width; // 0: the one-pixel cosmetic pen
+    m_painter.setPen(QPen(QtDialogService::ToQColor(static_cast<quint32>(color)), width, qtPenStyle(key.style),
+                          Qt::FlatCap, Qt::MiterJoin));
+    m_penKey = key;
     m_penSet = true;
+}
+
+// Runs of lines in one pen go to the painter together. Lines land on whole device pixels, as the
+// original's did, so a line or dot that repeats the previous one's pixels is left out: in one pen
+// it would change nothing.
+void PainterTarget::flushLines()
+{
+    if (m_painter.isActive()) {
+        if (!m_lines.empty())
+            m_painter.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
+        if (!m_points.empty())
+            m_painter.drawPoints(m_points.data(), static_cast<int>(m_points.size()));
+    }
+    m_lines.clear();
+    m_points.clear();
 }
 
 void PainterTarget::Line(float x1, float y1, float x2, float y2, std::optional<qint32> color)
@@ -107,12 +178,14 @@ void PainterTarget::Line(float x1, float y1, float x2, float y2, std::optional<q
     if (!p.isActive())
         return;
     usePen(color.value_or(ForeColor()));
-    const QPointF a = toDevice(x1, y1);
-    const QPointF b = toDevice(x2, y2);
-    if (a == b)
-        p.drawPoint(a);
-    else
-        p.drawLine(a, b);
+    const QPoint a = toDevice(x1, y1).toPoint();
+    const QPoint b = toDevice(x2, y2).toPoint();
+    if (a == b) {
+        if (m_points.empty() || m_points.back() != a)
+            m_points.push_back(a);
+    } else if (m_lines.empty() || m_lines.back() != QLine(a, b)) {
+        m_lines.emplace_back(a, b);
+    }
 }
 
 void PainterTarget::Box(float x1, float y1, float x2, float y2, std::optional<qint32> color)
@@ -121,6 +194,7 @@ void PainterTarget::Box(float x1, float y1, float x2, float y2, std::optional<qi
     if (!p.isActive())
         return;
     usePen(color.value_or(ForeColor()));
+    flushLines();
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized());
 }
@@ -131,6 +205,7 @@ void PainterTarget::Triangle(const std::array<QPointF, 3>& corners)
     if (!p.isActive())
         return;
     usePen(ForeColor());
+    flushLines();
     if (FillStyle() == FillTransparent)
         p.setBrush(Qt::NoBrush);
     else
@@ -148,9 +223,17 @@ void PainterTarget::drawText(float x, float y, const QString& text)
     if (!p.isActive())
         return;
     usePen(ForeColor());
-    p.setFont(m_font);
-    const QFontMetricsF metrics(m_font, m_device);
-    p.drawText(toDevice(x, y) + QPointF(0, metrics.ascent()), text);
+    flushLines();
+    if (!m_painterHasFont) {
+        p.setFont(m_font);
+        m_painterHasFont = true;
+    }
+    LaidOutText& laid = laidOut(text);
+    if (!laid.prepared) {
+        laid.text.prepare(p.transform(), m_font);
+        laid.prepared = true;
+    }
+    p.drawStaticText(toDevice(x, y), laid.text);
 }
 
 void PainterTarget::clear()
@@ -158,6 +241,7 @@ void PainterTarget::clear()
     QPainter& p = painter();
     if (!p.isActive())
         return;
+    flushLines();
     const QPainter::CompositionMode mode = p.compositionMode();
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(QRect(0, 0, m_device->width(), m_device->height()),

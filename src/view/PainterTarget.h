@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QStaticText>
 #include <QPainter>
+#include <QLine>
 #include <QPen>
+#include <vector>
 
 #include "view/TwipsTarget.h"
 
@@ -28,8 +33,8 @@ public:
     bool IsPrinter() const override { return m_printer; }
     void setPrinter(bool printer) { m_printer = printer; }
 
-    double TwipsPerPixelX() const;
-    double TwipsPerPixelY() const;
+    double TwipsPerPixelX() const { return m_twipsPerPixelX; }
+    double TwipsPerPixelY() const { return m_twipsPerPixelY; }
 
     float ScaleWidth() const override;
     float ScaleHeight() const override;
@@ -41,11 +46,11 @@ public:
     void Triangle(const std::array<QPointF, 3>& corners) override;
 
     const QFont& Font() const { return m_font; }
-    void setFont(const QFont& font) { m_font = font; }
+    void setFont(const QFont& font);
     bool FontBold() const override { return m_font.bold(); }
-    void setFontBold(bool v) override { m_font.setBold(v); }
+    void setFontBold(bool v) override;
     float FontSize() const override { return static_cast<float>(m_font.pointSizeF()); }
-    void setFontSize(float v) override { m_font.setPointSizeF(v); }
+    void setFontSize(float v) override;
 
     void EndDrawing() override;
 
@@ -55,14 +60,40 @@ protected:
 
 private:
     QPainter& painter();
+    const QFontMetricsF& metrics() const;
+    struct LaidOutText
+    {
+        QStaticText text;
+        qreal width;
+        bool prepared;
+    };
+    LaidOutText& laidOut(const QString& text) const;
+    void fontChanged();
     void usePen(qint32 color);
+    void flushLines();
+    void readResolution();
     QPointF toDevice(float x, float y) const;
 
     QPaintDevice* m_device;
     bool m_printer = false;
     QFont m_font;
+    // The font's metrics on the device, and whether the open painter has the font, until either changes.
+    mutable std::optional<QFontMetricsF> m_metrics;
+    bool m_painterHasFont = false;
+    mutable QHash<QString, LaidOutText> m_texts;
     QPainter m_painter;
+    double m_twipsPerPixelX = 15;
+    double m_twipsPerPixelY = 15;
     // The pen last handed to the painter, so a run of lines in one colour sets it once.
-    QPen m_pen;
+    struct PenKey
+    {
+        qint32 color;
+        int style;
+        float width;
+        bool operator==(const PenKey&) const = default;
+    };
+    PenKey m_penKey{};
     bool m_penSet = false;
+    std::vector<QLine> m_lines;
+    std::vector<QPoint> m_points;
 };

@@ -16,7 +16,8 @@ class QPaintDevice;
 // A twips drawing target over QPainter on any paint device: the graph's canvas image, a QImage, a
 // printer or a PDF writer. Twips map to device pixels by the device's logical resolution, so a font
 // of n points is 20 x n twips high on every device. The painter opens at the first primitive and
-// stays open until EndDrawing (or until the device changes).
+// stays open until EndDrawing (or until the device changes); lines are held back and drawn in runs
+// of one pen, so what they show is complete after EndDrawing.
 class PainterTarget : public TwipsTarget
 {
 public:
@@ -57,9 +58,12 @@ public:
 protected:
     void drawText(float x, float y, const QString& text) override;
     void clear() override;
+    // The painter on the device, opened on first use; a page canvas that starts a new page flushes
+    // the lines held back first.
+    QPainter& painter();
+    void flushLines();
 
 private:
-    QPainter& painter();
     const QFontMetricsF& metrics() const;
     struct LaidOutText
     {
@@ -70,7 +74,6 @@ private:
     LaidOutText& laidOut(const QString& text) const;
     void fontChanged();
     void usePen(qint32 color);
-    void flushLines();
     void readResolution();
     QPointF toDevice(float x, float y) const;
 

@@ -231,9 +231,9 @@ QString TrendGraphModel::EventFlag(int sampleNum, int number) const
 
 void TrendGraphModel::setEventFlag(int sampleNum, int number, const QString& text)
 {
-    checkIndex(sampleNum, std::numeric_limits<qint16>::max());
     if (number >= LastEvent)
         return;
+    checkIndex(sampleNum, std::numeric_limits<qint16>::max());
     EventSet& set = sampleNum >= SeriesCount() ? m_common : eventSet(sampleNum);
     checkIndex(number, LastEvent);
     if (set.Flags.empty())

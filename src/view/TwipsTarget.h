@@ -47,7 +47,7 @@ public:
     void setCurrentY(float v) { m_currentY = v; }
 
     qint32 BackColor() const { return m_backColor; }
-    virtual void setBackColor(qint32 v) { m_backColor = v; }
+    void setBackColor(qint32 v) { m_backColor = v; }
     qint32 ForeColor() const { return m_foreColor; }
     void setForeColor(qint32 v) { m_foreColor = v; }
     qint32 FillColor() const { return m_fillColor; }

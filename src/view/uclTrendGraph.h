@@ -49,7 +49,7 @@ public:
     float DrawLineWidth() const { return m_model.DrawLineWidth; }
     void setDrawLineWidth(float value) { m_model.DrawLineWidth = value; }
     // The target the next paint draws on; set nullptr to draw on the canvas again. A target set here
-    // is not owned and must outlive its use.
+    // is not owned, must outlive its use, and is left open after a paint: its owner ends the drawing.
     TwipsTarget* DrawObj();
     void setDrawObj(TwipsTarget* target) { m_drawObj = target; }
     bool Enabled() const { return isEnabled(); }

@@ -102,8 +102,9 @@ void TrendGraphCanvas::mouseMoveEvent(QMouseEvent* event)
 void TrendGraphCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
     raiseMouse(event, &TrendGraphCanvas::MouseUp, event->button());
-    // The release that ends a double click raises no second Click.
-    if (!std::exchange(m_doubleClicked, false) && rect().contains(event->position().toPoint()))
+    // Only the left button clicks, and the release that ends a double click raises no second Click.
+    if (!std::exchange(m_doubleClicked, false) && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint()))
         emit Click();
 }
 

@@ -279,15 +279,21 @@ TEST(uclTrendGraph, EventsReachTheContainerFirstWithArgumentsByReference)
     });
     QObject::connect(&g, &uclTrendGraph::Click, [&] { ++clicks; });
     const QPointF at(20, 10);
-    QMouseEvent press(QEvent::MouseButtonPress, at, g.picGraph()->mapToGlobal(at), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(g.picGraph(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, g.picGraph()->mapToGlobal(at), Qt::RightButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(g.picGraph(), &release);
+    auto click = [&](Qt::MouseButton button) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, g.picGraph()->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(g.picGraph(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, g.picGraph()->mapToGlobal(at), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(g.picGraph(), &release);
+    };
+    click(Qt::RightButton);
     EXPECT_EQ(seenButton, 2);
     EXPECT_FLOAT_EQ(seenX, static_cast<float>(20 * ScreenTwips::TwipsPerPixelX(&g)));
     EXPECT_FLOAT_EQ(seenY, static_cast<float>(10 * ScreenTwips::TwipsPerPixelY(&g)));
+    EXPECT_EQ(clicks, 0);
+    click(Qt::LeftButton);
+    EXPECT_EQ(seenButton, 1);
     EXPECT_EQ(clicks, 1);
 }
 

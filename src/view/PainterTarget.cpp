@@ -1,6 +1,7 @@
 #include "view/PainterTarget.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <QPaintDevice>
 #include <QPolygonF>
 
@@ -159,7 +160,8 @@ void PainterTarget::usePen(qint32 color)
 
 // Runs of lines in one pen go to the painter together. Lines land on whole device pixels, as the
 // original's did, so a line or dot that repeats the previous one's pixels is left out: in one pen
-// it would change nothing.
+// it would change nothing. A solid line that goes on up or down the pixel column where the last
+// one ended widens that one instead: a dense series crosses each column with many short lines.
 void PainterTarget::flushLines()
 {
     if (m_painter.isActive()) {
@@ -170,6 +172,7 @@ void PainterTarget::flushLines()
     }
     m_lines.clear();
     m_points.clear();
+    m_columnRun = false;
 }
 
 void PainterTarget::Line(float x1, float y1, float x2, float y2, std::optional<qint32> color)
@@ -180,12 +183,25 @@ void PainterTarget::Line(float x1, float y1, float x2, float y2, std::optional<q
     usePen(color.value_or(ForeColor()));
     const QPoint a = toDevice(x1, y1).toPoint();
     const QPoint b = toDevice(x2, y2).toPoint();
+    const bool continues = m_columnRun && a == m_lineEnd;
+    m_lineEnd = b;
     if (a == b) {
         if (m_points.empty() || m_points.back() != a)
             m_points.push_back(a);
-    } else if (m_lines.empty() || m_lines.back() != QLine(a, b)) {
-        m_lines.emplace_back(a, b);
+        return;
     }
+    if (a.x() == b.x() && continues) {
+        // The widened line takes both its end pixels: the series reaches both.
+        m_columnTop = std::min(m_columnTop, b.y());
+        m_columnBottom = std::max(m_columnBottom, b.y());
+        m_lines.back().setLine(a.x(), m_columnTop, a.x(), m_columnBottom + 1);
+        return;
+    }
+    if (m_lines.empty() || m_lines.back() != QLine(a, b))
+        m_lines.emplace_back(a, b);
+    m_columnRun = a.x() == b.x() && DrawStyle() == Solid;
+    m_columnTop = std::min(a.y(), b.y());
+    m_columnBottom = std::max(a.y(), b.y());
 }
 
 void PainterTarget::Box(float x1, float y1, float x2, float y2, std::optional<qint32> color)

@@ -99,4 +99,9 @@ private:
     bool m_penSet = false;
     std::vector<QLine> m_lines;
     std::vector<QPoint> m_points;
+    // Where the last line ended, and whether it is a solid vertical line that a next one may widen.
+    QPoint m_lineEnd;
+    bool m_columnRun = false;
+    int m_columnTop = 0;
+    int m_columnBottom = 0;
 };

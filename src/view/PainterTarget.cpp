@@ -44,8 +44,9 @@ void PainterTarget::setDevice(QPaintDevice* device)
 
 void PainterTarget::readResolution()
 {
-    m_twipsPerPixelX = m_device && m_device->logicalDpiX() > 0 ? Twips::PerPixel(m_device->logicalDpiX()) : Twips::PerPixel();
-    m_twipsPerPixelY = m_device && m_device->logicalDpiY() > 0 ? Twips::PerPixel(m_device->logicalDpiY()) : Twips::PerPixel();
+    const bool measured = m_device && m_device->logicalDpiX() > 0 && m_device->logicalDpiY() > 0;
+    m_twipsPerPixelX = measured ? Twips::PerPixel(m_device->logicalDpiX()) : Twips::PerPixel();
+    m_twipsPerPixelY = measured ? Twips::PerPixel(m_device->logicalDpiY()) : Twips::PerPixel();
 }
 
 float PainterTarget::ScaleWidth() const

@@ -235,7 +235,8 @@ float uclTrendGraph::innerHeight() const
 
 TrendGraphDrawing::Screen uclTrendGraph::screen() const
 {
-    return {static_cast<float>(ScreenTwips::TwipsPerPixelX(this)), static_cast<float>(ScreenTwips::TwipsPerPixelY(this))};
+    return {static_cast<float>(ScreenTwips::TwipsPerPixelX(this)),
+            static_cast<float>(ScreenTwips::TwipsPerPixelY(this))};
 }
 
 // The canvas takes the control's inner size, less the scroll bar and 60 twips while zoomed.
@@ -252,7 +253,8 @@ void uclTrendGraph::sizeCanvas()
 void uclTrendGraph::placeScrollBar()
 {
     const QRect inner = contentsRect();
-    const int top = ScreenTwips::ToPixelsY(innerHeight() - ScreenTwips::FromPixelsY(m_hslWidth->height(), this) - 60, this);
+    const double barHeight = ScreenTwips::FromPixelsY(m_hslWidth->height(), this);
+    const int top = ScreenTwips::ToPixelsY(innerHeight() - barHeight - 60, this);
     m_hslWidth->setGeometry(inner.x(), inner.y() + top, inner.width(), m_hslWidth->height());
 }
 

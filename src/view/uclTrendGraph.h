@@ -55,7 +55,10 @@ public:
     bool Enabled() const { return isEnabled(); }
     void setEnabled(bool value);
     QString EventFlag(qint16 SampleNum, qint16 Number) const { return m_model.EventFlag(SampleNum, Number); }
-    void setEventFlag(qint16 SampleNum, qint16 Number, const QString& text) { m_model.setEventFlag(SampleNum, Number, text); }
+    void setEventFlag(qint16 SampleNum, qint16 Number, const QString& text)
+    {
+        m_model.setEventFlag(SampleNum, Number, text);
+    }
     static qint32 MaxSamples() { return TrendGraphModel::LastSample; }
     static qint32 MaxEvents() { return TrendGraphModel::LastEvent; }
     bool EventVisible(qint16 SampleNum) const { return m_model.EventVisible(SampleNum); }

@@ -60,12 +60,15 @@ Channel channelOf(const IGasListInfo& log, int gas)
 }
 
 // The value a channel's reading is drawn at: capped at the full scale, rounded to the decimals the
-// table shows, and a gap for no data, a status code or a text that reads as no number.
+// table shows, and a gap for no data, a status code or a text that reads as no number. No data stays
+// a gap also on a channel without a full scale (-10000), which would otherwise cap it to -10000.
 float plotted(const Channel& c, float v, qint16 unitIR)
 {
+    if (!(v > NoData))
+        return Gap;
     float f = c.fullScale;
     const bool twoUnit = c.twoUnit();
-    if (twoUnit && v > NoData) {
+    if (twoUnit) {
         if (unitIR == RangeLel) {
             f = c.fullScaleL;
         } else if (c.resolution != 0) {
@@ -75,8 +78,6 @@ float plotted(const Channel& c, float v, qint16 unitIR)
     }
     if (v >= f)
         return f;
-    if (!(v > NoData))
-        return Gap;
     qint16 places = c.decimals;
     if (twoUnit ? unitIR == RangeLel : v < c.fullScaleL)
         places = c.decimalsL;

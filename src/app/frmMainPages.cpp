@@ -155,6 +155,9 @@ void frmMain::createDataViewPage(QWidget* page)
     vfgBrowse = make<FlexGrid>(page, "vfgBrowse");
     trendGraph = make<uclTrendGraph>(page, "trendGraph");
     trendGraph->setVisible(false);
+    trendGraph->setScaleColor(GraphScaleColor);
+    trendGraph->setBackColor(GraphBackColor);
+    trendGraph->setCursorColor(GraphCursorColor);
     const char* const designCaptions[9] = {"HC", "OXY", "H2S", "CO2", "gas5", "gas6", "Temperatue", "Event", "Cursol"};
     for (int i = 0; i < 9; ++i) {
         chkBrowse[static_cast<size_t>(i)] = make<CheckBox>(page, "chkBrowse", i);

@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QLocale>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <unordered_map>
 
 #include "common/RoundHalfEven.h"
 #include "common/VbDateFormat.h"
@@ -85,6 +87,28 @@ float plotted(const Channel& c, float v, qint16 unitIR)
     const float value = QLocale().toFloat(FormatValueOrStatus(v, places), &ok);
     return ok ? value : Gap;
 }
+
+// Plotted values by channel and reading: a log repeats few distinct readings, and the rounding
+// through the value's text is the costly step of a fill.
+class PlotCache
+{
+public:
+    PlotCache(const std::array<Channel, 8>& channels, qint16 unitIR) : m_channels(channels), m_unitIR(unitIR) {}
+
+    float operator()(int channel, float v)
+    {
+        const quint64 key = (quint64(channel) << 32) | std::bit_cast<quint32>(v);
+        auto it = m_values.find(key);
+        if (it == m_values.end())
+            it = m_values.emplace(key, plotted(m_channels[size_t(channel)], v, m_unitIR)).first;
+        return it->second;
+    }
+
+private:
+    const std::array<Channel, 8>& m_channels;
+    qint16 m_unitIR;
+    std::unordered_map<quint64, float> m_values;
+};
 
 QString sampleTime(const QDateTime& t)
 {
@@ -204,30 +228,43 @@ void TrendGraphFiller::FillInterval(clsInterval& log, bool keepRange)
     std::array<Channel, 8> drawn = channels;
     drawn[H2Channel] = channelOf(log, H2Channel);
     const int thinned = std::clamp(m_preset.ThinnedChannels, 0, 8);
-    auto value = [&](int channel, qint32 i) { return log.GasValue(static_cast<qint16>(channel), i).toFloat(); };
 
+    PlotCache plot(drawn, m_unitIR);
+    // The readings of sample i and of its successor, each read once.
+    auto readRow = [&](qint32 i, std::array<float, 8>& row) {
+        for (int k = 0; k < 8; ++k)
+            row[static_cast<size_t>(k)] = log.GasValue(static_cast<qint16>(k), i).toFloat();
+    };
     std::array<float, 8> last{};
+    std::array<float, 8> current{};
+    std::array<float, 8> next{};
+    qint32 nextIndex = -1;
     int n = 0;
     log.setgetOrder(0);
     for (qint32 entry = log.getOrder(); entry != 0; entry = log.getOrder()) {
         if (entry < 0)
             continue;
         const qint32 i = entry - 1;
+        if (i == nextIndex)
+            current = next;
+        else
+            readRow(i, current);
+        readRow(i + 1, next);
+        nextIndex = i + 1;
         bool keep = i == 0 || i == count - 1;
-        for (int k = 0; k < thinned && !keep; ++k)
-            keep = value(k, i) != last[static_cast<size_t>(k)] || value(k, i + 1) != last[static_cast<size_t>(k)];
+        for (size_t k = 0; k < size_t(thinned) && !keep; ++k)
+            keep = current[k] != last[k] || next[k] != last[k];
         if (keep) {
             m_graph.setvalueX(static_cast<qint16>(n), log.DateTimes(i));
             for (int d = 0; d <= TemperatureChannel; ++d) {
                 const Channel& c = drawn[static_cast<size_t>(d)];
                 m_graph.setvalueY(static_cast<qint16>(d), static_cast<qint16>(n),
-                                  c.enabled ? plotted(c, value(d, i), m_unitIR) : Gap);
+                                  c.enabled ? plot(d, current[static_cast<size_t>(d)]) : Gap);
             }
             if (h2)
-                m_graph.setvalueY(2, static_cast<qint16>(n), plotted(drawn[H2Channel], value(H2Channel, i), m_unitIR));
+                m_graph.setvalueY(2, static_cast<qint16>(n), plot(H2Channel, current[H2Channel]));
             ++n;
-            for (int k = 0; k < 8; ++k)
-                last[static_cast<size_t>(k)] = value(k, i);
+            last = current;
         }
         if (n > uclTrendGraph::MaxSamples())
             break;
@@ -272,11 +309,12 @@ void TrendGraphFiller::FillAlarm(const AlarmTrendSource& log, bool keepRange)
     const qint32 count = log.DataCount();
     setTitles(m_graph, log.GasBaseInfo(0), 5625, log.DateTimes(0), log.DateTimes(count - 1));
     const qint32 loaded = std::min<qint32>(count, TrendGraphModel::SampleSlots);
+    PlotCache plot(channels, m_unitIR);
     for (qint32 i = 0; i < loaded; ++i) {
         m_graph.setvalueX(static_cast<qint16>(i), log.DateTimes(i));
         for (int d = 0; d <= TemperatureChannel; ++d)
             m_graph.setvalueY(static_cast<qint16>(d), static_cast<qint16>(i),
-                              plotted(channels[static_cast<size_t>(d)], log.Value(static_cast<qint16>(d), i), m_unitIR));
+                              plot(d, log.Value(static_cast<qint16>(d), i)));
     }
     m_graph.setSampleCount(static_cast<qint16>(std::max<qint32>(loaded, 0)));
     applyTicks(m_graph, m_controls, channels, keepRange, false);

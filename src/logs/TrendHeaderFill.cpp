@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/modMain.h"
+#include "platform/VbDate.h"
 
 namespace TrendHeaderFill {
 
@@ -20,6 +21,14 @@ QChar dateSeparator()
 }
 
 } // namespace
+
+void ClearChannel(ChannelInfo& c)
+{
+    const qint16 pos = c.Pos;
+    c = ChannelInfo{};
+    c.Pos = pos;
+    c.MaxDate = c.MinDate = VbDate::EmptyDate();
+}
 
 void Channel(ChannelInfo& c, const LogHeaders::HeaderChannel& b)
 {

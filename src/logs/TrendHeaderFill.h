@@ -13,6 +13,9 @@ namespace TrendHeaderFill {
 
 constexpr int TemperatureChannel = 6;
 
+// A cleared channel record: no name, -10000 values, empty dates, off; its position byte is left as
+// it was (only the decoder sets it).
+void ClearChannel(ChannelInfo& c);
 // A header A channel block into its channel record (port, scales, units, ratio, position, enabled).
 void Channel(ChannelInfo& c, const LogHeaders::HeaderChannel& b);
 // An alarm-point block into its channel record: the points scaled by the channel's resolutions,

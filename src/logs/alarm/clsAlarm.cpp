@@ -5,6 +5,7 @@
 #include "common/modTrendFile.h"
 #include "logs/ChannelFields.h"
 #include "logs/LogValueConvert.h"
+#include "logs/TrendHeaderFill.h"
 #include "platform/VbDate.h"
 
 using namespace LogValue;
@@ -23,27 +24,9 @@ void clsAlarm::ClearDatas()
     m_key.clear();
     m_seqNo = 0;
     m_dataCount = 0;
-    m_names.clear();
-    m_folderId.clear();
-    m_dates = VbDate::EmptyDate();
-    m_userId = DispText(QString(), DispUserId);
-    m_stationId = DispText(QString(), DispStationId);
-    m_serialNo = DispText(QString(), DispSerialNo);
-    m_interval = 0;
-    m_sampling = 0;
-    m_dcount = 0;
-    m_lunchBreak = 0;
-    m_h2Full = 0;
-    m_h2Desit = 0;
-    m_h2Point = 0;
-    m_h2Unit = QStringLiteral("0");
-    for (int c = 0; c < ReadableChannels; ++c) {
-        // The position bytes are left as they were, like the log number: only the decoder sets them.
-        const qint16 pos = m_channels[size_t(c)].Pos;
-        ChannelInfo& ch = m_channels[size_t(c)] = ChannelInfo{};
-        ch.Pos = pos;
-        ch.MaxDate = ch.MinDate = VbDate::EmptyDate();
-    }
+    m_head.Clear();
+    for (int c = 0; c < ReadableChannels; ++c)
+        TrendHeaderFill::ClearChannel(m_channels[size_t(c)]);
     for (qint32 i = 0; i < SampleCount; ++i) {
         Sample& s = m_samples[size_t(i)];
         s.RowNo = 0;
@@ -56,75 +39,12 @@ void clsAlarm::ClearDatas()
 
 QVariant clsAlarm::GasBaseInfo(qint32 Types) const
 {
-    switch (Types) {
-    case 0: return m_names;
-    case 1: return m_logNo;
-    case 2: return m_dates;
-    case 6: return DispText(m_userId, DispUserId);
-    case 7: return DispText(m_stationId, DispStationId);
-    case 8: return DispText(m_serialNo, DispSerialNo);
-    case 9: return m_folderId;
-    case 10: return m_interval;
-    case 11: return QVariant::fromValue(m_sampling);
-    case 12: return m_dcount;
-    case 13: return QVariant::fromValue(m_lunchBreak);
-    case 14: return m_h2Full;
-    case 15: return m_h2Desit;
-    case 16: return QVariant::fromValue(m_h2Point);
-    case 17: return m_h2Unit;
-    default: return Null();
-    }
+    return m_head.Get(Types, false);
 }
 
 void clsAlarm::setGasBaseInfo(qint32 Types, const QVariant& value)
 {
-    double d = 0;
-    QDateTime dt;
-    switch (Types) {
-    case 0: m_names = RequireText(value); break;
-    case 9: m_folderId = RequireText(value); break;
-    case 1: m_logNo = ToInteger<qint16>(RequireNumber(value)); break;
-    case 2:
-        if (DateOf(value, dt))
-            m_dates = dt;
-        break;
-    case 6: m_userId = DispText(RequireText(value), DispUserId); break;
-    case 7: m_stationId = DispText(RequireText(value), DispStationId); break;
-    case 8: m_serialNo = DispText(RequireText(value), DispSerialNo); break;
-    case 10:
-        if (NumberOf(value, d))
-            m_interval = ToInteger<qint32>(d);
-        break;
-    case 12:
-        if (NumberOf(value, d))
-            m_dcount = ToInteger<qint32>(d);
-        break;
-    case 11:
-        if (NumberOf(value, d))
-            m_sampling = ToInteger<qint16>(ToInteger<qint32>(d));
-        break;
-    case 13:
-        if (NumberOf(value, d))
-            m_lunchBreak = ToInteger<qint16>(ToInteger<qint32>(d));
-        break;
-    case 14:
-        if (NumberOf(value, d))
-            m_h2Full = float(d);
-        break;
-    case 15:
-        if (NumberOf(value, d))
-            m_h2Desit = float(d);
-        break;
-    case 16:
-        if (NumberOf(value, d))
-            m_h2Point = ToInteger<qint16>(d);
-        break;
-    case 17:
-        if (NumberOf(value, d))
-            m_h2Unit = value.toString();
-        break;
-    default: break;
-    }
+    m_head.Set(Types, value, true);
 }
 
 QVariant clsAlarm::GasListInfo(qint16 GasNo, qint32 Types) const
@@ -174,5 +94,5 @@ void clsAlarm::setValue(qint16 GasNo, qint32 Index, float v)
 
 QString clsAlarm::TrendFilePath() const
 {
-    return ::TrendFilePath(m_folderId, m_names);
+    return ::TrendFilePath(m_head.FolderID, m_head.Names);
 }

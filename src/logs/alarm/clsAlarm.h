@@ -7,6 +7,7 @@
 #include <array>
 
 #include "common/IGasListInfo.h"
+#include "logs/TrendHeader.h"
 #include "logs/LogChannel.h"
 
 class clsInstrument;
@@ -112,21 +113,7 @@ private:
     bool m_error = false;
     std::array<qint16, Channels> m_counter{};
 
-    QString m_names;
-    qint32 m_logNo = 0;
-    QDateTime m_dates;
-    QString m_userId;
-    QString m_stationId;
-    QString m_serialNo;
-    QString m_folderId;
-    qint32 m_interval = 0;
-    qint16 m_sampling = 0;
-    qint32 m_dcount = 0;
-    qint16 m_lunchBreak = 0;
-    float m_h2Full = 0;
-    float m_h2Desit = 0;
-    qint16 m_h2Point = 0;
-    QString m_h2Unit;
+    TrendHeader m_head;
 
     std::array<ChannelInfo, Channels> m_channels;
     std::array<Sample, SampleCount + 1> m_samples{};

@@ -47,24 +47,24 @@ bool clsAlarm::SetHeaderA(const QByteArray& vData, qint16& st)
     LogHeaders::HeaderA h;
     if (!LogHeaders::ReadHeaderA(vData, st, h))
         return false;
-    m_logNo = h.LogNo;
-    m_userId = h.UserID;
-    m_stationId = h.StationID;
-    m_serialNo = h.SerialNo;
+    m_head.LogNo = h.LogNo;
+    m_head.UserID = h.UserID;
+    m_head.StationID = h.StationID;
+    m_head.SerialNo = h.SerialNo;
     for (const LogHeaders::HeaderChannel& b : h.Channels)
         TrendHeaderFill::Channel(m_channels[size_t(b.Channel)], b);
     if (h.Sampling >= 0)
-        m_sampling = h.Sampling;
-    m_dates = h.Dates;
-    m_lunchBreak = h.LunchBreak;
-    m_interval = h.Interval;
-    if (!acceptedInterval(m_interval)) {
+        m_head.Sampling = h.Sampling;
+    m_head.Dates = h.Dates;
+    m_head.LunchBreak = h.LunchBreak;
+    m_head.Interval = h.Interval;
+    if (!acceptedInterval(m_head.Interval)) {
         st = qint16(st + LogHeaders::HeaderASkip);
         return false;
     }
-    m_names = QStringLiteral("al") + m_dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + m_serialNo;
-    m_folderId = TrendHeaderFill::FolderId(m_dates);
-    if (!TrendHeaderFill::MakeTrendFolder(m_folderId)) {
+    m_head.Names = QStringLiteral("al") + m_head.Dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + m_head.SerialNo;
+    m_head.FolderID = TrendHeaderFill::FolderId(m_head.Dates);
+    if (!TrendHeaderFill::MakeTrendFolder(m_head.FolderID)) {
         st = qint16(st + LogHeaders::HeaderASkip);
         return false;
     }
@@ -75,16 +75,16 @@ bool clsAlarm::SetHeaderA(const QByteArray& vData, qint16& st)
 bool clsAlarm::SetHeaderB(const QByteArray& vData, qint16& st)
 {
     LogHeaders::HeaderB h;
-    if (!LogHeaders::ReadHeaderB(vData, st, m_logNo, h, LogHeaders::HeaderBKind::AlarmTrend))
+    if (!LogHeaders::ReadHeaderB(vData, st, m_head.LogNo, h, LogHeaders::HeaderBKind::AlarmTrend))
         return false;
     for (const LogHeaders::AlarmPointBlock& b : h.Blocks)
         TrendHeaderFill::AlarmPoints(m_channels[size_t(b.Channel)], b);
     if (h.H2) {
         const TrendHeaderFill::H2Values h2 = TrendHeaderFill::H2(*h.H2);
-        m_h2Full = h2.Full;
-        m_h2Desit = h2.Desit;
-        m_h2Point = h2.Point;
-        m_h2Unit = h2.Unit;
+        m_head.H2Full = h2.Full;
+        m_head.H2Desit = h2.Desit;
+        m_head.H2Point = h2.Point;
+        m_head.H2Unit = h2.Unit;
     }
     TrendHeaderFill::Lists(m_channels, h);
     return true;
@@ -101,7 +101,7 @@ bool clsAlarm::SetData(const QByteArray& vData, qint16& st, TrendFileWriter& Tfn
     const quint8 rawMask = byte(0);
     const quint8 mask = rawMask == 0xFF ? 0 : rawMask;
     const quint8 sign = byte(15);
-    const double day = WallClock::FastDayNumber(WallClock::Seconds(m_dates) + qint64(Apnt) * m_interval);
+    const double day = WallClock::FastDayNumber(WallClock::Seconds(m_head.Dates) + qint64(Apnt) * m_head.Interval);
 
     for (int c = 0; c < GasChannels; ++c) {
         const qint16 recNo = ++m_counter[size_t(c)];

@@ -63,14 +63,14 @@ void clsAlarm::reloadHead(Database& db)
     HeadRowReader r;
     if (!r.Load(db, m_seqNo, m_modelName))
         return;
-    m_names = r.text(QStringLiteral("Names"), QStringLiteral("Name None"));
-    m_dates = r.date(QStringLiteral("Dates"), QDateTime::currentDateTime());
-    m_userId = DispText(r.text(QStringLiteral("UserID"), QStringLiteral(" ")), DispUserId);
-    m_stationId = DispText(r.text(QStringLiteral("StationID"), QStringLiteral(" ")), DispStationId);
-    m_serialNo = DispText(r.text(QStringLiteral("SerialNo"), QStringLiteral(" ")), DispSerialNo);
-    m_interval = r.integer(QStringLiteral("Interval"), 0);
-    m_sampling = r.integer16(QStringLiteral("Sampling"), 0);
-    m_folderId = r.text(QStringLiteral("FolderID"), QStringLiteral("00/00"));
+    m_head.Names = r.text(QStringLiteral("Names"), QStringLiteral("Name None"));
+    m_head.Dates = r.date(QStringLiteral("Dates"), QDateTime::currentDateTime());
+    m_head.UserID = DispText(r.text(QStringLiteral("UserID"), QStringLiteral(" ")), DispUserId);
+    m_head.StationID = DispText(r.text(QStringLiteral("StationID"), QStringLiteral(" ")), DispStationId);
+    m_head.SerialNo = DispText(r.text(QStringLiteral("SerialNo"), QStringLiteral(" ")), DispSerialNo);
+    m_head.Interval = r.integer(QStringLiteral("Interval"), 0);
+    m_head.Sampling = r.integer16(QStringLiteral("Sampling"), 0);
+    m_head.FolderID = r.text(QStringLiteral("FolderID"), QStringLiteral("00/00"));
     for (int g = 0; g < ReadableChannels; ++g)
         r.ReadChannel(g + 1, m_channels[size_t(g)]);
 }
@@ -79,7 +79,7 @@ void clsAlarm::reloadSamples()
 {
     // A missing file, or one that the stored names would place outside the trend root, has no rows.
     m_dataCount = 0;
-    const QString path = TrendFileInside(gMain().TrendDataFolder, m_folderId, m_names);
+    const QString path = TrendFileInside(gMain().TrendDataFolder, m_head.FolderID, m_head.Names);
     TrendFileReader file;
     if (path.isEmpty() || !file.Open(path))
         return;
@@ -105,7 +105,7 @@ void clsAlarm::writeRawData() const
     QString folder = gMain().StartFolder;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    QFile file(folder + SafeFileName(m_names) + QStringLiteral(".csv"));
+    QFile file(folder + SafeFileName(m_head.Names) + QStringLiteral(".csv"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw VbError(VbError::PathFileAccessError, file.errorString());
     QString out;

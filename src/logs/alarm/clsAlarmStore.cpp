@@ -32,17 +32,17 @@ bool clsAlarm::CheckDuplicate()
         if (QFileInfo(m_dbPath).isFile()) {
             Database db(m_dbPath);
             QString sql = QStringLiteral("Select SeqNo From Log_Head Where Dates=?");
-            QVariantList values = {m_dates};
+            QVariantList values = {m_head.Dates};
             if (!m_modelName.isEmpty()) {
                 sql += QStringLiteral(" And Model=?");
                 values << m_modelName;
             }
             sql += QStringLiteral(" And UserID=? And StationID=? And SerialNo=? And Types=? Limit 1;");
-            values << IdentityText(m_userId, 0) << IdentityText(m_stationId, 1) << DispText(m_serialNo, DispSerialNo)
+            values << IdentityText(m_head.UserID, 0) << IdentityText(m_head.StationID, 1) << DispText(m_head.SerialNo, DispSerialNo)
                    << Kind;
             found = db.OpenRecordset(sql, values).RecordCount() > 0;
         }
-        if (!m_names.isEmpty()) {
+        if (!m_head.Names.isEmpty()) {
             QFile trend(TrendFilePath());
             if (!trend.open(QIODevice::ReadOnly))
                 throw VbError(VbError::FileNotFound, trend.errorString());
@@ -60,30 +60,30 @@ void clsAlarm::SaveLog()
     if (!m_instrument)
         throw VbError(VbError::ObjectNotSet);
 
-    m_dcount = 0;
-    if (!m_names.isEmpty()) {
+    m_head.Dcount = 0;
+    if (!m_head.Names.isEmpty()) {
         QFile trend(TrendFilePath());
         if (!trend.open(QIODevice::ReadOnly))
             throw VbError(VbError::PathFileAccessError, trend.errorString());
-        m_dcount = qint32(roundHalfEven(double(trend.size()) / double(TrendFile::RecordSize)));
+        m_head.Dcount = qint32(roundHalfEven(double(trend.size()) / double(TrendFile::RecordSize)));
     }
 
     Database db(m_dbPath);
     DbTransaction transaction(db);
     Columns row = {{QStringLiteral("SeqNo"), NextSeqNo(db, QStringLiteral("Log_Head"))},
-                   {QStringLiteral("Names"), BlankIfEmpty(m_names)},
-                   {QStringLiteral("Dates"), m_dates},
-                   {QStringLiteral("LogNo"), m_logNo},
-                   {QStringLiteral("UserID"), IdentityText(m_userId, 0)},
-                   {QStringLiteral("StationID"), IdentityText(m_stationId, 1)},
-                   {QStringLiteral("SerialNo"), DispText(m_serialNo, DispSerialNo)},
+                   {QStringLiteral("Names"), BlankIfEmpty(m_head.Names)},
+                   {QStringLiteral("Dates"), m_head.Dates},
+                   {QStringLiteral("LogNo"), m_head.LogNo},
+                   {QStringLiteral("UserID"), IdentityText(m_head.UserID, 0)},
+                   {QStringLiteral("StationID"), IdentityText(m_head.StationID, 1)},
+                   {QStringLiteral("SerialNo"), DispText(m_head.SerialNo, DispSerialNo)},
                    {QStringLiteral("Types"), Kind},
                    {QStringLiteral("RomNum"), m_instrument->RomNumber()},
-                   {QStringLiteral("Interval"), m_interval},
-                   {QStringLiteral("Sampling"), m_sampling},
-                   {QStringLiteral("FolderID"), BlankIfEmpty(m_folderId)},
-                   {QStringLiteral("Dcount"), m_dcount},
-                   {QStringLiteral("LunchBreak"), m_lunchBreak}};
+                   {QStringLiteral("Interval"), m_head.Interval},
+                   {QStringLiteral("Sampling"), m_head.Sampling},
+                   {QStringLiteral("FolderID"), BlankIfEmpty(m_head.FolderID)},
+                   {QStringLiteral("Dcount"), m_head.Dcount},
+                   {QStringLiteral("LunchBreak"), m_head.LunchBreak}};
     for (int g = 0; g < StoredChannels; ++g) {
         const ChannelInfo& c = m_channels[size_t(g)];
         const QString p = QStringLiteral("Gas%1").arg(g + 1);

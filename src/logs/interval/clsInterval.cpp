@@ -8,6 +8,7 @@
 #include "common/modMain.h"
 #include "logs/ChannelFields.h"
 #include "logs/LogValueConvert.h"
+#include "logs/TrendHeaderFill.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
 
@@ -52,104 +53,20 @@ void clsInterval::ClearDatas()
     m_eventCount = 0;
     for (int c = 0; c < IntervalChannels - 1; ++c)
         m_sampleCounter[c] = 0;
-    m_names.clear();
-    m_dates = VbDate::EmptyDate();
-    m_last = VbDate::EmptyDate();
-    m_serialNo = DispText(QString(), DispSerialNo);
-    m_stationId = DispText(QString(), DispStationId);
-    m_userId = DispText(QString(), DispUserId);
-    m_folderId.clear();
-    m_interval = 0;
-    m_sampling = 0;
-    m_dcount = 0;
-    m_lunchBreak = 0;
-    m_h2Full = 0;
-    m_h2Desit = 0;
-    m_h2Point = 0;
-    m_h2Unit = QStringLiteral("0");
-    for (int c = 0; c < IntervalChannels - 1; ++c) {
-        // The log number and the position bytes are left as they were: only the decoder sets them.
-        const qint16 pos = m_channels[c].Pos;
-        m_channels[c] = ChannelInfo{};
-        m_channels[c].Pos = pos;
-        m_channels[c].MaxDate = VbDate::EmptyDate();
-        m_channels[c].MinDate = VbDate::EmptyDate();
-    }
+    m_head.Clear();
+    for (int c = 0; c < IntervalChannels - 1; ++c)
+        TrendHeaderFill::ClearChannel(m_channels[c]);
     m_dbPath = gMain().DataBasePath;
 }
 
 QVariant clsInterval::GasBaseInfo(qint32 Types) const
 {
-    switch (Types) {
-    case 0: return m_names;
-    case 1: return m_logNo;
-    case 2: return m_dates;
-    case 3: return m_last;
-    case 6: return DispText(m_userId, DispUserId);
-    case 7: return DispText(m_stationId, DispStationId);
-    case 8: return DispText(m_serialNo, DispSerialNo);
-    case 9: return m_folderId;
-    case 10: return m_interval;
-    case 11: return QVariant::fromValue(m_sampling);
-    case 12: return m_dcount;
-    case 13: return QVariant::fromValue(m_lunchBreak);
-    case 14: return m_h2Full;
-    case 15: return m_h2Desit;
-    case 16: return QVariant::fromValue(m_h2Point);
-    case 17: return m_h2Unit;
-    default: return Null();
-    }
+    return m_head.Get(Types, true);
 }
 
 void clsInterval::setGasBaseInfo(qint32 Types, const QVariant& value)
 {
-    double d = 0;
-    QDateTime dt;
-    switch (Types) {
-    case 0: m_names = value.toString(); break;
-    case 9: m_folderId = value.toString(); break;
-    case 1: m_logNo = ToInteger<qint16>(RequireNumber(value)); break;
-    case 2:
-        if (DateOf(value, dt))
-            m_dates = dt;
-        break;
-    case 6: m_userId = DispText(value.toString(), DispUserId); break;
-    case 7: m_stationId = DispText(value.toString(), DispStationId); break;
-    case 8: m_serialNo = DispText(value.toString(), DispSerialNo); break;
-    case 10:
-        if (NumberOf(value, d))
-            m_interval = ToInteger<qint32>(d);
-        break;
-    case 12:
-        if (NumberOf(value, d))
-            m_dcount = ToInteger<qint32>(d);
-        break;
-    case 11:
-        if (NumberOf(value, d))
-            m_sampling = ToInteger<qint16>(ToInteger<qint32>(d));
-        break;
-    case 13:
-        if (NumberOf(value, d))
-            m_lunchBreak = ToInteger<qint16>(ToInteger<qint32>(d));
-        break;
-    case 14:
-        if (NumberOf(value, d))
-            m_h2Full = float(d);
-        break;
-    case 15:
-        if (NumberOf(value, d))
-            m_h2Desit = float(d);
-        break;
-    case 16:
-        if (NumberOf(value, d))
-            m_h2Point = ToInteger<qint16>(d);
-        break;
-    case 17:
-        if (NumberOf(value, d))
-            m_h2Unit = value.toString();
-        break;
-    default: break;
-    }
+    m_head.Set(Types, value, false);
 }
 
 QVariant clsInterval::GasListInfo(qint16 GasNo, qint32 Types) const

@@ -73,18 +73,18 @@ bool clsInterval::SetHeaderA(const QByteArray& vData, qint16& st)
     LogHeaders::HeaderA h;
     if (!LogHeaders::ReadHeaderA(vData, st, h))
         return false;
-    m_logNo = h.LogNo;
-    m_userId = h.UserID;
-    m_stationId = h.StationID;
-    m_serialNo = h.SerialNo;
+    m_head.LogNo = h.LogNo;
+    m_head.UserID = h.UserID;
+    m_head.StationID = h.StationID;
+    m_head.SerialNo = h.SerialNo;
     for (const LogHeaders::HeaderChannel& b : h.Channels)
         TrendHeaderFill::Channel(m_channels[b.Channel], b);
     if (h.Sampling >= 0)
-        m_sampling = h.Sampling;
-    m_dates = h.Dates;
-    m_startSecs = m_lastSampleSecs = WallClock::Seconds(m_dates);
-    m_lunchBreak = h.LunchBreak;
-    m_interval = h.Interval;
+        m_head.Sampling = h.Sampling;
+    m_head.Dates = h.Dates;
+    m_startSecs = m_lastSampleSecs = WallClock::Seconds(m_head.Dates);
+    m_head.LunchBreak = h.LunchBreak;
+    m_head.Interval = h.Interval;
     if (!completeHeaderA()) {
         st = qint16(st + LogHeaders::HeaderASkip);
         return false;
@@ -94,12 +94,12 @@ bool clsInterval::SetHeaderA(const QByteArray& vData, qint16& st)
 
 bool clsInterval::completeHeaderA()
 {
-    if (!gMain().DebugMode && !acceptedInterval(m_interval, m_sampling))
+    if (!gMain().DebugMode && !acceptedInterval(m_head.Interval, m_head.Sampling))
         return false;
-    m_names = QStringLiteral("iv") + m_dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + m_serialNo;
-    m_folderId = TrendHeaderFill::FolderId(m_dates);
-    m_last = VbDate::EmptyDate();
-    if (!TrendHeaderFill::MakeTrendFolder(m_folderId))
+    m_head.Names = QStringLiteral("iv") + m_head.Dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + m_head.SerialNo;
+    m_head.FolderID = TrendHeaderFill::FolderId(m_head.Dates);
+    m_head.Last = VbDate::EmptyDate();
+    if (!TrendHeaderFill::MakeTrendFolder(m_head.FolderID))
         return false;
     TrendHeaderFill::Temperature(m_channels[TemperatureChannel]);
     return true;
@@ -108,22 +108,22 @@ bool clsInterval::completeHeaderA()
 bool clsInterval::SetHeaderB(const QByteArray& vData, qint16& st)
 {
     LogHeaders::HeaderB h;
-    if (!LogHeaders::ReadHeaderB(vData, st, m_logNo, h))
+    if (!LogHeaders::ReadHeaderB(vData, st, m_head.LogNo, h))
         return false;
     for (const LogHeaders::AlarmPointBlock& b : h.Blocks)
         TrendHeaderFill::AlarmPoints(m_channels[b.Channel], b);
     if (h.H2) {
         const TrendHeaderFill::H2Values h2 = TrendHeaderFill::H2(*h.H2);
-        m_h2Full = h2.Full;
-        m_h2Desit = h2.Desit;
-        m_h2Point = h2.Point;
-        m_h2Unit = h2.Unit;
+        m_head.H2Full = h2.Full;
+        m_head.H2Desit = h2.Desit;
+        m_head.H2Point = h2.Point;
+        m_head.H2Unit = h2.Unit;
         ChannelInfo& c = m_channels[H2Channel];
         c.Name = QStringLiteral("H2_CO-H2");
-        c.Full = c.Full_l = m_h2Full;
-        c.Desit = c.Desit_l = m_h2Desit;
-        c.Point = c.Point_l = m_h2Point;
-        c.Unit = c.Unit_l = m_h2Unit;
+        c.Full = c.Full_l = m_head.H2Full;
+        c.Desit = c.Desit_l = m_head.H2Desit;
+        c.Point = c.Point_l = m_head.H2Point;
+        c.Unit = c.Unit_l = m_head.H2Unit;
         c.Enable = true;
     }
     TrendHeaderFill::Lists(m_channels, h);
@@ -155,7 +155,7 @@ bool clsInterval::SetData(const QByteArray& vData, qint16& st, TrendFileWriter& 
                 if (c == TemperatureChannel) {
                     v = float(qint16(quint16(b0 << 8 | b1)) / 10.0);
                 } else if (c == H2Channel) {
-                    v = float(double(raw) * m_h2Desit);
+                    v = float(double(raw) * m_head.H2Desit);
                 } else {
                     v = float(double(raw) * (range == 1 ? m_channels[c].Desit_l : m_channels[c].Desit));
                 }
@@ -164,7 +164,7 @@ bool clsInterval::SetData(const QByteArray& vData, qint16& st, TrendFileWriter& 
             }
             for (int i = 0; i < b3; ++i) {
                 const qint64 n = ++m_sampleCounter[c];
-                m_lastSampleSecs = m_startSecs + n * m_interval;
+                m_lastSampleSecs = m_startSecs + n * m_head.Interval;
                 Tfno.Write(qint32(n), qint16(c + 1), v, WallClock::FastDayNumber(m_lastSampleSecs), flags);
             }
         } else if (b2 >= 0xB0) {
@@ -184,7 +184,7 @@ bool clsInterval::SetData(const QByteArray& vData, qint16& st, TrendFileWriter& 
             if (from >= IntervalChannels)
                 throw RecordSkipped{};
             for (int k = from; k <= to; ++k)
-                AddEvents(qint16(k), time, code, m_dates, text);
+                AddEvents(qint16(k), time, code, m_head.Dates, text);
             if (b3 == EventWithText)
                 st = qint16(st + EventTextLength);
         }
@@ -232,7 +232,7 @@ bool clsInterval::SetTrailer(const QByteArray& vData, qint16& st)
         p += 1;
         if (p + 6 > vData.size())
             throw RecordSkipped{};
-        m_last = (byteAt(vData, p) == 0xDD && byteAt(vData, p + 1) == 0xDD) ? VbDate::EmptyDate()
+        m_head.Last = (byteAt(vData, p) == 0xDD && byteAt(vData, p + 1) == 0xDD) ? VbDate::EmptyDate()
                                                                             : BytesToDate(vData, p);
         p += 6;
     } catch (const RecordSkipped&) {
@@ -245,5 +245,5 @@ bool clsInterval::SetTrailer(const QByteArray& vData, qint16& st)
 
 QString clsInterval::TrendFilePath() const
 {
-    return ::TrendFilePath(m_folderId, m_names);
+    return ::TrendFilePath(m_head.FolderID, m_head.Names);
 }

@@ -41,7 +41,7 @@ void clsInterval::ReLoad()
     if (QFileInfo::exists(m_dbPath)) {
         Database db(m_dbPath);
         reloadHead(db);
-        if (m_dcount > CondensedAbove)
+        if (m_head.Dcount > CondensedAbove)
             gMain().CondensedView = true;
         reloadSamples();
         reloadEvents(db);
@@ -56,24 +56,24 @@ void clsInterval::reloadHead(Database& db)
     HeadRowReader r;
     if (!r.Load(db, m_seqNo, m_modelName))
         return;
-    m_names = r.text(QStringLiteral("Names"), QStringLiteral("Name None"));
-    m_dates = r.date(QStringLiteral("Dates"), QDateTime::currentDateTime());
-    m_last = r.date(QStringLiteral("Last"), VbDate::EmptyDate());
-    m_userId = DispText(r.text(QStringLiteral("UserID"), QStringLiteral(" ")), DispUserId);
-    m_stationId = DispText(r.text(QStringLiteral("StationID"), QStringLiteral(" ")), DispStationId);
-    m_serialNo = DispText(r.text(QStringLiteral("SerialNo"), QStringLiteral(" ")), DispSerialNo);
-    m_interval = r.integer(QStringLiteral("Interval"), 0);
-    m_sampling = r.integer16(QStringLiteral("Sampling"), 0);
-    m_dcount = r.integer(QStringLiteral("Dcount"), 0);
-    m_folderId = r.text(QStringLiteral("FolderID"), QStringLiteral("00/00"));
-    m_lunchBreak = r.integer16(QStringLiteral("LunchBreak"), 0);
+    m_head.Names = r.text(QStringLiteral("Names"), QStringLiteral("Name None"));
+    m_head.Dates = r.date(QStringLiteral("Dates"), QDateTime::currentDateTime());
+    m_head.Last = r.date(QStringLiteral("Last"), VbDate::EmptyDate());
+    m_head.UserID = DispText(r.text(QStringLiteral("UserID"), QStringLiteral(" ")), DispUserId);
+    m_head.StationID = DispText(r.text(QStringLiteral("StationID"), QStringLiteral(" ")), DispStationId);
+    m_head.SerialNo = DispText(r.text(QStringLiteral("SerialNo"), QStringLiteral(" ")), DispSerialNo);
+    m_head.Interval = r.integer(QStringLiteral("Interval"), 0);
+    m_head.Sampling = r.integer16(QStringLiteral("Sampling"), 0);
+    m_head.Dcount = r.integer(QStringLiteral("Dcount"), 0);
+    m_head.FolderID = r.text(QStringLiteral("FolderID"), QStringLiteral("00/00"));
+    m_head.LunchBreak = r.integer16(QStringLiteral("LunchBreak"), 0);
     for (int g = 0; g < IntervalStoredChannels; ++g)
         r.ReadChannel(g + 1, m_channels[g]);
 }
 
 void clsInterval::reloadSamples()
 {
-    if (m_names.isEmpty()) {
+    if (m_head.Names.isEmpty()) {
         m_dataCount = m_valueCount = 0;
         return;
     }
@@ -133,7 +133,7 @@ void clsInterval::reloadEvents(Database& db)
 {
     Recordset rs = db.OpenRecordset(
         QStringLiteral("Select * From Interval_Event Where RelNo=? AND BaseDate=? Order by SeqNo;"),
-        {m_seqNo, m_dates});
+        {m_seqNo, m_head.Dates});
     const qint32 count = rs.RecordCount();
     if (count <= 0)
         return;
@@ -158,7 +158,7 @@ void clsInterval::writeRawData() const
     QString folder = gMain().StartFolder;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    QFile file(folder + SafeFileName(m_names) + QStringLiteral(".csv"));
+    QFile file(folder + SafeFileName(m_head.Names) + QStringLiteral(".csv"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw VbError(VbError::PathFileAccessError, file.errorString());
     QString out;

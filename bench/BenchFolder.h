@@ -2,7 +2,10 @@
 
 // A data folder for a download benchmark: fresh globals, an empty data base, a trend root and the
 // image file, all in a temporary folder.
+#include <benchmark/benchmark.h>
+
 #include <QDir>
+#include <memory>
 #include <QTemporaryDir>
 
 #include "common/modMain.h"
@@ -42,3 +45,28 @@ struct BenchFolder
     QTemporaryDir dir;
     clsInstrument instrument;
 };
+
+// A download into an empty data base, the folder made afresh (untimed) for each run.
+template <typename Folder>
+void FirstDownload(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto folder = std::make_unique<Folder>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(folder->download());
+        state.PauseTiming();
+        folder.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The same image again when every log of it is stored already.
+template <typename Folder>
+void SecondDownload(benchmark::State& state)
+{
+    Folder folder;
+    folder.download();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(folder.download());
+}

@@ -33,25 +33,13 @@ struct Folder : BenchFolder
 
 void BM_AlarmFirstDownload(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto folder = std::make_unique<Folder>();
-        state.ResumeTiming();
-        if (folder->download() != Count - 1)
-            state.SkipWithError("not every log was read");
-        state.PauseTiming();
-        folder.reset();
-        state.ResumeTiming();
-    }
+    FirstDownload<Folder>(state);
 }
 BENCHMARK(BM_AlarmFirstDownload)->Unit(benchmark::kMillisecond);
 
 void BM_AlarmSecondDownload(benchmark::State& state)
 {
-    Folder folder;
-    folder.download();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(folder.download());
+    SecondDownload<Folder>(state);
 }
 BENCHMARK(BM_AlarmSecondDownload)->Unit(benchmark::kMillisecond);
 

@@ -64,24 +64,13 @@ struct Folder : BenchFolder
 
 void BM_IntervalFirstDownload(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto folder = std::make_unique<Folder>();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(folder->download());
-        state.PauseTiming();
-        folder.reset();
-        state.ResumeTiming();
-    }
+    FirstDownload<Folder>(state);
 }
 BENCHMARK(BM_IntervalFirstDownload)->Unit(benchmark::kMillisecond);
 
 void BM_IntervalSecondDownload(benchmark::State& state)
 {
-    Folder folder;
-    folder.download();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(folder.download());
+    SecondDownload<Folder>(state);
 }
 BENCHMARK(BM_IntervalSecondDownload)->Unit(benchmark::kMillisecond);
 

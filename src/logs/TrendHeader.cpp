@@ -2,6 +2,7 @@
 
 #include "common/modHelpers.h"
 #include "logs/LogValueConvert.h"
+#include "logs/RowValues.h"
 #include "platform/VbDate.h"
 
 using namespace LogValue;
@@ -23,6 +24,18 @@ void TrendHeader::Clear()
     H2Desit = 0;
     H2Point = 0;
     H2Unit = QStringLiteral("0");
+}
+
+void TrendHeader::Load(const RowValues& r)
+{
+    Names = r.text(QStringLiteral("Names"), QStringLiteral("Name None"));
+    Dates = r.date(QStringLiteral("Dates"), QDateTime::currentDateTime());
+    UserID = DispText(r.text(QStringLiteral("UserID"), QStringLiteral(" ")), DispUserId);
+    StationID = DispText(r.text(QStringLiteral("StationID"), QStringLiteral(" ")), DispStationId);
+    SerialNo = DispText(r.text(QStringLiteral("SerialNo"), QStringLiteral(" ")), DispSerialNo);
+    Interval = r.integer(QStringLiteral("Interval"), 0);
+    Sampling = r.integer16(QStringLiteral("Sampling"), 0);
+    FolderID = r.text(QStringLiteral("FolderID"), QStringLiteral("00/00"));
 }
 
 QVariant TrendHeader::Get(qint32 Types, bool hasLast) const

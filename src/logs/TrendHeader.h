@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+class RowValues;
+
 // The header of a trend log record (interval or alarm trend) with its GasBaseInfo codes: 0 Names,
 // 1 LogNo, 2 Dates, 3 Last (kinds with an end time), 6 UserID, 7 StationID, 8 SerialNo (6-8 read
 // as shown: trimmed, dashes when blank), 9 FolderID, 10 Interval, 11 Sampling, 12 Dcount,
@@ -30,6 +32,11 @@ struct TrendHeader
     // The cleared header: empty texts and dates, dashed identities, zeros, H2 unit "0"; the log
     // number is left as it was.
     void Clear();
+
+    // The columns both trend kinds read back from their Log_head row, each with its default when
+    // Null: Names ("Name None"), Dates (now), the identities (shown form), Interval, Sampling,
+    // FolderID ("00/00").
+    void Load(const RowValues& row);
 
     // The field of a code; Null for codes that name none (3 too without an end time).
     QVariant Get(qint32 Types, bool hasLast) const;

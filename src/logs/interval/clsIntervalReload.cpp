@@ -56,16 +56,9 @@ void clsInterval::reloadHead(Database& db)
     HeadRowReader r;
     if (!r.Load(db, m_seqNo, m_modelName))
         return;
-    m_head.Names = r.text(QStringLiteral("Names"), QStringLiteral("Name None"));
-    m_head.Dates = r.date(QStringLiteral("Dates"), QDateTime::currentDateTime());
+    m_head.Load(r);
     m_head.Last = r.date(QStringLiteral("Last"), VbDate::EmptyDate());
-    m_head.UserID = DispText(r.text(QStringLiteral("UserID"), QStringLiteral(" ")), DispUserId);
-    m_head.StationID = DispText(r.text(QStringLiteral("StationID"), QStringLiteral(" ")), DispStationId);
-    m_head.SerialNo = DispText(r.text(QStringLiteral("SerialNo"), QStringLiteral(" ")), DispSerialNo);
-    m_head.Interval = r.integer(QStringLiteral("Interval"), 0);
-    m_head.Sampling = r.integer16(QStringLiteral("Sampling"), 0);
     m_head.Dcount = r.integer(QStringLiteral("Dcount"), 0);
-    m_head.FolderID = r.text(QStringLiteral("FolderID"), QStringLiteral("00/00"));
     m_head.LunchBreak = r.integer16(QStringLiteral("LunchBreak"), 0);
     for (int g = 0; g < IntervalStoredChannels; ++g)
         r.ReadChannel(g + 1, m_channels[g]);

@@ -116,3 +116,26 @@ TEST_F(AlarmStoreTest, AnInsertThatFailsLeavesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AlarmStoreTest, AWrappedRingIsStoredInRecordingOrder)
+{
+    // The ring wrapped past its top; the sector after the newest log is erased.
+    constexpr int Erased = 2;
+    for (int i = 1; i < Count; ++i)
+        WriteSector(image, Sector((Erased + i) % Count), MakeLog(Alarm.addSecs(qint64(i) * 600), 1, 5, quint16(i)));
+    EXPECT_EQ(download().size(), Count - 1);
+    Database db(gMain().DataBasePath);
+    Recordset rs = db.OpenRecordset("Select LogNo, Dates From Log_Head Order By SeqNo;");
+    ASSERT_EQ(rs.RecordCount(), Count - 1);
+    for (int i = 1; i < Count; ++i, rs.MoveNext()) {
+        EXPECT_EQ(rs.Fields("LogNo").toInt(), i);
+        EXPECT_EQ(rs.Fields("Dates").toDateTime(), Alarm.addSecs(qint64(i) * 600));
+    }
+    const QByteArray trend = fileBytes(trendPath("16", "03", "al05140709_ABC123").replace("140709", "141709"));
+    ASSERT_EQ(trend.size(), 720 * 42);
+    EXPECT_EQ(cellTime(trend, 361), Alarm.addSecs(600));
+}
+
+} // namespace

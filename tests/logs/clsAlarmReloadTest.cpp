@@ -106,6 +106,10 @@ TEST_F(AlarmReloadTest, SamplesAndConversions)
         {"null second unit", {{"Gas1Unit", "%LEL"}, {"Gas1Desit_l", 0.01}}, 20, 0, 20},
         {"zero resolution", {{"Gas1Unit", "%LEL"}, {"Gas1Unit_l", "vol%"}, {"Gas1Ratio", 50000}, {"Gas1Desit_l", 0}},
          20, 0, 20},
+        {"no ratio into %LEL", {{"Gas1Unit", "ppm"}, {"Gas1Unit_l", "%LEL"}, {"Gas1Ratio", 0}, {"Gas1Desit_l", 1}},
+         20, 0, 20},
+        {"ppm into %LEL", {{"Gas1Unit", "ppm"}, {"Gas1Unit_l", "%LEL"}, {"Gas1Ratio", 50000}, {"Gas1Desit_l", 1}},
+         5000, 0, 10},
         {"temperature untouched", {{"Gas7Unit", degC}, {"Gas7Unit_l", degC}}, 21.5f, 0, 21.5f},
     };
     for (const Case& c : cases) {

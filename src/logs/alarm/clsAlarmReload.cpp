@@ -31,13 +31,17 @@ bool isSentinel(float v)
 }
 
 // A first-range reading in the second range's unit, rounded half to even on its resolution. Only
-// between the known units and with a resolution above 0: anything else would give 0 or divide by 0.
+// between the known units, with a resolution above 0 and, into %LEL, a ratio: anything else would
+// give 0 or divide by 0.
 float inSecondRange(float v, const ChannelInfo& ch)
 {
     if (ch.Unit_l == ch.Unit || isSentinel(v) || !convertibleUnit(ch.Unit) || !convertibleUnit(ch.Unit_l)
         || !(ch.Desit_l > 0.0f))
         return v;
-    v = ConvertUnit(v, ch.Unit, qint32(roundHalfEven(ch.Ratio)), ch.Unit_l);
+    const qint32 lelPpm = qint32(roundHalfEven(ch.Ratio));
+    if (lelPpm == 0 && ch.Unit_l == u"%LEL")
+        return v;
+    v = ConvertUnit(v, ch.Unit, lelPpm, ch.Unit_l);
     // Through a 64-bit whole number: ppm readings on a 1 ppm step leave the 16-bit range.
     constexpr double Bound = 9.0e18;
     const double steps = std::clamp(roundHalfEven(double(v / ch.Desit_l)), -Bound, Bound);

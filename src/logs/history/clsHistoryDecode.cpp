@@ -1,0 +1,182 @@
+// Decoding of one history block of the memory image: header A, header B with its H2 and text
+// blocks, and the result records of one calibration or bump test.
+#include <cmath>
+
+#include "common/modBinaryDump.h"
+#include "common/modValueCode.h"
+#include "logs/LogHeaders.h"
+#include "logs/history/clsHistory.h"
+
+namespace {
+
+constexpr int ResultSize = 8;
+constexpr int H2Channel = 6;   // results of the combined channel ...
+constexpr int H2GasSlot = 2;   // ... go into the slot and channel record of CO
+constexpr quint8 H2Code = 0x59;
+constexpr quint8 TextCode = 0x5A;
+constexpr int TextLength = 20;
+
+// Channel and kind of a result code; false for a code of no range.
+bool resultCode(quint8 code, int& channel, qint16& sampling)
+{
+    const int low = code & 0x0F;
+    switch (code & 0xF0) {
+    case 0xA0:
+    case 0xC0: sampling = 0; break;
+    case 0xB0: sampling = 1; break;
+    case 0xD0:
+        if (low > 5)
+            return false;
+        sampling = 1;
+        break;
+    default: return false;
+    }
+    if (low > 6)
+        return false;
+    channel = low;
+    return true;
+}
+
+quint8 at(const QByteArray& b, int pos)
+{
+    return static_cast<quint8>(b[pos]);
+}
+
+} // namespace
+
+void clsHistory::PointUnit(quint8 dat, qint16& pt, QString& unit)
+{
+    LogHeaders::PointUnit(dat, pt, unit);
+}
+
+bool clsHistory::SetHeaderA(const QByteArray& vData, qint16& st)
+{
+    LogHeaders::HeaderA h;
+    if (!LogHeaders::ReadHeaderA(vData, st, h))
+        return false;
+    m_logNo = h.LogNo;
+    m_userId = h.UserID;
+    m_stationId = h.StationID;
+    m_serialNo = h.SerialNo;
+    for (const LogHeaders::HeaderChannel& b : h.Channels) {
+        ChannelInfo& c = m_channels[b.Channel];
+        c.Name = b.Name;
+        c.Point = b.Point;
+        c.Unit = b.Unit;
+        c.Desit = b.Desit;
+        c.Full = b.Full;
+        c.Point_l = b.PointL;
+        c.Unit_l = b.UnitL;
+        c.Desit_l = b.DesitL;
+        c.Full_l = b.FullL;
+        c.Ratio = b.Ratio;
+        c.Pos = b.Pos;
+        c.Enable = true;
+    }
+    if (h.Sampling >= 0)
+        m_sampling = h.Sampling;
+    m_dates = h.Dates;
+    m_lunchBreak = h.LunchBreak;
+    m_interval = h.Interval;
+    return true;
+}
+
+bool clsHistory::SetHeaderB(const QByteArray& vData, qint16& st)
+{
+    LogHeaders::HeaderB h;
+    if (!LogHeaders::ReadHeaderB(vData, st, m_logNo, h))
+        return false;
+    static constexpr qint16 bits[5] = {1, 2, 4, 8, 16};
+    for (const LogHeaders::AlarmPointBlock& b : h.Blocks) {
+        ChannelInfo& c = m_channels[b.Channel];
+        float* fields[6] = {&c.Warning, &c.Alarm, &c.AlarmH, &c.Stel, &c.Twa, &c.LowerLimit};
+        for (int i = 0; i < 6; ++i) {
+            const auto v = LogHeaders::ScaleValueCode(quint8(b.Points[i] >> 8), quint8(b.Points[i]), c.Desit,
+                                                      c.Desit_l);
+            *fields[i] = v.Value;
+            if (i < 5 && v.SecondRange)
+                c.LoFlag = qint16(c.LoFlag | bits[i]);
+        }
+        c.A1H = b.Flag == 1;
+    }
+    if (h.H2) {
+        PointUnit(h.H2->PointUnit, m_h2Point, m_h2Unit);
+        m_h2Desit = float(h.H2->DesitCount / std::pow(10.0, m_h2Point));
+        m_h2Full = float(double(m_h2Desit) * h.H2->FullCount);
+        // The combined channel's second range is its own main range.
+        ChannelInfo& c = m_channels[H2GasSlot];
+        c.Name = QStringLiteral("H2_CO-H2");
+        c.Full = c.Full_l = m_h2Full;
+        c.Desit = c.Desit_l = m_h2Desit;
+        c.Point = c.Point_l = m_h2Point;
+        c.Unit = c.Unit_l = m_h2Unit;
+        c.Enable = true;
+    }
+    if (st >= 0 && st + TextLength < vData.size() && at(vData, st) == TextCode) {
+        m_headerBText = BytesToText(vData, st + 1, TextLength);
+        st = qint16(st + 1 + TextLength);
+    }
+    return true;
+}
+
+bool clsHistory::SetData(const QByteArray& vData, qint16& st)
+{
+    const int p = st;
+    if (p < 0 || p >= vData.size())
+        return false;
+    int ch = 0;
+    qint16 sampling = m_sampling;
+    if (!resultCode(at(vData, p), ch, sampling)) {
+        st = qint16(p + ResultSize);
+        return true;
+    }
+    m_sampling = sampling;
+    m_channels[ch].PRange = at(vData, p);
+    const int g = ch == H2Channel ? H2GasSlot : ch;
+    const qint16 point = ch == H2Channel ? m_h2Point : m_channels[ch].Point;
+    if (point == -10000) {
+        st = qint16(p + ResultSize);
+        return true;
+    }
+    // The sign byte is the last byte a record must hold; the life warning byte may be missing.
+    if (p + 6 >= vData.size())
+        return false;
+
+    qint16 n = m_dcount;
+    if (m_dcount > 0 && Dates(qint16(m_dcount - 1)) == m_dates)
+        n = qint16(m_dcount - 1);
+    m_dcount = n;
+    setDates(n, m_dates);
+
+    const ChannelInfo& c = m_channels[ch];
+    auto reading = [&](int at0, qint16& range, bool& mark) {
+        qint32 value = 0;
+        DecodeRawValue(at(vData, at0), at(vData, at0 + 1), value, range, mark);
+        if (mark)
+            return float(value);
+        const double desit = ch == H2Channel ? m_h2Desit : range == 1 ? c.Desit_l : c.Desit;
+        return float(double(value) * desit);
+    };
+    HistoryGas& slot = gas(qint16(g), n);
+    qint16 range = 0;
+    bool mark = false;
+    float before = reading(p + 1, range, mark);
+    slot.LoFlag = range == 1 ? 1 : 0;
+    // A status code keeps its sign: only a reading is negated.
+    if (!mark && at(vData, p + 6) != 0)
+        before = -before;
+    slot.Before = before;
+    slot.After = reading(p + 3, range, mark);
+    if (range == 1)
+        slot.LoFlag = qint16(slot.LoFlag + 2);
+    slot.gasName = m_channels[g].Name;
+    slot.Judge = at(vData, p + 5);
+    if (m_sampling == 0 && p + 7 < vData.size()) {
+        const quint8 life = at(vData, p + 7);
+        if (life <= 1)
+            slot.LifeWarning = life;
+    }
+    m_dcount = qint16(n + 1);
+    st = qint16(p + ResultSize);
+    return true;
+}

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "common/IGasListInfo.h"
@@ -13,6 +14,7 @@
 
 class clsInstrument;
 class Database;
+class StoreSession;
 
 // The calibration and bump test history: either one history block of the memory image (the
 // instrument's identity and settings at one calibration or bump test, with its per-gas results,
@@ -51,6 +53,8 @@ public:
     // Path of the data base the store and the reload open (the program's data base when cleared).
     const QString& DbPath() const { return m_dbPath; }
     void setDbPath(const QString& v) { m_dbPath = v; }
+    // The transaction the collection's records are stored in; without one a record commits alone.
+    void setStoreSession(const std::weak_ptr<StoreSession>& v) { m_session = v; }
 
     void ClearDatas();
 
@@ -132,6 +136,7 @@ private:
     qint32 m_dataCount = 0;
     QString m_dbPath;
     clsInstrument* m_instrument = nullptr;
+    std::weak_ptr<StoreSession> m_session;
     qint16 m_error = 0;
     QString m_modelName;
     qint16 m_dcount = 0;

@@ -10,6 +10,8 @@ const QString Undo = QStringLiteral("ROLLBACK TO SAVEPOINT record;");
 
 } // namespace
 
+StoreSession::StoreSession() = default;
+
 StoreSession::~StoreSession()
 {
     try {

@@ -14,7 +14,7 @@ class Database;
 class StoreSession
 {
 public:
-    StoreSession() = default;
+    StoreSession();
     ~StoreSession();
     StoreSession(const StoreSession&) = delete;
     StoreSession& operator=(const StoreSession&) = delete;

@@ -10,7 +10,7 @@
 
 #include "common/IGasListInfo.h"
 #include "logs/history/HistoryRows.h"
-#include "logs/interval/IntervalRows.h"
+#include "logs/LogChannel.h"
 
 class clsInstrument;
 class Database;

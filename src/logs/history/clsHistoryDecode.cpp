@@ -2,7 +2,6 @@
 // blocks, and the result records of one calibration or bump test.
 #include <cmath>
 
-#include "common/modBinaryDump.h"
 #include "common/modValueCode.h"
 #include "logs/LogHeaders.h"
 #include "logs/history/clsHistory.h"
@@ -12,9 +11,6 @@ namespace {
 constexpr int ResultSize = 8;
 constexpr int H2Channel = 6;   // results of the combined channel ...
 constexpr int H2GasSlot = 2;   // ... go into the slot and channel record of CO
-constexpr quint8 H2Code = 0x59;
-constexpr quint8 TextCode = 0x5A;
-constexpr int TextLength = 20;
 
 // Channel and kind of a result code; false for a code of no range.
 bool resultCode(quint8 code, int& channel, qint16& sampling)
@@ -84,7 +80,7 @@ bool clsHistory::SetHeaderA(const QByteArray& vData, qint16& st)
 bool clsHistory::SetHeaderB(const QByteArray& vData, qint16& st)
 {
     LogHeaders::HeaderB h;
-    if (!LogHeaders::ReadHeaderB(vData, st, m_logNo, h))
+    if (!LogHeaders::ReadHeaderB(vData, st, m_logNo, h, LogHeaders::HeaderBKind::History))
         return false;
     static constexpr qint16 bits[5] = {1, 2, 4, 8, 16};
     for (const LogHeaders::AlarmPointBlock& b : h.Blocks) {
@@ -112,10 +108,8 @@ bool clsHistory::SetHeaderB(const QByteArray& vData, qint16& st)
         c.Unit = c.Unit_l = m_h2Unit;
         c.Enable = true;
     }
-    if (st >= 0 && st + TextLength < vData.size() && at(vData, st) == TextCode) {
-        m_headerBText = BytesToText(vData, st + 1, TextLength);
-        st = qint16(st + 1 + TextLength);
-    }
+    if (h.Text)
+        m_headerBText = *h.Text;
     return true;
 }
 

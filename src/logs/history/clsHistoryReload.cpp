@@ -4,7 +4,9 @@
 
 #include "common/modGasCommon.h"
 #include "common/modHelpers.h"
+#include "logs/HeadRowReader.h"
 #include "logs/RecordValues.h"
+#include "logs/RowValues.h"
 #include "logs/history/clsHistory.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
@@ -16,44 +18,14 @@ namespace {
 constexpr int CalibrationGases = 7;
 constexpr int BumpTestGases = 6;
 
-// One row's columns, each with the value taken when it is null.
-class Row
-{
-public:
-    explicit Row(const Recordset& rs) : m_rs(rs) {}
-    QVariant get(const QString& name) const
-    {
-        const QVariant v = m_rs.Fields(name);
-        return v.isValid() && !v.isNull() ? v : QVariant();
-    }
-    QString text(const QString& name, const QString& def) const
-    {
-        const QVariant v = get(name);
-        return v.isValid() ? v.toString() : def;
-    }
-    float single(const QString& name, float def = -10000.0f) const
-    {
-        const QVariant v = get(name);
-        return v.isValid() ? float(v.toDouble()) : def;
-    }
-    qint16 integer(const QString& name, qint16 def) const
-    {
-        const QVariant v = get(name);
-        return v.isValid() ? toInteger<qint16>(v.toDouble()) : def;
-    }
-
-private:
-    const Recordset& m_rs;
-};
-
 // "name(full scale unit)", or "---(---)" for a gas without a name.
-QString entryGasName(const Row& r, const QString& p)
+QString entryGasName(const RowValues& r, const QString& p)
 {
     const QString name = r.text(p + QLatin1String("Name"), QString());
     if (name.isEmpty())
         return QStringLiteral("---(---)");
-    const QVariant full = r.get(p + QLatin1String("Full"));
-    const qint16 point = r.integer(p + QLatin1String("Point"), -10000);
+    const QVariant full = r.value(p + QLatin1String("Full"));
+    const qint16 point = r.integer16(p + QLatin1String("Point"), -10000);
     QString text = name + QLatin1Char('(');
     if (full.isValid())
         text += FormatWithDigitFormat(full.toDouble(), DigitFormat(point));
@@ -69,18 +41,16 @@ void clsHistory::ReLoad()
     Database db(m_dbPath);
     // A history without rows shows no entries, whatever was loaded before.
     m_dataCount = 0;
-    Recordset head = db.OpenRecordset(QStringLiteral("Select * From Log_Head Where SeqNo = ? And Model = ?;"),
-                                      {m_seqNo, m_modelName});
+    HeadRowReader h;
     // No head row of this model: nothing is loaded (its number may belong to another model's log).
-    if (head.RecordCount() == 0)
+    if (!h.Load(db, m_seqNo, m_modelName))
         return;
-    const Row h(head);
-    const qint16 kind = h.integer(QStringLiteral("Types"), 0);
+    const qint16 kind = h.integer16(QStringLiteral("Types"), 0);
     m_userId = DispText(h.text(QStringLiteral("UserID"), QStringLiteral(" ")), DispUserId);
     m_stationId = DispText(h.text(QStringLiteral("StationID"), QStringLiteral(" ")), DispStationId);
     m_serialNo = DispText(h.text(QStringLiteral("SerialNo"), QStringLiteral(" ")), DispSerialNo);
     m_folderId = h.text(QStringLiteral("FolderID"), QStringLiteral("00/00"));
-    const QVariant dates = h.get(QStringLiteral("Dates"));
+    const QVariant dates = h.value(QStringLiteral("Dates"));
     if (dates.typeId() == QMetaType::QDateTime)
         m_dates = dates.toDateTime();
     reloadEntries(db, kind == CalibrationKind);
@@ -97,36 +67,36 @@ void clsHistory::reloadEntries(Database& db, bool calibration)
     if (count <= 0)
         return;
     m_dataCount = count;
-    const Row r(rs);
+    const RowValues r(rs);
     const int gases = calibration ? CalibrationGases : BumpTestGases;
     for (qint16 i = 0; i < count; ++i, rs.MoveNext()) {
         HistoryEntry& e = entry(i);
-        const QVariant dates = r.get(QStringLiteral("Dates"));
+        const QVariant dates = r.value(QStringLiteral("Dates"));
         e.Dates = dates.typeId() == QMetaType::QDateTime ? dates.toDateTime() : QDateTime::currentDateTime();
-        const QVariant seqNo = r.get(QStringLiteral("SeqNo"));
+        const QVariant seqNo = r.value(QStringLiteral("SeqNo"));
         for (int g = 0; g < CalibrationGases; ++g)
             e.Gas[g].RealSeqNo = seqNo.isValid() ? toInteger<qint32>(seqNo.toDouble()) : -1;
-        const qint16 lunchBreak = r.integer(QStringLiteral("LunchBreak"), 0);
+        const qint16 lunchBreak = r.integer16(QStringLiteral("LunchBreak"), 0);
         for (int g = 0; g < gases; ++g) {
             HistoryGas& s = e.Gas[g];
             const QString p = QStringLiteral("Gas%1").arg(g + 1);
             s.LunchBreak = lunchBreak;
             s.FullScale = r.single(p + QLatin1String("Full"));
             s.Digit = r.single(p + QLatin1String("Desit"));
-            s.Points = r.integer(p + QLatin1String("Point"), -10000);
+            s.Points = r.integer16(p + QLatin1String("Point"), -10000);
             s.unit = r.text(p + QLatin1String("Unit"), QString());
             s.ratio = r.single(p + QLatin1String("Ratio"), -1.0f);
             s.FullScale_l = r.single(p + QLatin1String("Full_l"));
             s.Degit_l = r.single(p + QLatin1String("Desit_l"));
-            s.Point_l = r.integer(p + QLatin1String("Point_l"), -10000);
+            s.Point_l = r.integer16(p + QLatin1String("Point_l"), -10000);
             s.unit_l = r.text(p + QLatin1String("Unit_l"), QStringLiteral("-10000"));
             s.Before = r.single(p + QLatin1String("Before"));
             s.After = r.single(p + QLatin1String("After"));
             if (!calibration)
-                s.Judge = r.integer(p + QLatin1String("Judge"), -10000);
-            s.LoFlag = r.integer(p + QLatin1String("LoFlag"), -10000);
+                s.Judge = r.integer16(p + QLatin1String("Judge"), -10000);
+            s.LoFlag = r.integer16(p + QLatin1String("LoFlag"), -10000);
             if (calibration)
-                s.LifeWarning = r.integer(p + QLatin1String("LifeWarning"), -10000);
+                s.LifeWarning = r.integer16(p + QLatin1String("LifeWarning"), -10000);
             s.gasName = entryGasName(r, p);
         }
     }

@@ -1,5 +1,6 @@
 #include "app/LogCollections.h"
 
+#include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
 
 namespace LogCollections {
@@ -16,7 +17,13 @@ std::unique_ptr<LogCollection> SnapShots() { return nullptr; }
 std::unique_ptr<LogCollection> AlarmTrends() { return nullptr; }
 std::unique_ptr<LogCollection> AlarmEvents() { return nullptr; }
 std::unique_ptr<LogCollection> TroubleEvents() { return nullptr; }
-std::unique_ptr<LogCollection> CalibrationHistory() { return nullptr; }
+std::unique_ptr<LogCollection> CalibrationHistory()
+{
+    return makeLogCollection<clsHistorys>([](clsHistory& log) {
+        log.HistoryUpdate();
+        return log.Error() == 0;
+    });
+}
 std::unique_ptr<LogCollection> PowerEvents() { return nullptr; }
 std::unique_ptr<LogCollection> SettingEvents() { return nullptr; }
 

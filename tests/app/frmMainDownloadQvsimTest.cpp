@@ -17,6 +17,7 @@
 #include "platform/Recordset.h"
 #include "support/ImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
+#include "qvsim/DefaultImage.h"
 
 // The download commands and the automatic mode of the real window, link and simulator.
 
@@ -156,4 +157,28 @@ TEST_F(DownloadOnSim, AutomaticModeDownloadsClearsPowersOffAndEnds)
     EXPECT_EQ(files.filter(QRegularExpression("^QV4820\\d{14}\\.DAT$")).size(), 1) << files.join(' ').toStdString();
     EXPECT_EQ(files.filter(QRegularExpression("^DumpEF\\d{14}\\.DAT$")).size(), 1);
     EXPECT_EQ(gMain().RunState, 0);
+}
+
+TEST_F(DownloadOnSim, CompleteDownloadStoresTheHistoryOfTheDefaultImageSilently)
+{
+    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
+    gMain().TrendDataFolder = dir.filePath("Data");
+    QDir().mkpath(gMain().TrendDataFolder);
+    CreateDatabase(gMain().DataBasePath);
+    engine.image() = DefaultImage();
+
+    connect();
+    w->cmdDown[0]->click();
+    w->cmdDown[0]->click();
+
+    Database db(gMain().DataBasePath);
+    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head Where Types = 3 And SerialNo = 'QV0001';").RecordCount(), 1);
+    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head Where Types = 10 And SerialNo = 'QV0001';").RecordCount(), 1);
+    EXPECT_EQ(db.OpenRecordset("Select * From cHistory;").RecordCount(), 2);
+    EXPECT_EQ(db.OpenRecordset("Select * From Bump;").RecordCount(), 1);
+    const QRegularExpression history("Calibration|History|Bump", QRegularExpression::CaseInsensitiveOption);
+    for (const QString& l : logLines())
+        EXPECT_FALSE(l.contains(history)) << l.toStdString();
+    for (const QString& l : serialLog())
+        EXPECT_FALSE(l.contains(history)) << l.toStdString();
 }

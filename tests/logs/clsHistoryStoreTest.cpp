@@ -199,7 +199,18 @@ TEST_F(HistoryStoreTest, EdgeBlocksStoreWhatTheyHold)
     Block undefined = HistoryBlocks::Calibration("UND", When);
     undefined.Results = {Result{0xA4, 40, 10, 0, 0, 0}};
     HistoryBlocks::Write(image, 1, undefined);
-    ASSERT_EQ(download(), 2);
+    // A calibration in the last record of its block, behind records of no known code.
+    Block last = HistoryBlocks::Calibration("END", When);
+    last.Results = QList<Result>((504 - HistoryBlocks::FirstResult(last)) / 8, Result{0x10, 1, 1, 0, 0, 0});
+    last.Results << Result{0xA0, 100, 100, 0, 0, 1};
+    ASSERT_EQ(HistoryBlocks::FirstResult(last) + 8 * (last.Results.size() - 1), 504);
+    HistoryBlocks::Write(image, 2, last);
+    ASSERT_EQ(download(), 3);
+
+    Recordset e = query("Select * From cHistory Where SerialNo='END';");
+    ASSERT_EQ(e.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(e.Fields("Gas1Before").toDouble(), 10.0);
+    EXPECT_EQ(e.Fields("Gas1LifeWarning").toInt(), 1);
 
     Recordset d = query("Select * From cHistory Where SerialNo='H2A';");
     ASSERT_EQ(d.RecordCount(), 1);

@@ -2,6 +2,7 @@
 
 #include "common/modHelpers.h"
 #include "common/modMain.h"
+#include "logs/ChannelFields.h"
 #include "logs/RecordValues.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
@@ -264,36 +265,7 @@ QVariant clsHistory::GasListInfo(qint16 GasNo, qint32 Types) const
 {
     if (GasNo < 0 || GasNo >= HistoryClearedSlots)
         return {};
-    const ChannelInfo& c = m_channels[GasNo];
-    switch (Types) {
-    case 0: return c.Name;
-    case 1: return c.Full;
-    case 2: return c.Desit;
-    case 3: return QVariant::fromValue(c.Point);
-    case 4: return c.Unit;
-    case 5: return c.Avr;
-    case 6: return c.Max;
-    case 7: return c.Min;
-    case 8: return c.MaxDate;
-    case 9: return c.MinDate;
-    case 10: return c.Enable;
-    case 11: return c.Warning;
-    case 12: return c.Alarm;
-    case 13: return c.AlarmH;
-    case 14: return c.Stel;
-    case 15: return c.Twa;
-    case 16: return c.A1H;
-    case 17: return QVariant::fromValue(c.LoFlag);
-    case 18: return c.Ratio;
-    case 19: return c.Full_l;
-    case 20: return c.Desit_l;
-    case 21: return QVariant::fromValue(c.Point_l);
-    case 22: return c.Unit_l;
-    case 24: return QVariant::fromValue(c.Pos);
-    case 25: return QVariant::fromValue(c.PRange);
-    case 26: return c.LowerLimit;
-    default: return Null();
-    }
+    return ChannelFields::Read(m_channels[GasNo], Types);
 }
 
 void clsHistory::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& value)
@@ -302,15 +274,7 @@ void clsHistory::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& valu
         return;
     ChannelInfo& c = m_channels[GasNo];
     double d = 0;
-    QDateTime dt;
-    auto guarded = [&](float& field) {
-        if (numberOf(value, d))
-            field = ValLocale(value);
-    };
     switch (Types) {
-    case 0: c.Name = value.toString(); break;
-    case 4: c.Unit = value.toString(); break;
-    case 22: c.Unit_l = value.toString(); break;
     case 1:
         if (numberOf(value, d))
             c.Full = float(d);
@@ -319,36 +283,8 @@ void clsHistory::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& valu
         if (numberOf(value, d))
             c.Desit = float(d);
         break;
-    case 3:
-        if (numberOf(value, d))
-            c.Point = toInteger<qint16>(toInteger<qint32>(d));
-        break;
-    case 5: guarded(c.Avr); break;
-    case 6: guarded(c.Max); break;
-    case 7: guarded(c.Min); break;
-    case 11: guarded(c.Warning); break;
-    case 12: guarded(c.Alarm); break;
-    case 13: guarded(c.AlarmH); break;
-    case 14: guarded(c.Stel); break;
-    case 15: guarded(c.Twa); break;
-    case 8:
-        if (dateOf(value, dt))
-            c.MaxDate = dt;
-        break;
-    case 9:
-        if (dateOf(value, dt))
-            c.MinDate = dt;
-        break;
-    case 10: c.Enable = toFlag(value); break;
-    case 16: c.A1H = toFlag(value); break;
-    case 17: c.LoFlag = toInteger<qint16>(requireNumber(value)); break;
-    case 21: c.Point_l = toInteger<qint16>(requireNumber(value)); break;
-    case 24: c.Pos = toInteger<qint16>(requireNumber(value)); break;
-    case 25: c.PRange = toInteger<qint16>(requireNumber(value)); break;
     case 18: c.Ratio = float(requireNumber(value)); break;
-    case 19: c.Full_l = ValLocale(value); break;
-    case 20: c.Desit_l = ValLocale(value); break;
-    case 26: c.LowerLimit = ValLocale(value); break;
-    default: break;
+    case 25: c.PRange = toInteger<qint16>(requireNumber(value)); break;
+    default: ChannelFields::Write(c, Types, value); break;
     }
 }

@@ -20,6 +20,25 @@ namespace {
 constexpr int StoredGases = 7;
 const QString HeadTable = QStringLiteral("Log_Head");
 
+// The head row: its own columns, the identity's (in the order StoredIdentity gives them) and the
+// gas groups 1 to 7.
+const QString& headInsert()
+{
+    static const QString sql = [] {
+        QStringList cols = {"SeqNo",    "Names",  "Dates", "LogNo",      "RomNum",
+                            "Interval", "Sampling", "FolderID", "Dcount", "LunchBreak"};
+        for (const auto& column : IdentityHeadRow::StoredIdentity({}))
+            cols << column.first;
+        for (int g = 1; g <= StoredGases; ++g)
+            for (const char* suffix : {"Name", "Full", "Desit", "Enable", "Point", "Unit", "Max", "Avr", "Min",
+                                       "MaxDate", "MinDate", "Warning", "Alarm", "Stel", "Twa", "Ratio", "LoFlag",
+                                       "AlarmH", "Name10"})
+                cols << QStringLiteral("Gas%1%2").arg(g).arg(QLatin1String(suffix));
+        return LogStore::InsertStatement(HeadTable, cols);
+    }();
+    return sql;
+}
+
 // The detail row columns of one gas group, as both tables hold them.
 const QStringList& detailGasColumns()
 {
@@ -83,36 +102,27 @@ void clsHistory::HistoryUpdate()
         s = LogStore::NextSeqNo(db, HeadTable);
 
     const QDateTime now = QDateTime::currentDateTime();
-    LogStore::Columns head = {{"SeqNo", s},
-                              {"Names", calibration ? QStringLiteral("Calibration Histories") : QStringLiteral("Bump Test")},
-                              {"Dates", now},
-                              {"LogNo", m_logNo},
-                              {"RomNum", m_instrument->RomNumber()},
-                              {"Interval", m_interval},
-                              {"Sampling", m_sampling},
-                              {"FolderID", QStringLiteral("-----")},
-                              {"Dcount", m_headerDcount},
-                              {"LunchBreak", m_lunchBreak}};
-    head << IdentityHeadRow::StoredIdentity(identity);
+    QVariantList head = {s,
+                         calibration ? QStringLiteral("Calibration Histories") : QStringLiteral("Bump Test"),
+                         now,
+                         m_logNo,
+                         m_instrument->RomNumber(),
+                         m_interval,
+                         m_sampling,
+                         QStringLiteral("-----"),
+                         m_headerDcount,
+                         m_lunchBreak};
+    for (const auto& column : IdentityHeadRow::StoredIdentity(identity))
+        head << column.second;
     for (int k = 0; k < StoredGases; ++k) {
         const ChannelInfo& c = m_channels[k];
-        const QString p = QStringLiteral("Gas%1").arg(k + 1);
         const QString name = LogStore::BlankIfEmpty(c.Name);
-        head << std::pair{p + "Name", QVariant(name)} << std::pair{p + "Full", QVariant(StoredSingle(c.Full))}
-             << std::pair{p + "Desit", QVariant(StoredSingle(c.Desit))} << std::pair{p + "Enable", QVariant(c.Enable)}
-             << std::pair{p + "Point", QVariant(c.Point)}
-             << std::pair{p + "Unit", QVariant(LogStore::BlankIfEmpty(c.Unit))}
-             << std::pair{p + "Max", QVariant(StoredSingle(c.Max))} << std::pair{p + "Avr", QVariant(StoredSingle(c.Avr))}
-             << std::pair{p + "Min", QVariant(StoredSingle(c.Min))} << std::pair{p + "MaxDate", QVariant(c.MaxDate)}
-             << std::pair{p + "MinDate", QVariant(c.MinDate)}
-             << std::pair{p + "Warning", QVariant(StoredSingle(c.Warning))}
-             << std::pair{p + "Alarm", QVariant(StoredSingle(c.Alarm))}
-             << std::pair{p + "Stel", QVariant(StoredSingle(c.Stel))}
-             << std::pair{p + "Twa", QVariant(StoredSingle(c.Twa))}
-             << std::pair{p + "Ratio", QVariant(StoredSingle(c.Ratio))} << std::pair{p + "LoFlag", QVariant(c.LoFlag)}
-             << std::pair{p + "AlarmH", QVariant(StoredSingle(c.AlarmH))} << std::pair{p + "Name10", QVariant(name)};
+        head << name << StoredSingle(c.Full) << StoredSingle(c.Desit) << c.Enable << c.Point
+             << LogStore::BlankIfEmpty(c.Unit) << StoredSingle(c.Max) << StoredSingle(c.Avr) << StoredSingle(c.Min)
+             << c.MaxDate << c.MinDate << StoredSingle(c.Warning) << StoredSingle(c.Alarm) << StoredSingle(c.Stel)
+             << StoredSingle(c.Twa) << StoredSingle(c.Ratio) << c.LoFlag << StoredSingle(c.AlarmH) << name;
     }
-    LogStore::InsertRow(db, HeadTable, head);
+    db.Execute(headInsert(), head);
 
     if (m_dcount >= 1) {
         const QString table = calibration ? QStringLiteral("cHistory") : QStringLiteral("Bump");

@@ -8,8 +8,8 @@
 namespace {
 
 constexpr int ResultSize = 8;
-constexpr int H2Channel = 6;   // results of the combined channel ...
-constexpr int H2GasSlot = 2;   // ... go into the slot and channel record of CO
+constexpr int H2Channel = 6; // results of the combined channel go into gas slot 2, whose channel
+constexpr int H2GasSlot = 2; // record the H2 block makes the combined channel
 
 // Channel and kind of a result code; false for a code of no range.
 bool resultCode(quint8 code, int& channel, qint16& sampling)

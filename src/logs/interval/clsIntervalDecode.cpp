@@ -9,7 +9,6 @@
 #include "common/modMain.h"
 #include "common/modTrendFile.h"
 #include "common/modValueCode.h"
-#include "logs/ChannelFields.h"
 #include "logs/LogHeaders.h"
 #include "logs/TrendFileWriter.h"
 #include "logs/interval/clsInterval.h"
@@ -117,8 +116,22 @@ bool clsInterval::SetHeaderA(const QByteArray& vData, qint16& st)
     m_userId = h.UserID;
     m_stationId = h.StationID;
     m_serialNo = h.SerialNo;
-    for (const LogHeaders::HeaderChannel& b : h.Channels)
-        ChannelFields::FromHeaderA(m_channels[b.Channel], b);
+    for (const LogHeaders::HeaderChannel& b : h.Channels) {
+        ChannelInfo& c = m_channels[b.Channel];
+        c.Port = b.Channel;
+        c.Name = b.Name;
+        c.Point = b.Point;
+        c.Unit = b.Unit;
+        c.Desit = b.Desit;
+        c.Full = b.Full;
+        c.Point_l = b.PointL;
+        c.Unit_l = b.UnitL;
+        c.Desit_l = b.DesitL;
+        c.Full_l = b.FullL;
+        c.Ratio = b.Ratio;
+        c.Pos = b.Pos;
+        c.Enable = true;
+    }
     if (h.Sampling >= 0)
         m_sampling = h.Sampling;
     m_dates = h.Dates;
@@ -163,10 +176,31 @@ bool clsInterval::SetHeaderB(const QByteArray& vData, qint16& st)
     LogHeaders::HeaderB h;
     if (!LogHeaders::ReadHeaderB(vData, st, m_logNo, h))
         return false;
-    for (const LogHeaders::AlarmPointBlock& b : h.Blocks)
-        ChannelFields::FromAlarmPoints(m_channels[b.Channel], b);
-    if (h.H2)
-        ChannelFields::FromH2Block(m_channels[H2Channel], *h.H2, m_h2Full, m_h2Desit, m_h2Point, m_h2Unit);
+    static constexpr qint16 bits[5] = {1, 2, 4, 8, 16};
+    for (const LogHeaders::AlarmPointBlock& b : h.Blocks) {
+        ChannelInfo& c = m_channels[b.Channel];
+        float* fields[6] = {&c.Warning, &c.Alarm, &c.AlarmH, &c.Stel, &c.Twa, &c.LowerLimit};
+        for (int i = 0; i < 6; ++i) {
+            const auto v = LogHeaders::ScaleValueCode(quint8(b.Points[i] >> 8), quint8(b.Points[i]), c.Desit,
+                                                      c.Desit_l);
+            *fields[i] = v.Value;
+            if (i < 5 && v.SecondRange)
+                c.LoFlag = qint16(c.LoFlag | bits[i]);
+        }
+        c.A1H = b.Flag == 1;
+    }
+    if (h.H2) {
+        PointUnit(h.H2->PointUnit, m_h2Point, m_h2Unit);
+        m_h2Desit = float(h.H2->DesitCount / std::pow(10.0, m_h2Point));
+        m_h2Full = float(double(m_h2Desit) * h.H2->FullCount);
+        ChannelInfo& c = m_channels[H2Channel];
+        c.Name = QStringLiteral("H2_CO-H2");
+        c.Full = c.Full_l = m_h2Full;
+        c.Desit = c.Desit_l = m_h2Desit;
+        c.Point = c.Point_l = m_h2Point;
+        c.Unit = c.Unit_l = m_h2Unit;
+        c.Enable = true;
+    }
     for (qsizetype i = 0; h.Ranges && i < h.Ranges->size(); ++i)
         m_channels[h.Blocks[i].Channel].PRange = quint8(h.Ranges->at(i));
     for (qsizetype i = 0; h.Combinations && i < h.Combinations->size(); ++i)

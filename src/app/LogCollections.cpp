@@ -1,5 +1,6 @@
 #include "app/LogCollections.h"
 
+#include "logs/alarm/clsAlarms.h"
 #include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
 
@@ -14,7 +15,13 @@ std::unique_ptr<LogCollection> IntervalTrends()
 }
 
 std::unique_ptr<LogCollection> SnapShots() { return nullptr; }
-std::unique_ptr<LogCollection> AlarmTrends() { return nullptr; }
+std::unique_ptr<LogCollection> AlarmTrends()
+{
+    return makeLogCollection<clsAlarms>([](clsAlarm& log) {
+        log.Update();
+        return !log.Error();
+    });
+}
 std::unique_ptr<LogCollection> AlarmEvents() { return nullptr; }
 std::unique_ptr<LogCollection> TroubleEvents() { return nullptr; }
 std::unique_ptr<LogCollection> CalibrationHistory()

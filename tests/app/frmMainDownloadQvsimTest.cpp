@@ -10,6 +10,7 @@
 #include "link/gui/frmUpload.h"
 #include "link/LinkFrame.h"
 #include "platform/EventWait.h"
+#include "qvsim/DefaultImage.h"
 #include "qvsim/SimEngine.h"
 #include "qvsim/SimPty.h"
 #include "common/modSchema.h"
@@ -17,7 +18,6 @@
 #include "platform/Recordset.h"
 #include "support/ImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
-#include "qvsim/DefaultImage.h"
 
 // The download commands and the automatic mode of the real window, link and simulator.
 
@@ -159,7 +159,7 @@ TEST_F(DownloadOnSim, AutomaticModeDownloadsClearsPowersOffAndEnds)
     EXPECT_EQ(gMain().RunState, 0);
 }
 
-TEST_F(DownloadOnSim, CompleteDownloadStoresTheHistoryOfTheDefaultImageSilently)
+TEST_F(DownloadOnSim, CompleteDownloadStoresTheDefaultImagesLogs)
 {
     gMain().DataBasePath = dir.filePath("QV-4820.mdb");
     gMain().TrendDataFolder = dir.filePath("Data");
@@ -169,16 +169,32 @@ TEST_F(DownloadOnSim, CompleteDownloadStoresTheHistoryOfTheDefaultImageSilently)
 
     connect();
     w->cmdDown[0]->click();
-    w->cmdDown[0]->click();
 
+    const QStringList lines = logLines();
+    EXPECT_TRUE(lines.contains("QV-4820 Alarm Trend Download.")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains("QV-4820 Alarm Trend Download Complete."));
+    EXPECT_TRUE(serialLogHas("---Alarm Trend Download Finished---. Date = "));
     Database db(gMain().DataBasePath);
-    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head Where Types = 3 And SerialNo = 'QV0001';").RecordCount(), 1);
-    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head Where Types = 10 And SerialNo = 'QV0001';").RecordCount(), 1);
+    auto count = [&](int types) {
+        return db.OpenRecordset("Select * From Log_Head Where Types = ?;", {types}).RecordCount();
+    };
+    EXPECT_EQ(count(2), 3);
+    EXPECT_EQ(count(1), 2);
+    EXPECT_EQ(count(9), 1);
+    // The calibration history loader stores silently: no message and no log line of its own.
+    EXPECT_EQ(count(3), 1);
+    EXPECT_EQ(count(10), 1);
     EXPECT_EQ(db.OpenRecordset("Select * From cHistory;").RecordCount(), 2);
     EXPECT_EQ(db.OpenRecordset("Select * From Bump;").RecordCount(), 1);
     const QRegularExpression history("Calibration|History|Bump", QRegularExpression::CaseInsensitiveOption);
-    for (const QString& l : logLines())
+    for (const QString& l : lines)
         EXPECT_FALSE(l.contains(history)) << l.toStdString();
     for (const QString& l : serialLog())
         EXPECT_FALSE(l.contains(history)) << l.toStdString();
+
+    // A second download stores nothing twice.
+    w->cmdDown[0]->click();
+    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), 8);
+    EXPECT_EQ(db.OpenRecordset("Select * From cHistory;").RecordCount(), 2);
+    EXPECT_EQ(db.OpenRecordset("Select * From Bump;").RecordCount(), 1);
 }

@@ -3,11 +3,11 @@
 #include "common/modHelpers.h"
 #include "common/modMain.h"
 #include "logs/ChannelFields.h"
-#include "logs/RecordValues.h"
+#include "logs/LogValueConvert.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
 
-using namespace RecordValues;
+using namespace LogValue;
 
 namespace {
 
@@ -43,7 +43,7 @@ clsHistory::clsHistory()
 
 qint16 clsHistory::DataCount() const
 {
-    return toInteger<qint16>(m_dataCount);
+    return ToInteger<qint16>(m_dataCount);
 }
 
 void clsHistory::ClearDatas()
@@ -142,7 +142,7 @@ float clsHistory::Judge(qint16 GasNo, qint16 Index) const
 void clsHistory::setJudge(qint16 GasNo, qint16 Index, float v)
 {
     requireSlot(GasNo, Index);
-    const qint16 judge = toInteger<qint16>(v);
+    const qint16 judge = ToInteger<qint16>(v);
     gas(GasNo, Index).Judge = judge;
 }
 
@@ -154,7 +154,7 @@ float clsHistory::LoFlag(qint16 GasNo, qint16 Index) const
 void clsHistory::setLoFlag(qint16 GasNo, qint16 Index, float v)
 {
     requireSlot(GasNo, Index);
-    const qint16 flag = toInteger<qint16>(v);
+    const qint16 flag = ToInteger<qint16>(v);
     gas(GasNo, Index).LoFlag = flag;
 }
 
@@ -215,9 +215,9 @@ void clsHistory::setGasBaseInfo(qint32 Types, const QVariant& value)
     QDateTime dt;
     switch (Types) {
     case 0: m_names = value.toString(); break;
-    case 1: m_logNo = toInteger<qint16>(requireNumber(value)); break;
+    case 1: m_logNo = ToInteger<qint16>(RequireNumber(value)); break;
     case 2:
-        if (dateOf(value, dt))
+        if (DateOf(value, dt))
             m_dates = dt;
         break;
     case 6: m_userId = DispText(value.toString(), DispUserId); break;
@@ -225,35 +225,35 @@ void clsHistory::setGasBaseInfo(qint32 Types, const QVariant& value)
     case 8: m_serialNo = DispText(value.toString(), DispSerialNo); break;
     case 9: m_folderId = value.toString(); break;
     case 10:
-        if (numberOf(value, d))
-            m_interval = toInteger<qint32>(d);
+        if (NumberOf(value, d))
+            m_interval = ToInteger<qint32>(d);
         break;
     case 11:
-        if (numberOf(value, d))
-            m_sampling = toInteger<qint16>(toInteger<qint32>(d));
+        if (NumberOf(value, d))
+            m_sampling = ToInteger<qint16>(ToInteger<qint32>(d));
         break;
     case 12:
-        if (numberOf(value, d))
-            m_headerDcount = toInteger<qint32>(d);
+        if (NumberOf(value, d))
+            m_headerDcount = ToInteger<qint32>(d);
         break;
     case 13:
-        if (numberOf(value, d))
-            m_lunchBreak = toInteger<qint16>(ValLocale(value));
+        if (NumberOf(value, d))
+            m_lunchBreak = ToInteger<qint16>(ValLocale(value));
         break;
     case 14:
-        if (numberOf(value, d))
+        if (NumberOf(value, d))
             m_h2Full = float(d);
         break;
     case 15:
-        if (numberOf(value, d))
+        if (NumberOf(value, d))
             m_h2Desit = float(d);
         break;
     case 16:
-        if (numberOf(value, d))
-            m_h2Point = toInteger<qint16>(d);
+        if (NumberOf(value, d))
+            m_h2Point = ToInteger<qint16>(d);
         break;
     case 17:
-        if (numberOf(value, d))
+        if (NumberOf(value, d))
             m_h2Unit = value.toString();
         break;
     case 18: m_headerBText = DispText(value.toString(), DispSerialNo); break;
@@ -265,7 +265,10 @@ QVariant clsHistory::GasListInfo(qint16 GasNo, qint32 Types) const
 {
     if (GasNo < 0 || GasNo >= HistoryClearedSlots)
         return {};
-    return ChannelFields::Read(m_channels[GasNo], Types);
+    // The range code of the last result record is a field of this record's channels only.
+    if (Types == 25)
+        return QVariant::fromValue(m_channels[GasNo].PRange);
+    return ChannelFields::Get(m_channels[GasNo], Types);
 }
 
 void clsHistory::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& value)
@@ -276,15 +279,15 @@ void clsHistory::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& valu
     double d = 0;
     switch (Types) {
     case 1:
-        if (numberOf(value, d))
+        if (NumberOf(value, d))
             c.Full = float(d);
         break;
     case 2:
-        if (numberOf(value, d))
+        if (NumberOf(value, d))
             c.Desit = float(d);
         break;
-    case 18: c.Ratio = float(requireNumber(value)); break;
-    case 25: c.PRange = toInteger<qint16>(requireNumber(value)); break;
-    default: ChannelFields::Write(c, Types, value); break;
+    case 18: c.Ratio = float(RequireNumber(value)); break;
+    case 25: c.PRange = ToInteger<qint16>(RequireNumber(value)); break;
+    default: ChannelFields::Set(c, Types, value); break;
     }
 }

@@ -1,7 +1,7 @@
 // Decoding of one history block of the memory image: header A, header B with its H2 and text
 // blocks, and the result records of one calibration or bump test.
 #include "common/modValueCode.h"
-#include "logs/ChannelFields.h"
+#include "logs/TrendHeaderFill.h"
 #include "logs/LogHeaders.h"
 #include "logs/history/clsHistory.h"
 
@@ -54,7 +54,7 @@ bool clsHistory::SetHeaderA(const QByteArray& vData, qint16& st)
     m_stationId = h.StationID;
     m_serialNo = h.SerialNo;
     for (const LogHeaders::HeaderChannel& b : h.Channels)
-        ChannelFields::FromHeaderA(m_channels[b.Channel], b);
+        TrendHeaderFill::Channel(m_channels[b.Channel], b);
     if (h.Sampling >= 0)
         m_sampling = h.Sampling;
     m_dates = h.Dates;
@@ -69,9 +69,22 @@ bool clsHistory::SetHeaderB(const QByteArray& vData, qint16& st)
     if (!LogHeaders::ReadHeaderB(vData, st, m_logNo, h, LogHeaders::HeaderBKind::History))
         return false;
     for (const LogHeaders::AlarmPointBlock& b : h.Blocks)
-        ChannelFields::FromAlarmPoints(m_channels[b.Channel], b);
-    if (h.H2)
-        ChannelFields::FromH2Block(m_channels[H2GasSlot], *h.H2, m_h2Full, m_h2Desit, m_h2Point, m_h2Unit);
+        TrendHeaderFill::AlarmPoints(m_channels[b.Channel], b);
+    if (h.H2) {
+        const TrendHeaderFill::H2Values h2 = TrendHeaderFill::H2(*h.H2);
+        m_h2Full = h2.Full;
+        m_h2Desit = h2.Desit;
+        m_h2Point = h2.Point;
+        m_h2Unit = h2.Unit;
+        // The combined channel's second range is its own main range.
+        ChannelInfo& c = m_channels[H2GasSlot];
+        c.Name = QStringLiteral("H2_CO-H2");
+        c.Full = c.Full_l = m_h2Full;
+        c.Desit = c.Desit_l = m_h2Desit;
+        c.Point = c.Point_l = m_h2Point;
+        c.Unit = c.Unit_l = m_h2Unit;
+        c.Enable = true;
+    }
     if (h.Text)
         m_headerBText = *h.Text;
     return true;

@@ -5,13 +5,13 @@
 #include "common/modGasCommon.h"
 #include "common/modHelpers.h"
 #include "logs/HeadRowReader.h"
-#include "logs/RecordValues.h"
+#include "logs/LogValueConvert.h"
 #include "logs/RowValues.h"
 #include "logs/history/clsHistory.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 
-using namespace RecordValues;
+using namespace LogValue;
 
 namespace {
 
@@ -75,7 +75,7 @@ void clsHistory::reloadEntries(Database& db, bool calibration)
         e.Dates = dates.typeId() == QMetaType::QDateTime ? dates.toDateTime() : QDateTime::currentDateTime();
         const QVariant seqNo = r.value(QStringLiteral("SeqNo"));
         for (int g = 0; g < CalibrationGases; ++g)
-            e.Gas[g].RealSeqNo = seqNo.isValid() ? toInteger<qint32>(seqNo.toDouble()) : -1;
+            e.Gas[g].RealSeqNo = seqNo.isValid() ? ToInteger<qint32>(seqNo.toDouble()) : -1;
         const qint16 lunchBreak = r.integer16(QStringLiteral("LunchBreak"), 0);
         for (int g = 0; g < gases; ++g) {
             HistoryGas& s = e.Gas[g];

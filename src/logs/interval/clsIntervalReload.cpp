@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QtEndian>
 #include <array>
 
 #include "common/RoundHalfEven.h"
@@ -15,6 +14,7 @@
 #include "common/modTrendFile.h"
 #include "logs/HeadRowReader.h"
 #include "logs/RowValues.h"
+#include "logs/TrendFileReader.h"
 #include "logs/interval/clsInterval.h"
 #include "platform/CodePage.h"
 #include "platform/Database.h"
@@ -26,12 +26,7 @@ namespace {
 
 constexpr qint32 CondensedAbove = 54000;
 
-struct TrendRecord
-{
-    QDateTime Time;
-    std::array<float, IntervalStoredChannels> Values{};
-    qint16 Flags = 0;
-};
+using TrendRecord = TrendFileReader::Record;
 
 // The general date-and-time text (short date, time with its seconds); the date alone at midnight.
 QString generalDate(const QDateTime& dt)
@@ -82,10 +77,11 @@ void clsInterval::reloadSamples()
         m_dataCount = m_valueCount = 0;
         return;
     }
-    QFile file(TrendFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        throw VbError(file.exists() ? VbError::PathFileAccessError : VbError::FileNotFound, file.errorString());
-    const qint64 n = qint64(roundHalfEven(double(file.size()) / double(TrendFile::RecordSize)));
+    TrendFileReader file;
+    if (!file.Open(TrendFilePath()))
+        throw VbError(QFileInfo::exists(TrendFilePath()) ? VbError::PathFileAccessError : VbError::FileNotFound,
+                      file.errorString());
+    const qint64 n = file.Count();
     m_dataCount = m_valueCount = qint32(n);
 
     const bool condensed = gMain().CondensedView;
@@ -104,28 +100,10 @@ void clsInterval::reloadSamples()
         ++kept;
     };
 
-    constexpr qint64 Chunk = 4096;
-    QByteArray buf;
-    qint64 bufFirst = 0;
-    for (qint64 j = 0; j < n; ++j) {
-        if (j - bufFirst >= buf.size() / TrendFile::RecordSize) {
-            bufFirst = j;
-            buf = file.read(Chunk * TrendFile::RecordSize);
-            // A short last record reads as zeros.
-            const qint64 whole = std::min<qint64>(Chunk, n - j) * TrendFile::RecordSize;
-            if (buf.size() < whole)
-                buf.append(QByteArray(whole - buf.size(), '\0'));
-        }
-        const char* rec = buf.constData() + (j - bufFirst) * TrendFile::RecordSize;
-        TrendRecord r;
-        r.Time = VbDate::FromDayNumber(qFromLittleEndian<double>(rec));
-        r.Flags = qFromLittleEndian<qint16>(rec + 40);
+    TrendRecord r;
+    for (qint64 j = 0; file.Next(r); ++j) {
         for (int c = 0; c < IntervalStoredChannels; ++c) {
-            float v = qFromLittleEndian<float>(rec + 8 + 4 * c);
-            if (v == TrendFile::Unwritten)
-                v = TrendFile::NoData;
-            else if (v == TrendFile::TrueZero)
-                v = 0.0f;
+            float& v = r.Values[c];
             const ChannelInfo& ch = m_channels[c];
             const bool mainRange = (r.Flags & (1 << c)) == 0;
             if (mainRange && ch.Unit != ch.Unit_l && v != -10253.0f && v != -10254.0f && v != -10000.0f
@@ -133,7 +111,6 @@ void clsInterval::reloadSamples()
                 v = ConvertUnit(v, ch.Unit, qint32(roundHalfEven(ch.Ratio)), ch.Unit_l);
                 v = float(roundHalfEven(double(v / ch.Desit_l))) * ch.Desit_l;
             }
-            r.Values[c] = v;
         }
 
         bool keep = true;

@@ -5,11 +5,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
-#include "common/modMain.h"
-#include "common/modSchema.h"
-#include "instrument/clsInstrument.h"
+#include "BenchFolder.h"
 #include "logs/history/clsHistorys.h"
 #include "platform/Database.h"
 #include "support/HistoryImageBuilder.h"
@@ -82,27 +79,26 @@ QString storedDatabase(const QString& folder)
     return path;
 }
 
-struct Folder
+// The folder of a download whose data base holds the stored history already.
+struct Folder : BenchFolder
 {
-    Folder()
+    Folder() : BenchFolder(fullArea())
     {
-        resetMainGlobals();
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        QFile::copy(template_(), gMain().DataBasePath);
-        image.save(dir.filePath("QV4820.DAT"));
-        instrument.setRomNumber(4821);
+        QFile::remove(gMain().DataBasePath);
+        QFile::copy(storedTemplate(), gMain().DataBasePath);
     }
-    static const QString& template_()
+    static const QString& storedTemplate()
     {
         static QTemporaryDir templateDir;
         static const QString path = storedDatabase(templateDir.path());
         return path;
     }
+    // As the loader stores the history: HistoryUpdate for each record.
     int download()
     {
         clsHistorys logs;
         logs.setModelName("QV-4820");
-        logs.ReadBinaryLog(dir.filePath("QV4820.DAT"));
+        logs.ReadBinaryLog(imagePath());
         for (qint32 i = 1; i <= logs.Count(); ++i) {
             auto r = logs.Item(i);
             r->setInstrument(&instrument);
@@ -110,9 +106,6 @@ struct Folder
         }
         return logs.Count();
     }
-    QTemporaryDir dir;
-    ImageBuilder image = fullArea();
-    clsInstrument instrument;
 };
 
 void BM_HistoryFirstDownload(benchmark::State& state)
@@ -121,7 +114,8 @@ void BM_HistoryFirstDownload(benchmark::State& state)
         state.PauseTiming();
         auto folder = std::make_unique<Folder>();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(folder->download());
+        if (folder->download() != BlockCount)
+            state.SkipWithError("not every block was read");
         state.PauseTiming();
         folder.reset();
         state.ResumeTiming();

@@ -185,25 +185,10 @@ void Database::requireOpen() const
         throw VbError(VbError::ObjectNotSet);
 }
 
-QSqlQuery& Database::run(const QString& sql, const QVariantList& values)
+namespace {
+
+void bindAndRun(QSqlQuery& q, const QString& sql, const QVariantList& values)
 {
-    requireOpen();
-    if (!m_statements)
-        m_statements = std::make_shared<Statements>();
-    auto& cache = m_statements->ByText;
-    auto it = cache.find(sql);
-    if (it == cache.end() || it->second.Values != values.size()) {
-        if (it != cache.end())
-            cache.erase(it);
-        if (cache.size() >= MaxStatements)
-            cache.clear();
-        QSqlQuery q(QSqlDatabase::database(m_connection, false));
-        q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            throw DbError(DbError::EngineError, errorText(q.lastError()), sql);
-        it = cache.emplace(sql, Statements::Entry{std::move(q), values.size()}).first;
-    }
-    QSqlQuery& q = it->second.Query;
     for (const QVariant& v : values)
         q.addBindValue(toBound(v));
     if (!q.exec()) {
@@ -211,12 +196,58 @@ QSqlQuery& Database::run(const QString& sql, const QVariantList& values)
         q.finish();
         throw DbError(DbError::EngineError, text, sql);
     }
+}
+
+// Qt keeps the columns of a query from its first run, so a kept query must not change its columns
+// when a table changes: statements without rows, and queries that name their columns, are kept.
+bool keepable(const QString& sql)
+{
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* verb : {"INSERT", "UPDATE", "DELETE"})
+        if (text.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
+            return true;
+    return text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) && !text.contains(u'*');
+}
+
+} // namespace
+
+QSqlQuery Database::prepared(const QString& sql) const
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DbError(DbError::EngineError, errorText(q.lastError()), sql);
     return q;
+}
+
+QSqlQuery& Database::statement(const QString& sql, const QVariantList& values, QSqlQuery& single)
+{
+    requireOpen();
+    QSqlQuery* q = &single;
+    if (keepable(sql)) {
+        if (!m_statements)
+            m_statements = std::make_shared<Statements>();
+        auto& cache = m_statements->ByText;
+        auto it = cache.find(sql);
+        if (it == cache.end() || it->second.Values != values.size()) {
+            if (it != cache.end())
+                cache.erase(it);
+            if (cache.size() >= MaxStatements)
+                cache.clear();
+            it = cache.emplace(sql, Statements::Entry{prepared(sql), values.size()}).first;
+        }
+        q = &it->second.Query;
+    } else {
+        single = prepared(sql);
+    }
+    bindAndRun(*q, sql, values);
+    return *q;
 }
 
 int Database::Execute(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery& q = run(sql, values);
+    QSqlQuery single;
+    QSqlQuery& q = statement(sql, values, single);
     const int changed = q.numRowsAffected();
     // A statement left running would hold its lock and block the commit.
     q.finish();
@@ -225,7 +256,8 @@ int Database::Execute(const QString& sql, const QVariantList& values)
 
 Recordset Database::OpenRecordset(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery& q = run(sql, values);
+    QSqlQuery single;
+    QSqlQuery& q = statement(sql, values, single);
     const QSqlRecord rec = q.record();
     QStringList names;
     names.reserve(rec.count());

@@ -52,7 +52,9 @@ public:
 
 private:
     struct Statements;
-    QSqlQuery& run(const QString& sql, const QVariantList& values);
+    QSqlQuery prepared(const QString& sql) const;
+    // Runs a statement: the kept one of its text, or a new one in `single`.
+    QSqlQuery& statement(const QString& sql, const QVariantList& values, QSqlQuery& single);
     void openConnection(const QString& path);
     void requireOpen() const;
 

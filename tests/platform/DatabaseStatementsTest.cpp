@@ -1,6 +1,6 @@
-// A connection reuses the prepared statement of a text it ran before: each run binds its own values,
-// a finished statement blocks neither a commit nor another connection, and a failure leaves the
-// statement usable.
+// A connection reuses the prepared insert, update or delete of a text it ran before: each run binds
+// its own values, a finished statement blocks neither a commit nor another connection, a failure
+// leaves the statement usable, and a changed table is seen by every later query.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -58,6 +58,26 @@ TEST_F(DatabaseStatements, AFailedRunLeavesTheStatementUsable)
     EXPECT_EQ(db.OpenRecordset("Select * From T;").RecordCount(), 2);
     db.Close();
     EXPECT_EQ(ErrorNumber([&] { db.Execute(insert, {4, "c"}); }), 91);
+}
+
+TEST_F(DatabaseStatements, AStatementSeesAColumnAddedAfterItsFirstRun)
+{
+    Database db(path);
+    const QString insert = "Insert Into T(SeqNo, Name) Values (?,?);";
+    db.Execute(insert, {1, "a"});
+    EXPECT_EQ(db.OpenRecordset("Select * From T;").FieldCount(), 2);
+    const QString named = "Select SeqNo, Name From T Where SeqNo=?;";
+    EXPECT_EQ(db.OpenRecordset(named, {1}).Fields("Name").toString(), "a");
+    db.Execute("Alter Table T Add Column Extra INTEGER;");
+    db.Execute(insert, {2, "b"});
+    db.Execute("Update T Set Extra = 7 Where SeqNo = ?;", {1});
+    Recordset rs = db.OpenRecordset("Select * From T;");
+    ASSERT_EQ(rs.FieldCount(), 3);
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.Fields("Extra").toInt(), 7);
+    Recordset again = db.OpenRecordset(named, {2});
+    EXPECT_EQ(again.FieldCount(), 2);
+    EXPECT_EQ(again.Fields("Name").toString(), "b");
 }
 
 } // namespace

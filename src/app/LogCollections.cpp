@@ -1,6 +1,7 @@
 #include "app/LogCollections.h"
 
 #include "logs/alarm/clsAlarms.h"
+#include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
 
 namespace LogCollections {
@@ -23,7 +24,13 @@ std::unique_ptr<LogCollection> AlarmTrends()
 }
 std::unique_ptr<LogCollection> AlarmEvents() { return nullptr; }
 std::unique_ptr<LogCollection> TroubleEvents() { return nullptr; }
-std::unique_ptr<LogCollection> CalibrationHistory() { return nullptr; }
+std::unique_ptr<LogCollection> CalibrationHistory()
+{
+    return makeLogCollection<clsHistorys>([](clsHistory& log) {
+        log.HistoryUpdate();
+        return log.Error() == 0;
+    });
+}
 std::unique_ptr<LogCollection> PowerEvents() { return nullptr; }
 std::unique_ptr<LogCollection> SettingEvents() { return nullptr; }
 

@@ -181,8 +181,20 @@ TEST_F(DownloadOnSim, CompleteDownloadStoresTheDefaultImagesLogs)
     EXPECT_EQ(count(2), 3);
     EXPECT_EQ(count(1), 2);
     EXPECT_EQ(count(9), 1);
+    // The calibration history loader stores silently: no message and no log line of its own.
+    EXPECT_EQ(count(3), 1);
+    EXPECT_EQ(count(10), 1);
+    EXPECT_EQ(db.OpenRecordset("Select * From cHistory;").RecordCount(), 2);
+    EXPECT_EQ(db.OpenRecordset("Select * From Bump;").RecordCount(), 1);
+    const QRegularExpression history("Calibration|History|Bump", QRegularExpression::CaseInsensitiveOption);
+    for (const QString& l : lines)
+        EXPECT_FALSE(l.contains(history)) << l.toStdString();
+    for (const QString& l : serialLog())
+        EXPECT_FALSE(l.contains(history)) << l.toStdString();
 
     // A second download stores nothing twice.
     w->cmdDown[0]->click();
-    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), 6);
+    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), 8);
+    EXPECT_EQ(db.OpenRecordset("Select * From cHistory;").RecordCount(), 2);
+    EXPECT_EQ(db.OpenRecordset("Select * From Bump;").RecordCount(), 1);
 }

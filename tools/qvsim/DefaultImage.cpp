@@ -10,6 +10,7 @@ using AddLogs = void (*)(ImageBuilder&);
 const AddLogs LogKinds[] = {
     addIntervalLogs,
     addAlarmTrendLogs,
+    addHistoryLogs,
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "logs/LogHeaders.h"
 
+#include <QLocale>
 #include <cmath>
 
 #include "common/modBinaryDump.h"
@@ -92,6 +93,18 @@ int AlarmPointChannel(quint8 code)
     if (code >= 0x52 && code <= 0x57)
         return code - 0x52;
     return -1;
+}
+
+QString MonthFolder(const QDateTime& start)
+{
+    QChar separator = QLatin1Char('/');
+    for (const QChar c : QLocale::system().dateFormat(QLocale::ShortFormat)) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.')) {
+            separator = c;
+            break;
+        }
+    }
+    return start.toString(QStringLiteral("MM")) + separator + start.toString(QStringLiteral("yy"));
 }
 
 void PointUnit(quint8 dat, qint16& pt, QString& unit)

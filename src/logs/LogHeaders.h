@@ -32,6 +32,10 @@ bool IsHeaderBType(quint8 type);
 // The channel of an alarm-point block code, or -1.
 int AlarmPointChannel(quint8 code);
 
+// The month folder of a log ("mm/yy") with the date separator of the user's short date format ("/"
+// when that format has none).
+QString MonthFolder(const QDateTime& start);
+
 // A point-unit byte: decimal places in the low nibble, unit code in the high nibble.
 void PointUnit(quint8 dat, qint16& pt, QString& unit);
 

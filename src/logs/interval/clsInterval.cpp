@@ -1,89 +1,16 @@
 #include "logs/interval/clsInterval.h"
 
-#include <QLocale>
 #include <limits>
 
-#include "common/RoundHalfEven.h"
 #include "common/modHelpers.h"
 #include "common/modMain.h"
+#include "logs/RecordValues.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
 
+using namespace RecordValues;
+
 namespace {
-
-// A number, a boolean (True is -1) or a text that reads as a number in the user's or the C locale.
-bool numberOf(const QVariant& v, double& out)
-{
-    if (!v.isValid() || v.isNull())
-        return false;
-    switch (v.typeId()) {
-    case QMetaType::Bool: out = v.toBool() ? -1.0 : 0.0; return true;
-    case QMetaType::QString: {
-        const QString t = v.toString().trimmed();
-        bool ok = false;
-        out = QLocale::system().toDouble(t, &ok);
-        if (!ok)
-            out = t.toDouble(&ok);
-        return ok;
-    }
-    case QMetaType::QDateTime:
-    case QMetaType::QDate: return false;
-    default: {
-        bool ok = false;
-        out = v.toDouble(&ok);
-        return ok;
-    }
-    }
-}
-
-bool dateOf(const QVariant& v, QDateTime& out)
-{
-    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) {
-        out = v.toDateTime();
-        return out.isValid();
-    }
-    if (v.typeId() != QMetaType::QString)
-        return false;
-    const QString t = v.toString().trimmed();
-    for (const char* f : {"yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"}) {
-        out = QDateTime::fromString(t, QString::fromLatin1(f));
-        if (out.isValid())
-            return true;
-    }
-    out = QLocale::system().toDateTime(t, QLocale::ShortFormat);
-    return out.isValid();
-}
-
-double requireNumber(const QVariant& v)
-{
-    double d = 0;
-    if (!numberOf(v, d))
-        throw VbError(VbError::TypeMismatch);
-    return d;
-}
-
-template <typename Int>
-Int toInteger(double d)
-{
-    const double r = roundHalfEven(d);
-    if (!(r >= double(std::numeric_limits<Int>::min()) && r <= double(std::numeric_limits<Int>::max())))
-        throw VbError(VbError::Overflow);
-    return static_cast<Int>(r);
-}
-
-bool toFlag(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool();
-    if (v.typeId() == QMetaType::QString) {
-        const QString t = v.toString().trimmed();
-        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    return requireNumber(v) != 0.0;
-}
 
 void requireChannel(qint16 GasNo)
 {

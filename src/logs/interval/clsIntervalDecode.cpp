@@ -1,7 +1,6 @@
 // Decoding of one interval trend log from the memory image: its two headers, its data records and
 // its trailer.
 #include <QDir>
-#include <QLocale>
 #include <cmath>
 
 #include "common/modBinaryDump.h"
@@ -60,15 +59,6 @@ double fastDayNumber(qint64 seconds)
     if (seconds < 0)
         return dayNumber(seconds);
     return double(seconds / SecsPerDay) + double(seconds % SecsPerDay) / double(SecsPerDay);
-}
-
-// Date separator of the user's short date format ("/" when that format has none).
-QChar dateSeparator()
-{
-    for (const QChar c : QLocale::system().dateFormat(QLocale::ShortFormat))
-        if (c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.'))
-            return c;
-    return QLatin1Char('/');
 }
 
 // Channel of a data record's channel code: 10 is the temperature, 9 the H2 block.
@@ -150,7 +140,7 @@ bool clsInterval::completeHeaderA()
     if (!gMain().DebugMode && !acceptedInterval(m_interval, m_sampling))
         return false;
     m_names = QStringLiteral("iv") + m_dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + m_serialNo;
-    m_folderId = m_dates.toString(QStringLiteral("MM")) + dateSeparator() + m_dates.toString(QStringLiteral("yy"));
+    m_folderId = LogHeaders::MonthFolder(m_dates);
     m_last = VbDate::EmptyDate();
 
     // Without a trend root nothing may be written anywhere.

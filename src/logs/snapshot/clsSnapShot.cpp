@@ -1,0 +1,309 @@
+#include "logs/snapshot/clsSnapShot.h"
+
+#include <algorithm>
+
+#include "common/modHelpers.h"
+#include "common/modMain.h"
+#include "logs/RecordValues.h"
+#include "platform/VbDate.h"
+#include "platform/VbError.h"
+
+using namespace RecordValues;
+
+namespace {
+
+void requireChannel(qint16 GasNo)
+{
+    if (GasNo < 0 || GasNo >= SnapShotChannels)
+        throw VbError(VbError::SubscriptOutOfRange);
+}
+
+// A channel as a new record holds it: every field zero or empty.
+ChannelInfo zeroChannel()
+{
+    ChannelInfo c;
+    c.Full = c.Desit = c.Avr = c.Max = c.Min = 0;
+    c.Point = c.Point_l = c.Port = c.PRange = c.Combi = 0;
+    c.MaxDate = c.MinDate = VbDate::Zero();
+    c.Warning = c.Alarm = c.AlarmH = c.Stel = c.Twa = 0;
+    c.Ratio = c.Full_l = c.Desit_l = c.LowerLimit = 0;
+    return c;
+}
+
+} // namespace
+
+clsSnapShot::clsSnapShot() : m_rows(size_t(SnapShotRowCount))
+{
+    m_dates = m_last = m_periodStart = m_periodEnd = m_baseDate = VbDate::Zero();
+    m_channels.fill(zeroChannel());
+    for (SnapShotRow& r : m_rows)
+        r.GasDate = VbDate::Zero();
+    ClearDatas();
+}
+
+QVariant clsSnapShot::Null()
+{
+    return QVariant::fromValue(nullptr);
+}
+
+void clsSnapShot::setSnapCount(qint32 v)
+{
+    m_snapCount = toInteger<qint16>(v);
+}
+
+void clsSnapShot::ClearDatas()
+{
+    m_error = false;
+    m_duplicate = false;
+    m_key.clear();
+    m_seqNo = 0;
+    m_names.clear();
+    m_dates = VbDate::EmptyDate();
+    m_last = VbDate::EmptyDate();
+    m_serialNo = DispText(QString(), DispSerialNo);
+    m_stationId = DispText(QString(), DispStationId);
+    m_userId = DispText(QString(), DispUserId);
+    m_folderId.clear();
+    m_interval = 0;
+    m_sampling = 0;
+    m_lunchBreak = 0;
+    for (int c = 0; c < SnapShotGasChannels; ++c) {
+        // Range flags, position bytes, lower limits and ports are only set by decoding or reloading.
+        ChannelInfo& ch = m_channels[c];
+        const ChannelInfo kept = ch;
+        ch = ChannelInfo{};
+        ch.Desit = 0;
+        ch.Desit_l = 0;
+        ch.Unit_l = QStringLiteral("-10000");
+        ch.MaxDate = ch.MinDate = VbDate::EmptyDate();
+        ch.LoFlag = kept.LoFlag;
+        ch.Pos = kept.Pos;
+        ch.LowerLimit = kept.LowerLimit;
+        ch.Port = kept.Port;
+        ch.PRange = kept.PRange;
+        ch.Combi = kept.Combi;
+    }
+    const qint32 last = std::min<qint32>(std::max<qint32>(m_snapCount, 0), SnapShotRowCount - 1);
+    for (qint32 i = 0; i <= last; ++i) {
+        SnapShotRow& r = m_rows[size_t(i)];
+        r.SeqNo = 0;
+        r.GasDate = VbDate::EmptyDate();
+        r.StationID.clear();
+        r.UserID.clear();
+        r.LunchBreak = 0;
+        r.LoFlag = 0;
+        for (int c = 0; c < SnapShotGasChannels; ++c)
+            r.GasValue[c] = r.GasEvent[c] = r.MGasValue[c] = -10000.0f;
+    }
+    m_snapCount = 0;
+    m_dbPath = gMain().DataBasePath;
+}
+
+QVariant clsSnapShot::GasBaseInfo(qint32 Types) const
+{
+    switch (Types) {
+    case 0: return m_names;
+    case 1: return m_logNo;
+    case 2: return m_dates;
+    case 3: return m_last;
+    case 4: return m_periodStart;
+    case 5: return m_periodEnd;
+    case 6: return DispText(m_userId, DispUserId);
+    case 7: return DispText(m_stationId, DispStationId);
+    case 8: return DispText(m_serialNo, DispSerialNo);
+    case 9: return m_folderId;
+    case 10: return m_interval;
+    case 11: return QVariant::fromValue(m_sampling);
+    case 13: return QVariant::fromValue(m_lunchBreak);
+    default: return Null();
+    }
+}
+
+void clsSnapShot::setGasBaseInfo(qint32 Types, const QVariant& value)
+{
+    double d = 0;
+    QDateTime dt;
+    switch (Types) {
+    case 0: m_names = value.toString(); break;
+    case 9: m_folderId = value.toString(); break;
+    case 1: m_logNo = toInteger<qint16>(requireNumber(value)); break;
+    case 2:
+        if (dateOf(value, dt))
+            m_dates = dt;
+        break;
+    case 4:
+        if (dateOf(value, dt))
+            m_periodStart = dt;
+        break;
+    case 5:
+        if (dateOf(value, dt))
+            m_periodEnd = dt;
+        break;
+    case 6: m_userId = DispText(value.toString(), DispUserId); break;
+    case 7: m_stationId = DispText(value.toString(), DispStationId); break;
+    case 8: m_serialNo = DispText(value.toString(), DispSerialNo); break;
+    case 10:
+        if (numberOf(value, d))
+            m_interval = toInteger<qint32>(d);
+        break;
+    case 11:
+        if (numberOf(value, d))
+            m_sampling = toInteger<qint16>(d);
+        break;
+    case 13:
+        if (numberOf(value, d))
+            m_lunchBreak = toInteger<qint16>(d);
+        break;
+    default: break;
+    }
+}
+
+QVariant clsSnapShot::GasListInfo(qint16 GasNo, qint32 Types) const
+{
+    if (GasNo < 0 || GasNo >= SnapShotStoredChannels)
+        return {};
+    const ChannelInfo& c = m_channels[GasNo];
+    switch (Types) {
+    case 0: return c.Name;
+    case 1: return c.Full;
+    case 2: return c.Desit;
+    case 3: return QVariant::fromValue(c.Point);
+    case 4: return c.Unit;
+    case 5: return c.Avr;
+    case 6: return c.Max;
+    case 7: return c.Min;
+    case 8: return c.MaxDate;
+    case 9: return c.MinDate;
+    case 10: return c.Enable;
+    case 11: return c.Warning;
+    case 12: return c.Alarm;
+    case 13: return c.AlarmH;
+    case 14: return c.Stel;
+    case 15: return c.Twa;
+    case 17: return QVariant::fromValue(c.LoFlag);
+    case 18: return c.Ratio;
+    case 19: return c.Full_l;
+    case 20: return c.Desit_l;
+    case 21: return QVariant::fromValue(c.Point_l);
+    case 22: return c.Unit_l;
+    case 24: return QVariant::fromValue(c.Pos);
+    case 26: return c.LowerLimit;
+    default: return Null();
+    }
+}
+
+void clsSnapShot::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& value)
+{
+    if (GasNo < 0 || GasNo >= SnapShotStoredChannels)
+        return;
+    ChannelInfo& c = m_channels[GasNo];
+    double d = 0;
+    QDateTime dt;
+    auto guarded = [&](float& field) {
+        if (numberOf(value, d))
+            field = float(d);
+    };
+    switch (Types) {
+    case 0: c.Name = value.toString(); break;
+    case 4: c.Unit = value.toString(); break;
+    case 22: c.Unit_l = value.toString(); break;
+    case 1: guarded(c.Full); break;
+    case 2: guarded(c.Desit); break;
+    case 5: guarded(c.Avr); break;
+    case 6: guarded(c.Max); break;
+    case 7: guarded(c.Min); break;
+    case 11: guarded(c.Warning); break;
+    case 12: guarded(c.Alarm); break;
+    case 13: guarded(c.AlarmH); break;
+    case 14: guarded(c.Stel); break;
+    case 15: guarded(c.Twa); break;
+    case 3:
+        if (numberOf(value, d))
+            c.Point = toInteger<qint16>(d);
+        break;
+    case 8:
+        if (dateOf(value, dt))
+            c.MaxDate = dt;
+        break;
+    case 9:
+        if (dateOf(value, dt))
+            c.MinDate = dt;
+        break;
+    case 10: c.Enable = toFlag(value); break;
+    case 17: c.LoFlag = toInteger<qint16>(requireNumber(value)); break;
+    case 21: c.Point_l = toInteger<qint16>(requireNumber(value)); break;
+    case 24: c.Pos = toInteger<qint16>(requireNumber(value)); break;
+    case 18: c.Ratio = float(requireNumber(value)); break;
+    case 19: c.Full_l = float(requireNumber(value)); break;
+    case 20: c.Desit_l = float(requireNumber(value)); break;
+    case 26: c.LowerLimit = ValLocale(value); break;
+    default: break;
+    }
+}
+
+const SnapShotRow& clsSnapShot::row(qint32 Index) const
+{
+    if (Index < 0 || Index >= SnapShotRowCount)
+        throw VbError(VbError::SubscriptOutOfRange);
+    return m_rows[size_t(Index)];
+}
+
+SnapShotRow& clsSnapShot::row(qint32 Index)
+{
+    if (Index < 0 || Index >= SnapShotRowCount)
+        throw VbError(VbError::SubscriptOutOfRange);
+    return m_rows[size_t(Index)];
+}
+
+QVariant clsSnapShot::GasEvent(qint16 GasNo, qint32 Index) const
+{
+    const SnapShotRow& r = row(Index);
+    requireChannel(GasNo);
+    return r.GasEvent[GasNo];
+}
+
+void clsSnapShot::setGasEvent(qint16 GasNo, qint32 Index, const QVariant& v)
+{
+    SnapShotRow& r = row(Index);
+    requireChannel(GasNo);
+    r.GasEvent[GasNo] = float(requireNumber(v));
+}
+
+qint16 clsSnapShot::LunchBreak(qint32 Index) const
+{
+    return toInteger<qint16>(row(Index).LunchBreak);
+}
+
+QString clsSnapShot::StationID(qint32 Index) const
+{
+    return row(Index).StationID;
+}
+
+QString clsSnapShot::UserID(qint32 Index) const
+{
+    return row(Index).UserID;
+}
+
+QDateTime clsSnapShot::GasDate(qint32 Index) const
+{
+    return row(Index).GasDate;
+}
+
+float clsSnapShot::GasValue(qint16 GasNo, qint32 Index) const
+{
+    const SnapShotRow& r = row(Index);
+    requireChannel(GasNo);
+    return r.GasValue[GasNo];
+}
+
+float clsSnapShot::MGasValue(qint16 GasNo, qint32 Index) const
+{
+    const SnapShotRow& r = row(Index);
+    requireChannel(GasNo);
+    return r.MGasValue[GasNo];
+}
+
+qint16 clsSnapShot::LoFlag(qint32 Index) const
+{
+    return row(Index).LoFlag;
+}

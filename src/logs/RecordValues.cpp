@@ -4,7 +4,7 @@
 
 namespace RecordValues {
 
-bool numberOf(const QVariant& v, double& out)
+bool NumberOf(const QVariant& v, double& out)
 {
     if (!v.isValid() || v.isNull())
         return false;
@@ -28,7 +28,7 @@ bool numberOf(const QVariant& v, double& out)
     }
 }
 
-bool dateOf(const QVariant& v, QDateTime& out)
+bool DateOf(const QVariant& v, QDateTime& out)
 {
     if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) {
         out = v.toDateTime();
@@ -46,15 +46,15 @@ bool dateOf(const QVariant& v, QDateTime& out)
     return out.isValid();
 }
 
-double requireNumber(const QVariant& v)
+double RequireNumber(const QVariant& v)
 {
     double d = 0;
-    if (!numberOf(v, d))
+    if (!NumberOf(v, d))
         throw VbError(VbError::TypeMismatch);
     return d;
 }
 
-bool toFlag(const QVariant& v)
+bool ToFlag(const QVariant& v)
 {
     if (v.typeId() == QMetaType::Bool)
         return v.toBool();
@@ -65,7 +65,7 @@ bool toFlag(const QVariant& v)
         if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
             return false;
     }
-    return requireNumber(v) != 0.0;
+    return RequireNumber(v) != 0.0;
 }
 
 } // namespace RecordValues

@@ -105,44 +105,44 @@ void clsInterval::setGasBaseInfo(qint32 Types, const QVariant& value)
     switch (Types) {
     case 0: m_names = value.toString(); break;
     case 9: m_folderId = value.toString(); break;
-    case 1: m_logNo = toInteger<qint16>(requireNumber(value)); break;
+    case 1: m_logNo = ToInteger<qint16>(RequireNumber(value)); break;
     case 2:
-        if (dateOf(value, dt))
+        if (DateOf(value, dt))
             m_dates = dt;
         break;
     case 6: m_userId = DispText(value.toString(), DispUserId); break;
     case 7: m_stationId = DispText(value.toString(), DispStationId); break;
     case 8: m_serialNo = DispText(value.toString(), DispSerialNo); break;
     case 10:
-        if (numberOf(value, d))
-            m_interval = toInteger<qint32>(d);
+        if (NumberOf(value, d))
+            m_interval = ToInteger<qint32>(d);
         break;
     case 12:
-        if (numberOf(value, d))
-            m_dcount = toInteger<qint32>(d);
+        if (NumberOf(value, d))
+            m_dcount = ToInteger<qint32>(d);
         break;
     case 11:
-        if (numberOf(value, d))
-            m_sampling = toInteger<qint16>(toInteger<qint32>(d));
+        if (NumberOf(value, d))
+            m_sampling = ToInteger<qint16>(ToInteger<qint32>(d));
         break;
     case 13:
-        if (numberOf(value, d))
-            m_lunchBreak = toInteger<qint16>(toInteger<qint32>(d));
+        if (NumberOf(value, d))
+            m_lunchBreak = ToInteger<qint16>(ToInteger<qint32>(d));
         break;
     case 14:
-        if (numberOf(value, d))
+        if (NumberOf(value, d))
             m_h2Full = float(d);
         break;
     case 15:
-        if (numberOf(value, d))
+        if (NumberOf(value, d))
             m_h2Desit = float(d);
         break;
     case 16:
-        if (numberOf(value, d))
-            m_h2Point = toInteger<qint16>(d);
+        if (NumberOf(value, d))
+            m_h2Point = ToInteger<qint16>(d);
         break;
     case 17:
-        if (numberOf(value, d))
+        if (NumberOf(value, d))
             m_h2Unit = value.toString();
         break;
     default: break;
@@ -192,7 +192,7 @@ void clsInterval::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& val
     double d = 0;
     QDateTime dt;
     auto guarded = [&](float& field) {
-        if (numberOf(value, d))
+        if (NumberOf(value, d))
             field = ValLocale(value);
     };
     switch (Types) {
@@ -210,26 +210,26 @@ void clsInterval::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& val
     case 14: guarded(c.Stel); break;
     case 15: guarded(c.Twa); break;
     case 3:
-        if (numberOf(value, d))
-            c.Point = toInteger<qint16>(toInteger<qint32>(d));
+        if (NumberOf(value, d))
+            c.Point = ToInteger<qint16>(ToInteger<qint32>(d));
         break;
     case 8:
-        if (dateOf(value, dt))
+        if (DateOf(value, dt))
             c.MaxDate = dt;
         break;
     case 9:
-        if (dateOf(value, dt))
+        if (DateOf(value, dt))
             c.MinDate = dt;
         break;
-    case 10: c.Enable = toFlag(value); break;
-    case 16: c.A1H = toFlag(value); break;
-    case 17: c.LoFlag = toInteger<qint16>(requireNumber(value)); break;
-    case 24: c.Pos = toInteger<qint16>(requireNumber(value)); break;
+    case 10: c.Enable = ToFlag(value); break;
+    case 16: c.A1H = ToFlag(value); break;
+    case 17: c.LoFlag = ToInteger<qint16>(RequireNumber(value)); break;
+    case 24: c.Pos = ToInteger<qint16>(RequireNumber(value)); break;
     case 18: c.Ratio = ValLocale(value); break;
     case 19: c.Full_l = ValLocale(value); break;
     case 20: c.Desit_l = ValLocale(value); break;
     case 26: c.LowerLimit = ValLocale(value); break;
-    case 21: c.Point_l = toInteger<qint16>(toInteger<qint32>(requireNumber(value))); break;
+    case 21: c.Point_l = ToInteger<qint16>(ToInteger<qint32>(RequireNumber(value))); break;
     default: break;
     }
 }
@@ -268,7 +268,7 @@ void clsInterval::setGasValue(qint16 GasNo, qint32 Index, const QVariant& v)
     if (!validRow(Index))
         return;
     requireChannel(GasNo);
-    sampleRow(Index).GasValue[GasNo] = float(requireNumber(v));
+    sampleRow(Index).GasValue[GasNo] = float(RequireNumber(v));
 }
 
 QDateTime clsInterval::StartTime(qint32 Index) const
@@ -311,7 +311,7 @@ void clsInterval::setGasEvent(qint16 GasNo, qint32 Index, const QVariant& v)
     if (!validEvent(Index))
         return;
     requireChannel(GasNo);
-    eventRow(Index).GasEvent[GasNo] = float(requireNumber(v));
+    eventRow(Index).GasEvent[GasNo] = float(RequireNumber(v));
 }
 
 QVariant clsInterval::ComEvent(qint32 Index) const

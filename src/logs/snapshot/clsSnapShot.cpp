@@ -48,7 +48,7 @@ QVariant clsSnapShot::Null()
 
 void clsSnapShot::setSnapCount(qint32 v)
 {
-    m_snapCount = toInteger<qint16>(v);
+    m_snapCount = ToInteger<qint16>(v);
 }
 
 void clsSnapShot::ClearDatas()
@@ -126,33 +126,33 @@ void clsSnapShot::setGasBaseInfo(qint32 Types, const QVariant& value)
     switch (Types) {
     case 0: m_names = value.toString(); break;
     case 9: m_folderId = value.toString(); break;
-    case 1: m_logNo = toInteger<qint16>(requireNumber(value)); break;
+    case 1: m_logNo = ToInteger<qint16>(RequireNumber(value)); break;
     case 2:
-        if (dateOf(value, dt))
+        if (DateOf(value, dt))
             m_dates = dt;
         break;
     case 4:
-        if (dateOf(value, dt))
+        if (DateOf(value, dt))
             m_periodStart = dt;
         break;
     case 5:
-        if (dateOf(value, dt))
+        if (DateOf(value, dt))
             m_periodEnd = dt;
         break;
     case 6: m_userId = DispText(value.toString(), DispUserId); break;
     case 7: m_stationId = DispText(value.toString(), DispStationId); break;
     case 8: m_serialNo = DispText(value.toString(), DispSerialNo); break;
     case 10:
-        if (numberOf(value, d))
-            m_interval = toInteger<qint32>(d);
+        if (NumberOf(value, d))
+            m_interval = ToInteger<qint32>(d);
         break;
     case 11:
-        if (numberOf(value, d))
-            m_sampling = toInteger<qint16>(d);
+        if (NumberOf(value, d))
+            m_sampling = ToInteger<qint16>(d);
         break;
     case 13:
-        if (numberOf(value, d))
-            m_lunchBreak = toInteger<qint16>(d);
+        if (NumberOf(value, d))
+            m_lunchBreak = ToInteger<qint16>(d);
         break;
     default: break;
     }
@@ -200,7 +200,7 @@ void clsSnapShot::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& val
     double d = 0;
     QDateTime dt;
     auto guarded = [&](float& field) {
-        if (numberOf(value, d))
+        if (NumberOf(value, d))
             field = float(d);
     };
     switch (Types) {
@@ -218,24 +218,24 @@ void clsSnapShot::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& val
     case 14: guarded(c.Stel); break;
     case 15: guarded(c.Twa); break;
     case 3:
-        if (numberOf(value, d))
-            c.Point = toInteger<qint16>(d);
+        if (NumberOf(value, d))
+            c.Point = ToInteger<qint16>(d);
         break;
     case 8:
-        if (dateOf(value, dt))
+        if (DateOf(value, dt))
             c.MaxDate = dt;
         break;
     case 9:
-        if (dateOf(value, dt))
+        if (DateOf(value, dt))
             c.MinDate = dt;
         break;
-    case 10: c.Enable = toFlag(value); break;
-    case 17: c.LoFlag = toInteger<qint16>(requireNumber(value)); break;
-    case 21: c.Point_l = toInteger<qint16>(requireNumber(value)); break;
-    case 24: c.Pos = toInteger<qint16>(requireNumber(value)); break;
-    case 18: c.Ratio = float(requireNumber(value)); break;
-    case 19: c.Full_l = float(requireNumber(value)); break;
-    case 20: c.Desit_l = float(requireNumber(value)); break;
+    case 10: c.Enable = ToFlag(value); break;
+    case 17: c.LoFlag = ToInteger<qint16>(RequireNumber(value)); break;
+    case 21: c.Point_l = ToInteger<qint16>(RequireNumber(value)); break;
+    case 24: c.Pos = ToInteger<qint16>(RequireNumber(value)); break;
+    case 18: c.Ratio = float(RequireNumber(value)); break;
+    case 19: c.Full_l = float(RequireNumber(value)); break;
+    case 20: c.Desit_l = float(RequireNumber(value)); break;
     case 26: c.LowerLimit = ValLocale(value); break;
     default: break;
     }
@@ -266,12 +266,12 @@ void clsSnapShot::setGasEvent(qint16 GasNo, qint32 Index, const QVariant& v)
 {
     SnapShotRow& r = row(Index);
     requireChannel(GasNo);
-    r.GasEvent[GasNo] = float(requireNumber(v));
+    r.GasEvent[GasNo] = float(RequireNumber(v));
 }
 
 qint16 clsSnapShot::LunchBreak(qint32 Index) const
 {
-    return toInteger<qint16>(row(Index).LunchBreak);
+    return ToInteger<qint16>(row(Index).LunchBreak);
 }
 
 QString clsSnapShot::StationID(qint32 Index) const

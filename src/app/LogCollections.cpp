@@ -1,6 +1,7 @@
 #include "app/LogCollections.h"
 
 #include "logs/interval/clsIntervals.h"
+#include "logs/snapshot/clsSnapShots.h"
 
 namespace LogCollections {
 
@@ -12,7 +13,14 @@ std::unique_ptr<LogCollection> IntervalTrends()
     });
 }
 
-std::unique_ptr<LogCollection> SnapShots() { return nullptr; }
+std::unique_ptr<LogCollection> SnapShots()
+{
+    return makeLogCollection<clsSnapShots>([](clsSnapShot& log) {
+        log.Update();
+        return !log.Error();
+    });
+}
+
 std::unique_ptr<LogCollection> AlarmTrends() { return nullptr; }
 std::unique_ptr<LogCollection> AlarmEvents() { return nullptr; }
 std::unique_ptr<LogCollection> TroubleEvents() { return nullptr; }

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "common/IGasListInfo.h"
-#include "logs/interval/IntervalRows.h"
+#include "logs/LogChannel.h"
+#include "logs/LogStore.h"
 #include "logs/snapshot/SnapShotRows.h"
 
 class clsInstrument;
@@ -90,6 +91,9 @@ private:
     bool CheckDuplicate(qint32 Types);
     void SaveSnapShot();
     void SaveLeak();
+    void store(bool leak);
+    LogStore::Columns headRow(qint32 seqNo, qint32 types) const;
+    LogStore::Columns detailRow(qint32 seqNo, qint32 relNo, bool leak) const;
 
     // Record members.
     QString m_key;

@@ -17,6 +17,9 @@
 #include "platform/Recordset.h"
 #include "support/ImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
+#include "browse/LogBrowser.h"
+#include "qvsim/DefaultImage.h"
+#include <QTreeWidget>
 
 // The download commands and the automatic mode of the real window, link and simulator.
 
@@ -156,4 +159,41 @@ TEST_F(DownloadOnSim, AutomaticModeDownloadsClearsPowersOffAndEnds)
     EXPECT_EQ(files.filter(QRegularExpression("^QV4820\\d{14}\\.DAT$")).size(), 1) << files.join(' ').toStdString();
     EXPECT_EQ(files.filter(QRegularExpression("^DumpEF\\d{14}\\.DAT$")).size(), 1);
     EXPECT_EQ(gMain().RunState, 0);
+}
+
+TEST_F(DownloadOnSim, CompleteDownloadStoresTheSnapshotsOnceAndTheDataPageListsThem)
+{
+    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
+    gMain().TrendDataFolder = dir.filePath("Data");
+    QDir().mkpath(gMain().TrendDataFolder);
+    CreateDatabase(gMain().DataBasePath);
+    engine.image() = DefaultImage();
+
+    connect();
+    w->cmdDown[0]->click();
+    const QStringList lines = logLines();
+    EXPECT_TRUE(lines.contains("Snap Shot Data Update Database.")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains("QV-4820 Snap Shot Data Download Complete."));
+    EXPECT_TRUE(serialLogHas("Snap Shot finished[Time ="));
+    Database db(gMain().DataBasePath);
+    auto count = [&](const QString& sql) { return db.OpenRecordset(sql).RecordCount(); };
+    EXPECT_EQ(count("Select * From Log_Head Where Types = 11;"), 2);
+    EXPECT_EQ(count("Select * From Log_Head Where Types = 16;"), 1);
+    EXPECT_EQ(count("Select * From Log_Head Where Types = 13;"), 2);
+    EXPECT_EQ(count("Select * From SnapShot;"), 3);
+    EXPECT_EQ(count("Select * From Leak;"), 2);
+
+    w->cmdDown[0]->click();
+    EXPECT_EQ(count("Select * From SnapShot;"), 3);
+    EXPECT_EQ(count("Select * From Leak;"), 2);
+    EXPECT_EQ(count("Select * From Log_Head Where Types In (11, 13, 16);"), 5);
+
+    w->cmdInst[2]->click();
+    LogBrowser& browser = w->Browser();
+    for (const char* key : {"1.05/24 O", "1.05/24 f", "1.05/24 Y"}) {
+        QTreeWidgetItem* node = browser.TreeNode(QString::fromLatin1(key));
+        ASSERT_NE(node, nullptr) << key;
+        browser.tvwLog_NodeClick(node);
+        EXPECT_GT(w->lvwLog->topLevelItemCount(), 0) << key;
+    }
 }

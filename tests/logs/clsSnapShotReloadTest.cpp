@@ -1,5 +1,6 @@
 #include "SnapShotLogFixture.h"
 
+#include "logs/browse/BrowseDatasType.h"
 #include "platform/VbDate.h"
 
 using namespace SnapshotBlocks;
@@ -252,6 +253,22 @@ TEST_F(SnapShotReload, NoHeadRowOrNoDataBaseChangesNothing)
     EXPECT_EQ(none.SnapCount(), 0);
     EXPECT_EQ(none.GasBaseInfo(4).toDateTime(), VbDate::Zero());
     EXPECT_EQ(none.GasBaseInfo(0).toString(), "");
+}
+
+TEST_F(SnapShotReload, TheSelectionHoldsOneRecordForNormalAndOneForBenzeneSnapshots)
+{
+    put(0, Taken, 0);
+    put(1, Taken, 5);
+    ASSERT_EQ(download(), 2);
+    BrowseDatasType selection;
+    ASSERT_NE(&selection.Snap(), &selection.Benzene());
+    open(selection.Snap(), seqNoOf(Taken, 11));
+    open(selection.Benzene(), seqNoOf(Taken, 16));
+    ASSERT_EQ(selection.Snap().SnapCount(), 1);
+    ASSERT_EQ(selection.Benzene().SnapCount(), 1);
+    EXPECT_EQ(selection.Snap().LunchBreak(0), 0);
+    EXPECT_EQ(selection.Benzene().LunchBreak(0), 5);
+    EXPECT_EQ(selection.Benzene().GasBaseInfo(13).toInt(), 5);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "logs/interval/clsIntervals.h"
 #include "logs/snapshot/clsSnapShots.h"
+#include "platform/Database.h"
 
 namespace LogCollections {
 
@@ -15,8 +16,10 @@ std::unique_ptr<LogCollection> IntervalTrends()
 
 std::unique_ptr<LogCollection> SnapShots()
 {
-    return makeLogCollection<clsSnapShots>([](clsSnapShot& log) {
-        log.Update();
+    // One connection serves every snapshot of the run.
+    auto db = std::make_shared<Database>();
+    return makeLogCollection<clsSnapShots>([db](clsSnapShot& log) {
+        log.Update(*db);
         return !log.Error();
     });
 }

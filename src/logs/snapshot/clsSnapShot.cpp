@@ -34,10 +34,11 @@ ChannelInfo zeroChannel()
 
 clsSnapShot::clsSnapShot() : m_rows(size_t(SnapShotRowCount))
 {
-    m_dates = m_last = m_periodStart = m_periodEnd = m_baseDate = VbDate::Zero();
+    const QDateTime zero = VbDate::Zero();
+    m_dates = m_last = m_periodStart = m_periodEnd = m_baseDate = zero;
     m_channels.fill(zeroChannel());
     for (SnapShotRow& r : m_rows)
-        r.GasDate = VbDate::Zero();
+        r.GasDate = zero;
     ClearDatas();
 }
 
@@ -84,10 +85,11 @@ void clsSnapShot::ClearDatas()
         ch.Combi = kept.Combi;
     }
     const qint32 last = std::min<qint32>(std::max<qint32>(m_snapCount, 0), SnapShotRowCount - 1);
+    const QDateTime empty = VbDate::EmptyDate();
     for (qint32 i = 0; i <= last; ++i) {
         SnapShotRow& r = m_rows[size_t(i)];
         r.SeqNo = 0;
-        r.GasDate = VbDate::EmptyDate();
+        r.GasDate = empty;
         r.StationID.clear();
         r.UserID.clear();
         r.LunchBreak = 0;

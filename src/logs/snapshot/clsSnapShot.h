@@ -82,16 +82,20 @@ public:
     // Stores the snapshot by its mode byte (normal, benzene-select or leak check), once; a failed
     // duplicate test sets Error and stores nothing.
     void Update();
+    // The same through `db`, opened on the record's data base when it is not (so one connection can
+    // serve every snapshot of a download).
+    void Update(Database& db);
     // Reads a stored normal or benzene snapshot back with every snapshot of its measuring period.
     void ReLoad();
 
 private:
     const SnapShotRow& row(qint32 Index) const;
     SnapShotRow& row(qint32 Index);
-    bool CheckDuplicate(qint32 Types);
-    void SaveSnapShot();
-    void SaveLeak();
-    void store(bool leak);
+    // True when the snapshot is stored already; a failed test sets Error.
+    bool CheckDuplicate(Database& db, qint32 Types);
+    void SaveSnapShot(Database& db);
+    void SaveLeak(Database& db);
+    void store(Database& db, bool leak);
     LogStore::Columns headRow(qint32 seqNo, qint32 types) const;
     LogStore::Columns detailRow(qint32 seqNo, qint32 relNo, bool leak) const;
 

@@ -1,7 +1,5 @@
 // Store of a decoded snapshot by its mode byte: a normal or benzene-select snapshot as a Log_Head
 // row with one SnapShot row, a leak check peak or base reading as a Log_Head row with one Leak row.
-#include <QFileInfo>
-
 #include "common/RoundHalfEven.h"
 #include "common/modHelpers.h"
 #include "instrument/clsInstrument.h"
@@ -42,21 +40,28 @@ qint32 status(float v)
 
 void clsSnapShot::Update()
 {
-    if (m_lunchBreak < 0 || m_lunchBreak > 5)
-        return;
-    if (isLeakCheck(m_lunchBreak))
-        SaveLeak();
-    else
-        SaveSnapShot();
+    Database own;
+    Update(own);
 }
 
-bool clsSnapShot::CheckDuplicate(qint32 Types)
+void clsSnapShot::Update(Database& db)
+{
+    if (m_lunchBreak < 0 || m_lunchBreak > 5)
+        return;
+    if (!m_instrument)
+        throw VbError(VbError::ObjectNotSet);
+    if (!db.IsOpen() || db.Path() != m_dbPath)
+        db.Open(m_dbPath);
+    if (isLeakCheck(m_lunchBreak))
+        SaveLeak(db);
+    else
+        SaveSnapShot(db);
+}
+
+bool clsSnapShot::CheckDuplicate(Database& db, qint32 Types)
 {
     bool found = false;
-    if (!QFileInfo::exists(m_dbPath))
-        return found;
     try {
-        Database db(m_dbPath);
         QString sql = QStringLiteral("Select SeqNo From Log_Head Where Dates=?");
         QVariantList values = {m_dates};
         const IdentityHeadRow::Identity id{m_userId, m_stationId, m_serialNo, m_modelName, Types};
@@ -72,25 +77,22 @@ bool clsSnapShot::CheckDuplicate(qint32 Types)
     return found;
 }
 
-void clsSnapShot::SaveSnapShot()
+void clsSnapShot::SaveSnapShot(Database& db)
 {
-    store(false);
+    store(db, false);
 }
 
-void clsSnapShot::SaveLeak()
+void clsSnapShot::SaveLeak(Database& db)
 {
-    store(true);
+    store(db, true);
 }
 
 // The head row and its one detail row go in together, in one transaction; a snapshot already
 // stored, or one whose duplicate test failed (Error), stores nothing.
-void clsSnapShot::store(bool leak)
+void clsSnapShot::store(Database& db, bool leak)
 {
-    if (!m_instrument)
-        throw VbError(VbError::ObjectNotSet);
-    Database db(m_dbPath);
     const qint32 types = kindOf(m_lunchBreak);
-    if (CheckDuplicate(types) || m_error)
+    if (CheckDuplicate(db, types) || m_error)
         return;
 
     DbTransaction transaction(db);

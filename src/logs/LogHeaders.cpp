@@ -7,6 +7,7 @@
 #include "common/modGasCommon.h"
 #include "common/modHelpers.h"
 #include "common/modValueCode.h"
+#include "logs/LogChannel.h"
 
 namespace LogHeaders {
 
@@ -131,6 +132,23 @@ ScaledValue ScaleValueCode(quint8 hi, quint8 lo, float desit, float desitL)
     out.SecondRange = range == 1;
     out.Value = float(double(value) * (out.SecondRange ? desitL : desit));
     return out;
+}
+
+void ToChannel(const HeaderChannel& b, ChannelInfo& c)
+{
+    c.Port = b.Channel;
+    c.Name = b.Name;
+    c.Point = b.Point;
+    c.Unit = b.Unit;
+    c.Desit = b.Desit;
+    c.Full = b.Full;
+    c.Point_l = b.PointL;
+    c.Unit_l = b.UnitL;
+    c.Desit_l = b.DesitL;
+    c.Full_l = b.FullL;
+    c.Ratio = b.Ratio;
+    c.Pos = b.Pos;
+    c.Enable = true;
 }
 
 bool ReadHeaderA(const QByteArray& buf, qint16& st, HeaderA& out)

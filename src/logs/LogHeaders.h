@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+struct ChannelInfo;
+
 // The two headers that open a log of any kind in the memory image, and the small codes inside
 // them. Every section starts with the mark EE EE, a 16-bit log number (high byte first) and a type
 // byte. Header A carries the identity, the channel table, the start time, the mode byte and the
@@ -60,6 +62,10 @@ struct HeaderChannel
     float Ratio = 0;
     qint16 Pos = 0;
 };
+
+// Fills a log record's channel from its header block (the channel's port, name, both ranges, ratio
+// and position byte) and marks it in use.
+void ToChannel(const HeaderChannel& block, ChannelInfo& channel);
 
 struct HeaderA
 {

@@ -238,6 +238,17 @@ TEST_F(SnapShotStore, ARecordInErrorOrWithoutInstrumentStoresNothing)
     EXPECT_EQ(rows("Log_Head"), 1);
 }
 
+TEST_F(SnapShotStore, AModeThatIsNotStoredNeverOpensTheDataBase)
+{
+    put(0, Taken, 6);
+    clsSnapShots logs;
+    ASSERT_TRUE(read(logs));
+    auto r = logs.Item(1);
+    r->setDbPath(dir.filePath("missing.mdb"));
+    EXPECT_EQ(ErrorNumber([&] { r->Update(); }), 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing.mdb")));
+}
+
 TEST_F(SnapShotStore, TheLoaderStoresEverySnapshotOfTheImage)
 {
     put(0, Taken, 1);

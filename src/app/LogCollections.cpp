@@ -1,5 +1,6 @@
 #include "app/LogCollections.h"
 
+#include "logs/alarm/clsAlarms.h"
 #include "logs/interval/clsIntervals.h"
 #include "logs/snapshot/clsSnapShots.h"
 #include "platform/Database.h"
@@ -24,7 +25,13 @@ std::unique_ptr<LogCollection> SnapShots()
     });
 }
 
-std::unique_ptr<LogCollection> AlarmTrends() { return nullptr; }
+std::unique_ptr<LogCollection> AlarmTrends()
+{
+    return makeLogCollection<clsAlarms>([](clsAlarm& log) {
+        log.Update();
+        return !log.Error();
+    });
+}
 std::unique_ptr<LogCollection> AlarmEvents() { return nullptr; }
 std::unique_ptr<LogCollection> TroubleEvents() { return nullptr; }
 std::unique_ptr<LogCollection> CalibrationHistory() { return nullptr; }

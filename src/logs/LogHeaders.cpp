@@ -1,13 +1,11 @@
 #include "logs/LogHeaders.h"
 
-#include <QLocale>
 #include <cmath>
 
 #include "common/modBinaryDump.h"
 #include "common/modGasCommon.h"
 #include "common/modHelpers.h"
 #include "common/modValueCode.h"
-#include "logs/LogChannel.h"
 
 namespace LogHeaders {
 
@@ -96,18 +94,6 @@ int AlarmPointChannel(quint8 code)
     return -1;
 }
 
-QString MonthFolder(const QDateTime& start)
-{
-    QChar separator = QLatin1Char('/');
-    for (const QChar c : QLocale::system().dateFormat(QLocale::ShortFormat)) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.')) {
-            separator = c;
-            break;
-        }
-    }
-    return start.toString(QStringLiteral("MM")) + separator + start.toString(QStringLiteral("yy"));
-}
-
 void PointUnit(quint8 dat, qint16& pt, QString& unit)
 {
     static const QString units[] = {QStringLiteral("vol%"), QStringLiteral("%LEL"), QStringLiteral("ppm"),
@@ -132,23 +118,6 @@ ScaledValue ScaleValueCode(quint8 hi, quint8 lo, float desit, float desitL)
     out.SecondRange = range == 1;
     out.Value = float(double(value) * (out.SecondRange ? desitL : desit));
     return out;
-}
-
-void ToChannel(const HeaderChannel& b, ChannelInfo& c)
-{
-    c.Port = b.Channel;
-    c.Name = b.Name;
-    c.Point = b.Point;
-    c.Unit = b.Unit;
-    c.Desit = b.Desit;
-    c.Full = b.Full;
-    c.Point_l = b.PointL;
-    c.Unit_l = b.UnitL;
-    c.Desit_l = b.DesitL;
-    c.Full_l = b.FullL;
-    c.Ratio = b.Ratio;
-    c.Pos = b.Pos;
-    c.Enable = true;
 }
 
 bool ReadHeaderA(const QByteArray& buf, qint16& st, HeaderA& out)

@@ -6,8 +6,6 @@
 #include <QString>
 #include <optional>
 
-struct ChannelInfo;
-
 // The two headers that open a log of any kind in the memory image, and the small codes inside
 // them. Every section starts with the mark EE EE, a 16-bit log number (high byte first) and a type
 // byte. Header A carries the identity, the channel table, the start time, the mode byte and the
@@ -34,10 +32,6 @@ bool IsHeaderBType(quint8 type);
 // The channel of an alarm-point block code, or -1.
 int AlarmPointChannel(quint8 code);
 
-// The month folder of a log ("mm/yy") with the date separator of the user's short date format ("/"
-// when that format has none).
-QString MonthFolder(const QDateTime& start);
-
 // A point-unit byte: decimal places in the low nibble, unit code in the high nibble.
 void PointUnit(quint8 dat, qint16& pt, QString& unit);
 
@@ -62,10 +56,6 @@ struct HeaderChannel
     float Ratio = 0;
     qint16 Pos = 0;
 };
-
-// Fills a log record's channel from its header block (the channel's port, name, both ranges, ratio
-// and position byte) and marks it in use.
-void ToChannel(const HeaderChannel& block, ChannelInfo& channel);
 
 struct HeaderA
 {

@@ -9,6 +9,7 @@ using AddLogs = void (*)(ImageBuilder&);
 // One entry per log kind.
 const AddLogs LogKinds[] = {
     addIntervalLogs,
+    addAlarmTrendLogs,
     addSnapshotLogs,
 };
 

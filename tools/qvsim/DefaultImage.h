@@ -10,4 +10,5 @@ QByteArray DefaultImage();
 
 // Each log kind writes its part of the default image in a file of its own.
 void addIntervalLogs(ImageBuilder& image);
+void addAlarmTrendLogs(ImageBuilder& image);
 void addSnapshotLogs(ImageBuilder& image);

@@ -1,6 +1,7 @@
 // Decoding of one snapshot block of the memory image: header A, then the data record of one reading.
 #include "common/modValueCode.h"
 #include "logs/LogHeaders.h"
+#include "logs/TrendHeaderFill.h"
 #include "logs/snapshot/clsSnapShot.h"
 #include "platform/VbError.h"
 
@@ -43,7 +44,7 @@ bool clsSnapShot::SetHeaderA(const QByteArray& vData, qint16& st)
         m_serialNo = h.SerialNo;
     }
     for (const LogHeaders::HeaderChannel& b : h.Channels)
-        LogHeaders::ToChannel(b, m_channels[b.Channel]);
+        TrendHeaderFill::Channel(m_channels[b.Channel], b);
     if (h.Sampling >= 0)
         m_sampling = h.Sampling;
     if (!accepted)
@@ -53,17 +54,11 @@ bool clsSnapShot::SetHeaderA(const QByteArray& vData, qint16& st)
     m_lunchBreak = h.LunchBreak;
     m_interval = h.Interval;
     m_names = QStringLiteral("ss") + m_dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + m_serialNo;
-    m_folderId = LogHeaders::MonthFolder(m_dates);
+    m_folderId = TrendHeaderFill::FolderId(m_dates);
     const QDateTime now = QDateTime::currentDateTime();
     m_last = now.addMSecs(-now.time().msec());
 
-    ChannelInfo& t = m_channels[SnapShotTemperature];
-    t.Name = QStringLiteral("Temperature");
-    t.Point = t.Point_l = 1;
-    t.Unit = t.Unit_l = QString(QChar(0x00B0)) + QLatin1Char('C');
-    t.Full = t.Full_l = 70;
-    t.Desit = t.Desit_l = 0.1f;
-    t.Enable = true;
+    TrendHeaderFill::Temperature(m_channels[SnapShotTemperature]);
     return true;
 }
 

@@ -4,11 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
-#include "common/modMain.h"
-#include "common/modSchema.h"
-#include "instrument/clsInstrument.h"
+#include "BenchFolder.h"
 #include "logs/snapshot/clsSnapShots.h"
 #include "platform/Database.h"
 #include "support/SnapshotImageBuilder.h"
@@ -41,30 +38,32 @@ void fillDatabase(const QString& path, const QString& serial, int periodRows)
     t.Commit();
 }
 
-struct Folder
+// The snapshot area full: 272 six-channel snapshots of every mode.
+ImageBuilder snapshotArea()
 {
-    explicit Folder(int periodRows = 0)
+    ImageBuilder image;
+    for (int b = 0; b < SnapshotBlocks::Count; ++b) {
+        SnapshotBlocks::Snapshot s = SnapshotBlocks::Sample(6);
+        s.Header.Start = Start.addDays(30).addSecs(b * 90);
+        s.Header.Mode = quint8(b % 6);
+        SnapshotBlocks::Write(image, b, s);
+    }
+    return image;
+}
+
+struct Folder : BenchFolder
+{
+    explicit Folder(int periodRows = 0) : BenchFolder(snapshotArea())
     {
-        resetMainGlobals();
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().StartFolder = dir.path();
-        CreateDatabase(gMain().DataBasePath);
         fillDatabase(gMain().DataBasePath, "READBACK", periodRows);
-        ImageBuilder image;
-        for (int b = 0; b < SnapshotBlocks::Count; ++b) {
-            SnapshotBlocks::Snapshot s = SnapshotBlocks::Sample(6);
-            s.Header.Start = Start.addDays(30).addSecs(b * 90);
-            s.Header.Mode = quint8(b % 6);
-            image = SnapshotBlocks::Write(image, b, s);
-        }
-        image.save(dir.filePath("QV4820.DAT"));
         instrument.setRomNumber(4821);
     }
+    // As the loader stores: every snapshot through one connection.
     int download()
     {
         clsSnapShots logs;
         logs.setModelName("QV-4820");
-        logs.ReadBinaryLog(dir.filePath("QV4820.DAT"));
+        logs.ReadBinaryLog(imagePath());
         Database db;
         for (qint32 i = 1; i <= logs.Count(); ++i) {
             auto r = logs.Item(i);
@@ -73,30 +72,17 @@ struct Folder
         }
         return logs.Count();
     }
-    QTemporaryDir dir;
-    clsInstrument instrument;
 };
 
 void BM_SnapshotFirstDownload(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto folder = std::make_unique<Folder>();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(folder->download());
-        state.PauseTiming();
-        folder.reset();
-        state.ResumeTiming();
-    }
+    FirstDownload<Folder>(state);
 }
 BENCHMARK(BM_SnapshotFirstDownload)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SnapshotSecondDownload(benchmark::State& state)
 {
-    Folder folder;
-    folder.download();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(folder.download());
+    SecondDownload<Folder>(state);
 }
 BENCHMARK(BM_SnapshotSecondDownload)->Unit(benchmark::kMillisecond);
 

@@ -183,39 +183,21 @@ TEST_F(DownloadOnSim, CompleteDownloadStoresTheDefaultImagesLogs)
     EXPECT_EQ(count(2), 3);
     EXPECT_EQ(count(1), 2);
     EXPECT_EQ(count(9), 1);
+    EXPECT_TRUE(lines.contains("QV-4820 Snap Shot Data Download Complete."));
+    EXPECT_TRUE(serialLogHas("Snap Shot finished[Time ="));
+    EXPECT_EQ(count(11), 2);
+    EXPECT_EQ(count(16), 1);
+    EXPECT_EQ(count(13), 2);
+    EXPECT_EQ(db.OpenRecordset("Select * From SnapShot;").RecordCount(), 3);
+    EXPECT_EQ(db.OpenRecordset("Select * From Leak;").RecordCount(), 2);
 
     // A second download stores nothing twice.
     w->cmdDown[0]->click();
-    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head Where Types In (1, 2, 9);").RecordCount(), 6);
-}
+    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), 11);
+    EXPECT_EQ(db.OpenRecordset("Select * From SnapShot;").RecordCount(), 3);
+    EXPECT_EQ(db.OpenRecordset("Select * From Leak;").RecordCount(), 2);
 
-TEST_F(DownloadOnSim, CompleteDownloadStoresTheSnapshotsOnceAndTheDataPageListsThem)
-{
-    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-    gMain().TrendDataFolder = dir.filePath("Data");
-    QDir().mkpath(gMain().TrendDataFolder);
-    CreateDatabase(gMain().DataBasePath);
-    engine.image() = DefaultImage();
-
-    connect();
-    w->cmdDown[0]->click();
-    const QStringList lines = logLines();
-    EXPECT_TRUE(lines.contains("Snap Shot Data Update Database.")) << lines.join('|').toStdString();
-    EXPECT_TRUE(lines.contains("QV-4820 Snap Shot Data Download Complete."));
-    EXPECT_TRUE(serialLogHas("Snap Shot finished[Time ="));
-    Database db(gMain().DataBasePath);
-    auto count = [&](const QString& sql) { return db.OpenRecordset(sql).RecordCount(); };
-    EXPECT_EQ(count("Select * From Log_Head Where Types = 11;"), 2);
-    EXPECT_EQ(count("Select * From Log_Head Where Types = 16;"), 1);
-    EXPECT_EQ(count("Select * From Log_Head Where Types = 13;"), 2);
-    EXPECT_EQ(count("Select * From SnapShot;"), 3);
-    EXPECT_EQ(count("Select * From Leak;"), 2);
-
-    w->cmdDown[0]->click();
-    EXPECT_EQ(count("Select * From SnapShot;"), 3);
-    EXPECT_EQ(count("Select * From Leak;"), 2);
-    EXPECT_EQ(count("Select * From Log_Head Where Types In (11, 13, 16);"), 5);
-
+    // The Data page lists the normal, benzene and leak check snapshots of their month.
     w->cmdInst[2]->click();
     LogBrowser& browser = w->Browser();
     for (const char* key : {"1.05/24 O", "1.05/24 f", "1.05/24 Y"}) {

@@ -36,7 +36,7 @@ ChannelInfo zeroChannel()
 clsSnapShot::clsSnapShot() : m_rows(size_t(SnapShotRowCount))
 {
     const QDateTime zero = VbDate::Zero();
-    m_dates = m_last = m_periodStart = m_periodEnd = m_baseDate = zero;
+    m_head.Dates = m_head.Last = m_periodStart = m_periodEnd = m_baseDate = zero;
     m_channels.fill(zeroChannel());
     for (SnapShotRow& r : m_rows)
         r.GasDate = zero;
@@ -59,16 +59,7 @@ void clsSnapShot::ClearDatas()
     m_duplicate = false;
     m_key.clear();
     m_seqNo = 0;
-    m_names.clear();
-    m_dates = VbDate::EmptyDate();
-    m_last = VbDate::EmptyDate();
-    m_serialNo = DispText(QString(), DispSerialNo);
-    m_stationId = DispText(QString(), DispStationId);
-    m_userId = DispText(QString(), DispUserId);
-    m_folderId.clear();
-    m_interval = 0;
-    m_sampling = 0;
-    m_lunchBreak = 0;
+    m_head.Clear();
     for (int c = 0; c < SnapShotGasChannels; ++c) {
         // Range flags, position bytes, lower limits and ports are only set by decoding or reloading.
         ChannelInfo& ch = m_channels[c];
@@ -102,38 +93,29 @@ void clsSnapShot::ClearDatas()
     m_dbPath = gMain().DataBasePath;
 }
 
+namespace {
+
+// Codes of the trend logs' header that a snapshot does not have: Dcount and the H2 values.
+bool notSnapshotCode(qint32 Types)
+{
+    return Types == 12 || (Types >= 14 && Types <= 17);
+}
+
+} // namespace
+
 QVariant clsSnapShot::GasBaseInfo(qint32 Types) const
 {
     switch (Types) {
-    case 0: return m_names;
-    case 1: return m_logNo;
-    case 2: return m_dates;
-    case 3: return m_last;
     case 4: return m_periodStart;
     case 5: return m_periodEnd;
-    case 6: return DispText(m_userId, DispUserId);
-    case 7: return DispText(m_stationId, DispStationId);
-    case 8: return DispText(m_serialNo, DispSerialNo);
-    case 9: return m_folderId;
-    case 10: return m_interval;
-    case 11: return QVariant::fromValue(m_sampling);
-    case 13: return QVariant::fromValue(m_lunchBreak);
-    default: return Null();
+    default: return notSnapshotCode(Types) ? Null() : m_head.Get(Types, true);
     }
 }
 
 void clsSnapShot::setGasBaseInfo(qint32 Types, const QVariant& value)
 {
-    double d = 0;
     QDateTime dt;
     switch (Types) {
-    case 0: m_names = value.toString(); break;
-    case 9: m_folderId = value.toString(); break;
-    case 1: m_logNo = ToInteger<qint16>(RequireNumber(value)); break;
-    case 2:
-        if (DateOf(value, dt))
-            m_dates = dt;
-        break;
     case 4:
         if (DateOf(value, dt))
             m_periodStart = dt;
@@ -142,22 +124,10 @@ void clsSnapShot::setGasBaseInfo(qint32 Types, const QVariant& value)
         if (DateOf(value, dt))
             m_periodEnd = dt;
         break;
-    case 6: m_userId = DispText(value.toString(), DispUserId); break;
-    case 7: m_stationId = DispText(value.toString(), DispStationId); break;
-    case 8: m_serialNo = DispText(value.toString(), DispSerialNo); break;
-    case 10:
-        if (NumberOf(value, d))
-            m_interval = ToInteger<qint32>(d);
+    default:
+        if (!notSnapshotCode(Types))
+            m_head.Set(Types, value, false);
         break;
-    case 11:
-        if (NumberOf(value, d))
-            m_sampling = ToInteger<qint16>(d);
-        break;
-    case 13:
-        if (NumberOf(value, d))
-            m_lunchBreak = ToInteger<qint16>(d);
-        break;
-    default: break;
     }
 }
 

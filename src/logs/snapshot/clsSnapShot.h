@@ -10,6 +10,7 @@
 #include "common/IGasListInfo.h"
 #include "logs/LogChannel.h"
 #include "logs/LogStore.h"
+#include "logs/TrendHeader.h"
 #include "logs/snapshot/SnapShotRows.h"
 
 class clsInstrument;
@@ -110,20 +111,10 @@ private:
     bool m_error = false;
     qint16 m_snapCount = 0;
 
-    // Header.
-    QString m_names;
-    qint32 m_logNo = 0;
-    QDateTime m_dates;
-    QDateTime m_last;
+    // Header: the trend logs' fields (LunchBreak the mode byte) and the period of a read-back.
+    TrendHeader m_head;
     QDateTime m_periodStart;
     QDateTime m_periodEnd;
-    QString m_userId;
-    QString m_stationId;
-    QString m_serialNo;
-    QString m_folderId;
-    qint32 m_interval = 0;
-    qint16 m_sampling = 0;
-    qint16 m_lunchBreak = 0;
 
     std::array<ChannelInfo, SnapShotChannels> m_channels;
     std::vector<SnapShotRow> m_rows;

@@ -38,25 +38,25 @@ bool clsSnapShot::SetHeaderA(const QByteArray& vData, qint16& st)
     const bool accepted = LogHeaders::ReadHeaderA(vData, st, h);
     // A refused header leaves what was read before the refusal.
     if (!h.SerialNo.isEmpty()) {
-        m_logNo = h.LogNo;
-        m_userId = h.UserID;
-        m_stationId = h.StationID;
-        m_serialNo = h.SerialNo;
+        m_head.LogNo = h.LogNo;
+        m_head.UserID = h.UserID;
+        m_head.StationID = h.StationID;
+        m_head.SerialNo = h.SerialNo;
     }
     for (const LogHeaders::HeaderChannel& b : h.Channels)
         TrendHeaderFill::Channel(m_channels[b.Channel], b);
     if (h.Sampling >= 0)
-        m_sampling = h.Sampling;
+        m_head.Sampling = h.Sampling;
     if (!accepted)
         return false;
 
-    m_dates = h.Dates;
-    m_lunchBreak = h.LunchBreak;
-    m_interval = h.Interval;
-    m_names = QStringLiteral("ss") + m_dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + m_serialNo;
-    m_folderId = TrendHeaderFill::FolderId(m_dates);
+    m_head.Dates = h.Dates;
+    m_head.LunchBreak = h.LunchBreak;
+    m_head.Interval = h.Interval;
+    m_head.Names = QStringLiteral("ss") + m_head.Dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + m_head.SerialNo;
+    m_head.FolderID = TrendHeaderFill::FolderId(m_head.Dates);
     const QDateTime now = QDateTime::currentDateTime();
-    m_last = now.addMSecs(-now.time().msec());
+    m_head.Last = now.addMSecs(-now.time().msec());
 
     TrendHeaderFill::Temperature(m_channels[SnapShotTemperature]);
     return true;

@@ -34,24 +34,17 @@ void clsSnapShot::ReLoad()
     Database db(m_dbPath);
     HeadRowReader head;
     if (head.Load(db, m_seqNo, m_modelName)) {
-        m_names = head.text(QStringLiteral("Names"), QStringLiteral("Name None"));
-        m_dates = head.date(QStringLiteral("Dates"), QDateTime::currentDateTime());
-        m_last = head.date(QStringLiteral("Last"), VbDate::EmptyDate());
-        m_userId = DispText(head.text(QStringLiteral("UserID"), QStringLiteral(" ")), DispUserId);
-        m_stationId = DispText(head.text(QStringLiteral("StationID"), QStringLiteral(" ")), DispStationId);
-        m_serialNo = DispText(head.text(QStringLiteral("SerialNo"), QStringLiteral(" ")), DispSerialNo);
-        m_interval = head.integer(QStringLiteral("Interval"), 0);
-        m_sampling = head.integer16(QStringLiteral("Sampling"), 0);
-        m_folderId = head.text(QStringLiteral("FolderID"), QStringLiteral("00/00"));
-        m_lunchBreak = head.integer16(QStringLiteral("LunchBreak"), 0);
+        m_head.Load(head);
+        m_head.Last = head.date(QStringLiteral("Last"), VbDate::EmptyDate());
+        m_head.LunchBreak = head.integer16(QStringLiteral("LunchBreak"), 0);
         for (int g = 0; g < SnapShotStoredChannels; ++g)
             head.ReadChannel(g + 1, m_channels[g], HeadFields);
     }
 
-    GetLogPeriod(m_modelName, m_serialNo, m_dates, m_periodStart, m_periodEnd, false);
+    GetLogPeriod(m_modelName, m_head.SerialNo, m_head.Dates, m_periodStart, m_periodEnd, false);
 
     // A period can hold more snapshots than the record has rows: the earliest ones are kept.
-    const QString group = isBenzene(m_lunchBreak) ? QStringLiteral("(h.LunchBreak = 4 Or h.LunchBreak = 5)")
+    const QString group = isBenzene(m_head.LunchBreak) ? QStringLiteral("(h.LunchBreak = 4 Or h.LunchBreak = 5)")
                                                   : QStringLiteral("(h.LunchBreak = 0 Or h.LunchBreak = 1)");
     Recordset rs = db.OpenRecordset(
         QStringLiteral("Select s.*, h.LunchBreak From SnapShot s, Log_Head h Where s.SerialNo = ?"
@@ -59,7 +52,7 @@ void clsSnapShot::ReLoad()
                        " Order By s.Dates, s.SeqNo Limit %2;")
             .arg(group)
             .arg(SnapShotRowCount),
-        {m_serialNo, m_periodStart, m_periodEnd});
+        {m_head.SerialNo, m_periodStart, m_periodEnd});
     const qint32 count = rs.RecordCount();
     const RowValues v(rs);
     for (qint32 i = 0; i < count; ++i, rs.MoveNext()) {

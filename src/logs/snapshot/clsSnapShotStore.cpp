@@ -46,13 +46,13 @@ void clsSnapShot::Update()
 
 void clsSnapShot::Update(Database& db)
 {
-    if (m_lunchBreak < 0 || m_lunchBreak > 5)
+    if (m_head.LunchBreak < 0 || m_head.LunchBreak > 5)
         return;
     if (!m_instrument)
         throw VbError(VbError::ObjectNotSet);
     if (!db.IsOpen() || db.Path() != m_dbPath)
         db.Open(m_dbPath);
-    if (isLeakCheck(m_lunchBreak))
+    if (isLeakCheck(m_head.LunchBreak))
         SaveLeak(db);
     else
         SaveSnapShot(db);
@@ -63,8 +63,8 @@ bool clsSnapShot::CheckDuplicate(Database& db, qint32 Types)
     bool found = false;
     try {
         QString sql = QStringLiteral("Select SeqNo From Log_Head Where Dates=?");
-        QVariantList values = {m_dates};
-        const IdentityHeadRow::Identity id{m_userId, m_stationId, m_serialNo, m_modelName, Types};
+        QVariantList values = {m_head.Dates};
+        const IdentityHeadRow::Identity id{m_head.UserID, m_head.StationID, m_head.SerialNo, m_modelName, Types};
         for (const auto& [column, value] : IdentityHeadRow::StoredIdentity(id)) {
             // "Is" so that a log stored without a model name is found again.
             sql += QStringLiteral(" And %1 Is ?").arg(column);
@@ -91,7 +91,7 @@ void clsSnapShot::SaveLeak(Database& db)
 // stored, or one whose duplicate test failed (Error), stores nothing.
 void clsSnapShot::store(Database& db, bool leak)
 {
-    const qint32 types = kindOf(m_lunchBreak);
+    const qint32 types = kindOf(m_head.LunchBreak);
     if (CheckDuplicate(db, types) || m_error)
         return;
 
@@ -107,20 +107,20 @@ void clsSnapShot::store(Database& db, bool leak)
 LogStore::Columns clsSnapShot::headRow(qint32 seqNo, qint32 types) const
 {
     LogStore::Columns head = {{"SeqNo", seqNo},
-                              {"Names", BlankIfEmpty(m_names)},
-                              {"Dates", m_dates},
-                              {"Last", m_last},
-                              {"LogNo", m_logNo},
-                              {"UserID", LogStore::IdentityText(m_userId, 0)},
-                              {"StationID", LogStore::IdentityText(m_stationId, 1)},
-                              {"SerialNo", DispText(m_serialNo, DispSerialNo)},
+                              {"Names", BlankIfEmpty(m_head.Names)},
+                              {"Dates", m_head.Dates},
+                              {"Last", m_head.Last},
+                              {"LogNo", m_head.LogNo},
+                              {"UserID", LogStore::IdentityText(m_head.UserID, 0)},
+                              {"StationID", LogStore::IdentityText(m_head.StationID, 1)},
+                              {"SerialNo", DispText(m_head.SerialNo, DispSerialNo)},
                               {"Types", types},
                               {"RomNum", m_instrument->RomNumber()},
-                              {"Interval", m_interval},
-                              {"Sampling", m_sampling},
-                              {"FolderID", BlankIfEmpty(m_folderId)},
+                              {"Interval", m_head.Interval},
+                              {"Sampling", m_head.Sampling},
+                              {"FolderID", BlankIfEmpty(m_head.FolderID)},
                               {"Dcount", 1},
-                              {"LunchBreak", m_lunchBreak}};
+                              {"LunchBreak", m_head.LunchBreak}};
     // Every group goes in, carried by the block or not; the seventh is the temperature.
     for (int g = 0; g < SnapShotStoredChannels; ++g) {
         const ChannelInfo& c = m_channels[g];
@@ -161,14 +161,14 @@ LogStore::Columns clsSnapShot::detailRow(qint32 seqNo, qint32 relNo, bool leak) 
     const QDateTime now = QDateTime::currentDateTime();
     LogStore::Columns row = {{"SeqNo", seqNo},
                              {"RelNo", relNo},
-                             {"UserID", LogStore::IdentityText(m_userId, 0)},
-                             {"StationID", LogStore::IdentityText(m_stationId, 1)},
-                             {"SerialNo", DispText(m_serialNo, DispSerialNo)}};
+                             {"UserID", LogStore::IdentityText(m_head.UserID, 0)},
+                             {"StationID", LogStore::IdentityText(m_head.StationID, 1)},
+                             {"SerialNo", DispText(m_head.SerialNo, DispSerialNo)}};
     if (leak)
-        row << LogStore::Columns{{"FolderID", BlankIfEmpty(m_folderId)}};
-    row << LogStore::Columns{{"WriteDates", now.addMSecs(-now.time().msec())}, {"Dates", m_dates}};
+        row << LogStore::Columns{{"FolderID", BlankIfEmpty(m_head.FolderID)}};
+    row << LogStore::Columns{{"WriteDates", now.addMSecs(-now.time().msec())}, {"Dates", m_head.Dates}};
     if (leak)
-        row << LogStore::Columns{{"Mode", m_lunchBreak == 2 ? QStringLiteral("PEAK") : QStringLiteral("BASE")}};
+        row << LogStore::Columns{{"Mode", m_head.LunchBreak == 2 ? QStringLiteral("PEAK") : QStringLiteral("BASE")}};
     row << LogStore::Columns{{"LoFlag", r.LoFlag}};
     for (int g = 0; g < DetailChannels; ++g) {
         const ChannelInfo& c = m_channels[g];

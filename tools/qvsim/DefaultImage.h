@@ -12,3 +12,4 @@ QByteArray DefaultImage();
 void addIntervalLogs(ImageBuilder& image);
 void addAlarmTrendLogs(ImageBuilder& image);
 void addHistoryLogs(ImageBuilder& image);
+void addSnapshotLogs(ImageBuilder& image);

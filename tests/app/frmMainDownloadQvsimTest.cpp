@@ -10,6 +10,7 @@
 #include "link/gui/frmUpload.h"
 #include "link/LinkFrame.h"
 #include "platform/EventWait.h"
+#include "qvsim/DefaultImage.h"
 #include "qvsim/SimEngine.h"
 #include "qvsim/SimPty.h"
 #include "common/modSchema.h"
@@ -17,6 +18,8 @@
 #include "platform/Recordset.h"
 #include "support/ImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
+#include "browse/LogBrowser.h"
+#include <QTreeWidget>
 
 // The download commands and the automatic mode of the real window, link and simulator.
 
@@ -156,4 +159,63 @@ TEST_F(DownloadOnSim, AutomaticModeDownloadsClearsPowersOffAndEnds)
     EXPECT_EQ(files.filter(QRegularExpression("^QV4820\\d{14}\\.DAT$")).size(), 1) << files.join(' ').toStdString();
     EXPECT_EQ(files.filter(QRegularExpression("^DumpEF\\d{14}\\.DAT$")).size(), 1);
     EXPECT_EQ(gMain().RunState, 0);
+}
+
+TEST_F(DownloadOnSim, CompleteDownloadStoresTheDefaultImagesLogs)
+{
+    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
+    gMain().TrendDataFolder = dir.filePath("Data");
+    QDir().mkpath(gMain().TrendDataFolder);
+    CreateDatabase(gMain().DataBasePath);
+    engine.image() = DefaultImage();
+
+    connect();
+    w->cmdDown[0]->click();
+
+    const QStringList lines = logLines();
+    EXPECT_TRUE(lines.contains("QV-4820 Alarm Trend Download.")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains("QV-4820 Alarm Trend Download Complete."));
+    EXPECT_TRUE(serialLogHas("---Alarm Trend Download Finished---. Date = "));
+    Database db(gMain().DataBasePath);
+    auto count = [&](int types) {
+        return db.OpenRecordset("Select * From Log_Head Where Types = ?;", {types}).RecordCount();
+    };
+    EXPECT_EQ(count(2), 3);
+    EXPECT_EQ(count(1), 2);
+    EXPECT_EQ(count(9), 1);
+    // The calibration history loader stores silently: no message and no log line of its own.
+    EXPECT_EQ(count(3), 1);
+    EXPECT_EQ(count(10), 1);
+    EXPECT_EQ(db.OpenRecordset("Select * From cHistory;").RecordCount(), 2);
+    EXPECT_EQ(db.OpenRecordset("Select * From Bump;").RecordCount(), 1);
+    const QRegularExpression history("Calibration|History|Bump", QRegularExpression::CaseInsensitiveOption);
+    for (const QString& l : lines)
+        EXPECT_FALSE(l.contains(history)) << l.toStdString();
+    for (const QString& l : serialLog())
+        EXPECT_FALSE(l.contains(history)) << l.toStdString();
+    EXPECT_TRUE(lines.contains("QV-4820 Snap Shot Data Download Complete."));
+    EXPECT_TRUE(serialLogHas("Snap Shot finished[Time ="));
+    EXPECT_EQ(count(11), 2);
+    EXPECT_EQ(count(16), 1);
+    EXPECT_EQ(count(13), 2);
+    EXPECT_EQ(db.OpenRecordset("Select * From SnapShot;").RecordCount(), 3);
+    EXPECT_EQ(db.OpenRecordset("Select * From Leak;").RecordCount(), 2);
+
+    // A second download stores nothing twice.
+    w->cmdDown[0]->click();
+    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), 13);
+    EXPECT_EQ(db.OpenRecordset("Select * From cHistory;").RecordCount(), 2);
+    EXPECT_EQ(db.OpenRecordset("Select * From Bump;").RecordCount(), 1);
+    EXPECT_EQ(db.OpenRecordset("Select * From SnapShot;").RecordCount(), 3);
+    EXPECT_EQ(db.OpenRecordset("Select * From Leak;").RecordCount(), 2);
+
+    // The Data page lists the normal, benzene and leak check snapshots of their month.
+    w->cmdInst[2]->click();
+    LogBrowser& browser = w->Browser();
+    for (const char* key : {"1.05/24 O", "1.05/24 f", "1.05/24 Y"}) {
+        QTreeWidgetItem* node = browser.TreeNode(QString::fromLatin1(key));
+        ASSERT_NE(node, nullptr) << key;
+        browser.tvwLog_NodeClick(node);
+        EXPECT_GT(w->lvwLog->topLevelItemCount(), 0) << key;
+    }
 }

@@ -6,84 +6,15 @@
 #include "common/RoundHalfEven.h"
 #include "common/modHelpers.h"
 #include "common/modMain.h"
+#include "logs/ChannelFields.h"
+#include "logs/LogValueConvert.h"
+#include "logs/TrendHeaderFill.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
 
 namespace {
 
-// A number, a boolean (True is -1) or a text that reads as a number in the user's or the C locale.
-bool numberOf(const QVariant& v, double& out)
-{
-    if (!v.isValid() || v.isNull())
-        return false;
-    switch (v.typeId()) {
-    case QMetaType::Bool: out = v.toBool() ? -1.0 : 0.0; return true;
-    case QMetaType::QString: {
-        const QString t = v.toString().trimmed();
-        bool ok = false;
-        out = QLocale::system().toDouble(t, &ok);
-        if (!ok)
-            out = t.toDouble(&ok);
-        return ok;
-    }
-    case QMetaType::QDateTime:
-    case QMetaType::QDate: return false;
-    default: {
-        bool ok = false;
-        out = v.toDouble(&ok);
-        return ok;
-    }
-    }
-}
-
-bool dateOf(const QVariant& v, QDateTime& out)
-{
-    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) {
-        out = v.toDateTime();
-        return out.isValid();
-    }
-    if (v.typeId() != QMetaType::QString)
-        return false;
-    const QString t = v.toString().trimmed();
-    for (const char* f : {"yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"}) {
-        out = QDateTime::fromString(t, QString::fromLatin1(f));
-        if (out.isValid())
-            return true;
-    }
-    out = QLocale::system().toDateTime(t, QLocale::ShortFormat);
-    return out.isValid();
-}
-
-double requireNumber(const QVariant& v)
-{
-    double d = 0;
-    if (!numberOf(v, d))
-        throw VbError(VbError::TypeMismatch);
-    return d;
-}
-
-template <typename Int>
-Int toInteger(double d)
-{
-    const double r = roundHalfEven(d);
-    if (!(r >= double(std::numeric_limits<Int>::min()) && r <= double(std::numeric_limits<Int>::max())))
-        throw VbError(VbError::Overflow);
-    return static_cast<Int>(r);
-}
-
-bool toFlag(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool();
-    if (v.typeId() == QMetaType::QString) {
-        const QString t = v.toString().trimmed();
-        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    return requireNumber(v) != 0.0;
-}
+using namespace LogValue;
 
 void requireChannel(qint16 GasNo)
 {
@@ -100,7 +31,7 @@ clsInterval::clsInterval()
 
 QVariant clsInterval::Null()
 {
-    return QVariant::fromValue(nullptr);
+    return LogValue::Null();
 }
 
 void clsInterval::setDataCount(qint32 v)
@@ -122,189 +53,34 @@ void clsInterval::ClearDatas()
     m_eventCount = 0;
     for (int c = 0; c < IntervalChannels - 1; ++c)
         m_sampleCounter[c] = 0;
-    m_names.clear();
-    m_dates = VbDate::EmptyDate();
-    m_last = VbDate::EmptyDate();
-    m_serialNo = DispText(QString(), DispSerialNo);
-    m_stationId = DispText(QString(), DispStationId);
-    m_userId = DispText(QString(), DispUserId);
-    m_folderId.clear();
-    m_interval = 0;
-    m_sampling = 0;
-    m_dcount = 0;
-    m_lunchBreak = 0;
-    m_h2Full = 0;
-    m_h2Desit = 0;
-    m_h2Point = 0;
-    m_h2Unit = QStringLiteral("0");
-    for (int c = 0; c < IntervalChannels - 1; ++c) {
-        // The log number and the position bytes are left as they were: only the decoder sets them.
-        const qint16 pos = m_channels[c].Pos;
-        m_channels[c] = ChannelInfo{};
-        m_channels[c].Pos = pos;
-        m_channels[c].MaxDate = VbDate::EmptyDate();
-        m_channels[c].MinDate = VbDate::EmptyDate();
-    }
+    m_head.Clear();
+    for (int c = 0; c < IntervalChannels - 1; ++c)
+        TrendHeaderFill::ClearChannel(m_channels[c]);
     m_dbPath = gMain().DataBasePath;
 }
 
 QVariant clsInterval::GasBaseInfo(qint32 Types) const
 {
-    switch (Types) {
-    case 0: return m_names;
-    case 1: return m_logNo;
-    case 2: return m_dates;
-    case 3: return m_last;
-    case 6: return DispText(m_userId, DispUserId);
-    case 7: return DispText(m_stationId, DispStationId);
-    case 8: return DispText(m_serialNo, DispSerialNo);
-    case 9: return m_folderId;
-    case 10: return m_interval;
-    case 11: return QVariant::fromValue(m_sampling);
-    case 12: return m_dcount;
-    case 13: return QVariant::fromValue(m_lunchBreak);
-    case 14: return m_h2Full;
-    case 15: return m_h2Desit;
-    case 16: return QVariant::fromValue(m_h2Point);
-    case 17: return m_h2Unit;
-    default: return Null();
-    }
+    return m_head.Get(Types, true);
 }
 
 void clsInterval::setGasBaseInfo(qint32 Types, const QVariant& value)
 {
-    double d = 0;
-    QDateTime dt;
-    switch (Types) {
-    case 0: m_names = value.toString(); break;
-    case 9: m_folderId = value.toString(); break;
-    case 1: m_logNo = toInteger<qint16>(requireNumber(value)); break;
-    case 2:
-        if (dateOf(value, dt))
-            m_dates = dt;
-        break;
-    case 6: m_userId = DispText(value.toString(), DispUserId); break;
-    case 7: m_stationId = DispText(value.toString(), DispStationId); break;
-    case 8: m_serialNo = DispText(value.toString(), DispSerialNo); break;
-    case 10:
-        if (numberOf(value, d))
-            m_interval = toInteger<qint32>(d);
-        break;
-    case 12:
-        if (numberOf(value, d))
-            m_dcount = toInteger<qint32>(d);
-        break;
-    case 11:
-        if (numberOf(value, d))
-            m_sampling = toInteger<qint16>(toInteger<qint32>(d));
-        break;
-    case 13:
-        if (numberOf(value, d))
-            m_lunchBreak = toInteger<qint16>(toInteger<qint32>(d));
-        break;
-    case 14:
-        if (numberOf(value, d))
-            m_h2Full = float(d);
-        break;
-    case 15:
-        if (numberOf(value, d))
-            m_h2Desit = float(d);
-        break;
-    case 16:
-        if (numberOf(value, d))
-            m_h2Point = toInteger<qint16>(d);
-        break;
-    case 17:
-        if (numberOf(value, d))
-            m_h2Unit = value.toString();
-        break;
-    default: break;
-    }
+    m_head.Set(Types, value, false);
 }
 
 QVariant clsInterval::GasListInfo(qint16 GasNo, qint32 Types) const
 {
     if (GasNo < 0 || GasNo >= IntervalStoredChannels)
         return {};
-    const ChannelInfo& c = m_channels[GasNo];
-    switch (Types) {
-    case 0: return c.Name;
-    case 1: return c.Full;
-    case 2: return c.Desit;
-    case 3: return QVariant::fromValue(c.Point);
-    case 4: return c.Unit;
-    case 5: return c.Avr;
-    case 6: return c.Max;
-    case 7: return c.Min;
-    case 8: return c.MaxDate;
-    case 9: return c.MinDate;
-    case 10: return c.Enable;
-    case 11: return c.Warning;
-    case 12: return c.Alarm;
-    case 13: return c.AlarmH;
-    case 14: return c.Stel;
-    case 15: return c.Twa;
-    case 16: return c.A1H;
-    case 17: return QVariant::fromValue(c.LoFlag);
-    case 18: return c.Ratio;
-    case 19: return c.Full_l;
-    case 20: return c.Desit_l;
-    case 21: return QVariant::fromValue(c.Point_l);
-    case 22: return c.Unit_l;
-    case 24: return QVariant::fromValue(c.Pos);
-    case 26: return c.LowerLimit;
-    default: return Null();
-    }
+    return ChannelFields::Get(m_channels[GasNo], Types);
 }
 
 void clsInterval::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& value)
 {
     if (GasNo < 0 || GasNo >= IntervalStoredChannels)
         return;
-    ChannelInfo& c = m_channels[GasNo];
-    double d = 0;
-    QDateTime dt;
-    auto guarded = [&](float& field) {
-        if (numberOf(value, d))
-            field = ValLocale(value);
-    };
-    switch (Types) {
-    case 0: c.Name = value.toString(); break;
-    case 4: c.Unit = value.toString(); break;
-    case 22: c.Unit_l = value.toString(); break;
-    case 1: guarded(c.Full); break;
-    case 2: guarded(c.Desit); break;
-    case 5: guarded(c.Avr); break;
-    case 6: guarded(c.Max); break;
-    case 7: guarded(c.Min); break;
-    case 11: guarded(c.Warning); break;
-    case 12: guarded(c.Alarm); break;
-    case 13: guarded(c.AlarmH); break;
-    case 14: guarded(c.Stel); break;
-    case 15: guarded(c.Twa); break;
-    case 3:
-        if (numberOf(value, d))
-            c.Point = toInteger<qint16>(toInteger<qint32>(d));
-        break;
-    case 8:
-        if (dateOf(value, dt))
-            c.MaxDate = dt;
-        break;
-    case 9:
-        if (dateOf(value, dt))
-            c.MinDate = dt;
-        break;
-    case 10: c.Enable = toFlag(value); break;
-    case 16: c.A1H = toFlag(value); break;
-    case 17: c.LoFlag = toInteger<qint16>(requireNumber(value)); break;
-    case 24: c.Pos = toInteger<qint16>(requireNumber(value)); break;
-    case 18: c.Ratio = ValLocale(value); break;
-    case 19: c.Full_l = ValLocale(value); break;
-    case 20: c.Desit_l = ValLocale(value); break;
-    case 26: c.LowerLimit = ValLocale(value); break;
-    case 21: c.Point_l = toInteger<qint16>(toInteger<qint32>(requireNumber(value))); break;
-    default: break;
-    }
+    ChannelFields::Set(m_channels[GasNo], Types, value);
 }
 
 SampleRow& clsInterval::sampleRow(qint32 Index)
@@ -341,7 +117,7 @@ void clsInterval::setGasValue(qint16 GasNo, qint32 Index, const QVariant& v)
     if (!validRow(Index))
         return;
     requireChannel(GasNo);
-    sampleRow(Index).GasValue[GasNo] = float(requireNumber(v));
+    sampleRow(Index).GasValue[GasNo] = float(RequireNumber(v));
 }
 
 QDateTime clsInterval::StartTime(qint32 Index) const
@@ -384,7 +160,7 @@ void clsInterval::setGasEvent(qint16 GasNo, qint32 Index, const QVariant& v)
     if (!validEvent(Index))
         return;
     requireChannel(GasNo);
-    eventRow(Index).GasEvent[GasNo] = float(requireNumber(v));
+    eventRow(Index).GasEvent[GasNo] = float(RequireNumber(v));
 }
 
 QVariant clsInterval::ComEvent(qint32 Index) const

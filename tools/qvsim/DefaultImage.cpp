@@ -1,0 +1,25 @@
+#include "qvsim/DefaultImage.h"
+
+#include "support/ImageBuilder.h"
+
+namespace {
+
+using AddLogs = void (*)(ImageBuilder&);
+
+// One entry per log kind.
+const AddLogs LogKinds[] = {
+    addIntervalLogs,
+    addAlarmTrendLogs,
+    addHistoryLogs,
+    addSnapshotLogs,
+};
+
+} // namespace
+
+QByteArray DefaultImage()
+{
+    ImageBuilder image;
+    for (AddLogs add : LogKinds)
+        add(image);
+    return image.data();
+}

@@ -7,24 +7,13 @@
 
 #include "WindowLayoutCheck.h"
 #include "app/frmMainLayout.h"
+#include "LayoutExpect.h"
 #include "view/uclTrendGraph.h"
 
 // The data view page's layout: visibility by mode, places from the page frame's size, and the
 // column widths of both grids; then the same on the real window.
 
 namespace {
-
-constexpr double kTol = 0.01;
-
-void expectRect(const LayoutPass& pass, const QString& control, TwipRect want)
-{
-    const auto got = pass.placed(control);
-    ASSERT_TRUE(got.has_value()) << control.toStdString() << " was not placed";
-    EXPECT_NEAR(got->Left, want.Left, kTol) << control.toStdString() << " Left";
-    EXPECT_NEAR(got->Top, want.Top, kTol) << control.toStdString() << " Top";
-    EXPECT_NEAR(got->Width, want.Width, kTol) << control.toStdString() << " Width";
-    EXPECT_NEAR(got->Height, want.Height, kTol) << control.toStdString() << " Height";
-}
 
 // The page frame of a 12000 x 9000 window is 10320 x 8820.
 MainLayoutInput dataView(int mode, bool summary, double w = 12000, double h = 9000)

@@ -16,7 +16,6 @@
 #include "instrument/clsInstrument.h"
 #include "link/UploadHost.h"
 
-class AlarmTrendSource;
 class LogCollection;
 class clsInterval;
 class LogBrowser;
@@ -129,8 +128,6 @@ public:
     // the series ticks the operator chose.
     void DrawBrowseGraph(bool keepRange);
     qint32 CountGraphSamples(const clsInterval& interval) const;
-    // The opened alarm trend log as the graph reads it; while unset an alarm trend draws no samples.
-    std::function<const AlarmTrendSource*()> OpenedAlarmTrend;
 
     // ---- Page switch ----
     // Page button Index (0 to 6): refreshes the page it stands for, then shows it; 5 (Exit)

@@ -3,7 +3,9 @@
 #include "browse/LogBrowser.h"
 #include "common/IniSettings.h"
 #include "common/modMain.h"
+#include "logs/alarm/clsAlarm.h"
 #include "logs/interval/clsInterval.h"
+#include "view/AlarmTrendSource.h"
 #include "view/TrendGraphFiller.h"
 
 void frmMain::DrawBrowseGraph(bool keepRange)
@@ -12,13 +14,10 @@ void frmMain::DrawBrowseGraph(bool keepRange)
     TrendGraphFiller filler(*trendGraph, controls, DataViewFill, UnitIR, gMain().ModelSwitch,
                             gIniSettings().GraphColor);
     BrowseDatasType& opened = Browser().BrowseDatas;
-    const AlarmTrendSource* alarm = nullptr;
-    if (opened.Types == 2 && OpenedAlarmTrend)
-        alarm = OpenedAlarmTrend();
     if (opened.Types == 1)
         filler.FillInterval(opened.Interval(), keepRange);
-    else if (alarm)
-        filler.FillAlarm(*alarm, keepRange);
+    else if (opened.Types == 2)
+        filler.FillAlarm(AlarmTrendOf<clsAlarm>(opened.Alarm()), keepRange);
     else
         filler.FillNone(keepRange);
 }

@@ -9,12 +9,14 @@
 #include "browse/LogBrowser.h"
 #include "common/modSchema.h"
 #include "link/LinkClock.h"
+#include "logs/alarm/clsAlarm.h"
 #include "logs/interval/clsInterval.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "platform/VbDate.h"
 #include "platform/gui/QtDialogService.h"
 #include "support/ImageBuilder.h"
+#include "support/AlarmImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
 #include "view/TrendGraphFiller.h"
 #include "view/uclTrendGraph.h"
@@ -52,20 +54,28 @@ protected:
         w->uclQV1750->tmrTimer_Timer();
         ASSERT_TRUE(waitFor([&] { return logLines().size() > 1; }));
         w->cmdDown[0]->click();
-        ASSERT_TRUE(logLines().contains("QV-4820 Interval Trend Download Complete."))
-            << logLines().join('|').toStdString();
     }
 
     // Opens the stored log with the given start as the data view does, in graph mode.
-    void open(const QDateTime& start)
+    void open(const QDateTime& start, qint32 kind = 1)
     {
         Database db(gMain().DataBasePath);
-        Recordset head = db.OpenRecordset("Select SeqNo, Model From Log_Head Where Dates = ?;", {start});
+        Recordset head =
+            db.OpenRecordset("Select SeqNo, Model From Log_Head Where Dates = ? And Types = ?;", {start, kind});
         ASSERT_EQ(head.RecordCount(), 1);
         BrowseDatasType& opened = w->Browser().BrowseDatas;
-        opened.Types = 1;
+        opened.Types = kind;
         opened.SeqNo = head.Fields("SeqNo").toInt();
         opened.setModelName(head.Fields("Model").toString());
+        if (kind == 2) {
+            opened.Alarm().ClearDatas();
+            opened.Alarm().setSeqNo(opened.SeqNo);
+            opened.Alarm().setModelName(opened.ModelName());
+            opened.Alarm().ReLoad();
+            w->optBrowse[1]->setChecked(true);
+            w->ShowPageFrame(3);
+            return;
+        }
         clsInterval& log = opened.Interval();
         log.ClearDatas();
         log.setSeqNo(opened.SeqNo);
@@ -108,6 +118,7 @@ TEST_F(DataViewGraph, ADownloadedIntervalTrendFillsTheGraphAndItsControls)
               SampleRun(180, 1, 1), Event(0, 1, 2)},
              kStart.addSecs(3600));
     completeDownload(image);
+    ASSERT_TRUE(logLines().contains("QV-4820 Interval Trend Download Complete.")) << logLines().join('|').toStdString();
     open(kStart);
     clsInterval& record = w->Browser().BrowseDatas.Interval();
     ASSERT_EQ(record.DataCount(), 41);
@@ -192,4 +203,22 @@ TEST_F(DataViewGraph, TheModelSwitchShowsTheH2Series)
     EXPECT_EQ(w->chkBrowse[2]->text(), "-H2");
     EXPECT_EQ(w->trendGraph->ValueName(2), "-H2");
     EXPECT_FLOAT_EQ(w->trendGraph->valueY(2, w->trendGraph->SampleCount() - 1), 40.0f);
+}
+
+TEST_F(DataViewGraph, ADownloadedAlarmTrendFillsTheGraph)
+{
+    const QDateTime alarm(QDate(2016, 3, 5), QTime(14, 7, 9));
+    ImageBuilder image;
+    AlarmSectors::WriteSector(image, AlarmSectors::Sector(0), AlarmSectors::MakeLog(alarm, 2));
+    completeDownload(image);
+    open(alarm, 2);
+    ASSERT_EQ(w->Browser().BrowseDatas.Alarm().DataCount(), 720);
+    w->DrawBrowseGraph(false);
+    uclTrendGraph& g = *w->trendGraph;
+    EXPECT_EQ(g.SampleCount(), 720);
+    EXPECT_TRUE(g.TitleTop().endsWith(" - Alarm Trend"));
+    EXPECT_EQ(g.EventFlag(g.SampleDataCount(), 360), "Alarm");
+    EXPECT_EQ(w->cmbBrowse->count(), 7);
+    EXPECT_TRUE(w->chkBrowse[1]->isChecked());
+    EXPECT_TRUE(w->chkBrowse[2]->isHidden());
 }

@@ -22,6 +22,9 @@ constexpr int Channels = 6;
 constexpr int TitleRow = 8;
 // Rows 0 to 7 hold one value each, repeated across the channel columns.
 constexpr int LastIdentityRow = 7;
+// Where the statistic rows follow the title row, the times of the maximum and the minimum stand in
+// these rows; they are left-aligned over their whole width.
+inline constexpr std::array<int, 2> TimeRows{11, 13};
 
 // One channel as the rows read it.
 struct Channel

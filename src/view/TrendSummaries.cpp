@@ -34,7 +34,5 @@ void ShowIntervalSummary(FlexGrid& vfgSummary, FlexGrid& vfgBrowse, const clsInt
         vfgSummary.setRowHidden(r, barHole);
     if (barHole)
         vfgBrowse.setCols(kBarHoleBrowseCols);
-    ChannelTableGrid::Look look = ChannelTableGrid::SummaryLook;
-    look.LeftRows = {TimeRows.begin(), TimeRows.end()};
-    ChannelTableGrid::Finish(vfgSummary, look);
+    ChannelTableGrid::Finish(vfgSummary, ChannelTableGrid::IntervalSummaryLook);
 }

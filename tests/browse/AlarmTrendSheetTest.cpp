@@ -240,6 +240,10 @@ TEST_F(AlarmTrendSheetTest, ALogWithoutChannelsShowsOnlyItsLabels)
     clickLog(next, "K");
     expectHiddenColumns({3, 4, 5, 6});
     EXPECT_EQ(row(9), cells("Value", QStringList(6, "-----"))); // no trend file
+    // Sentinels read at the alarm moment.
+    writeTrend({.FolderID = "05/24", .Names = "next"}, 361, {-10253.0f, -10000.0f, 1, 1, 1, 1});
+    clickLog(next, "K");
+    EXPECT_EQ(row(9), cells("Value", {"*****", "-----", "-----", "-----", "-----", "-----"}));
 }
 
 TEST_F(AlarmTrendSheetTest, WithoutAHeadRowOnlyTheHeaderShows)

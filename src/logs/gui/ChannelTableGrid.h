@@ -23,8 +23,17 @@ struct Look
     bool HideUntitled = true;
 };
 
+inline const QList<int> TimeRowsLeft{ChannelTable::TimeRows.begin(), ChannelTable::TimeRows.end()};
+
+// The property sheets of the log browser.
 inline const Look PropertySheetLook{true, {}, true};
+inline const Look IntervalPropertySheetLook{true, TimeRowsLeft, true};
+// The data view's summaries.
 inline const Look SummaryLook{false, {}, true};
+inline const Look IntervalSummaryLook{false, TimeRowsLeft, true};
+// The trend detail window's summaries hide no column.
+inline const Look DetailSummaryLook{false, {}, false};
+inline const Look DetailIntervalSummaryLook{false, TimeRowsLeft, false};
 
 constexpr qint32 TitleShade = 0xE0E0E0; // RGB(224, 224, 224)
 

@@ -16,8 +16,6 @@ constexpr qint32 IntervalKind = 1;
 constexpr qint32 BarHoleKind = 9;
 // The rows a bar-hole log hides: the average and the set points.
 inline constexpr std::array<int, 6> BarHoleHiddenRows{9, 14, 15, 16, 17, 18};
-// Rows left-aligned over their whole width: the times of the maximum and the minimum.
-inline constexpr std::array<int, 2> TimeRows{11, 13};
 
 // `kind` is the selection's log kind: 1 counts samples and events, any other kind shows dashes.
 // A count past 32 bits is VbError 6.

@@ -1,7 +1,10 @@
 #include "app/LogCollections.h"
 
 #include "logs/alarm/clsAlarms.h"
+#include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
+#include "logs/snapshot/clsSnapShots.h"
+#include "platform/Database.h"
 
 namespace LogCollections {
 
@@ -13,7 +16,16 @@ std::unique_ptr<LogCollection> IntervalTrends()
     });
 }
 
-std::unique_ptr<LogCollection> SnapShots() { return nullptr; }
+std::unique_ptr<LogCollection> SnapShots()
+{
+    // One connection serves every snapshot of the run.
+    auto db = std::make_shared<Database>();
+    return makeLogCollection<clsSnapShots>([db](clsSnapShot& log) {
+        log.Update(*db);
+        return !log.Error();
+    });
+}
+
 std::unique_ptr<LogCollection> AlarmTrends()
 {
     return makeLogCollection<clsAlarms>([](clsAlarm& log) {
@@ -23,7 +35,13 @@ std::unique_ptr<LogCollection> AlarmTrends()
 }
 std::unique_ptr<LogCollection> AlarmEvents() { return nullptr; }
 std::unique_ptr<LogCollection> TroubleEvents() { return nullptr; }
-std::unique_ptr<LogCollection> CalibrationHistory() { return nullptr; }
+std::unique_ptr<LogCollection> CalibrationHistory()
+{
+    return makeLogCollection<clsHistorys>([](clsHistory& log) {
+        log.HistoryUpdate();
+        return log.Error() == 0;
+    });
+}
 std::unique_ptr<LogCollection> PowerEvents() { return nullptr; }
 std::unique_ptr<LogCollection> SettingEvents() { return nullptr; }
 

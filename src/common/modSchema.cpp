@@ -201,8 +201,12 @@ QStringList CreateIndexStatements()
     QStringList out;
     for (const Table& t : Tables())
         for (const Column& c : t.columns)
-            if (c.name == QLatin1String("RelNo") && t.name != QLatin1String("T_CERTIFICATE"))
-                out.append(QStringLiteral("CREATE INDEX \"IX_%1_RelNo\" ON \"%1\" (RelNo)").arg(t.name));
+            if (c.name == QLatin1String("RelNo") && t.name != QLatin1String("T_CERTIFICATE")) {
+                // The history stores also look for an entry of a date among a log's rows.
+                const bool dated = t.name == QLatin1String("cHistory") || t.name == QLatin1String("Bump");
+                out.append(QStringLiteral("CREATE INDEX \"IX_%1_RelNo\" ON \"%1\" (%2)")
+                               .arg(t.name, dated ? QStringLiteral("RelNo, Dates") : QStringLiteral("RelNo")));
+            }
     out.append(QStringLiteral("CREATE INDEX IX_Log_head_Serial ON Log_head (SerialNo, Types, Model, Dates)"));
     out.append(QStringLiteral("CREATE INDEX IX_Log_head_Station ON Log_head (StationID)"));
     out.append(QStringLiteral("CREATE INDEX IX_Log_head_User ON Log_head (UserID)"));

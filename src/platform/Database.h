@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <QVariantList>
+#include <memory>
 
 #include "platform/Recordset.h"
+
+class QSqlQuery;
 
 // One open SQLite data base file. Every statement takes its values as bound parameters ("?" in the
 // text, values in order); texts from users or the instrument never become SQL text.
@@ -48,11 +51,18 @@ public:
     static QString DateText(const QDateTime& value);
 
 private:
+    struct Statements;
+    QSqlQuery prepared(const QString& sql) const;
+    // Runs a statement: the kept one of its text, or a new one in `single`.
+    QSqlQuery& statement(const QString& sql, const QVariantList& values, QSqlQuery& single);
     void openConnection(const QString& path);
     void requireOpen() const;
 
     QString m_connection;
     QString m_path;
+    // The connection's prepared statements by their text, reused by the next statement of the same
+    // text (a store repeats a few statements many times).
+    std::shared_ptr<Statements> m_statements;
 };
 
 // Rolls back a transaction that was begun and not committed when it goes out of scope, so a failure

@@ -10,6 +10,8 @@ using AddLogs = void (*)(ImageBuilder&);
 const AddLogs LogKinds[] = {
     addIntervalLogs,
     addAlarmTrendLogs,
+    addHistoryLogs,
+    addSnapshotLogs,
 };
 
 } // namespace

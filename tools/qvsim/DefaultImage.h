@@ -11,3 +11,5 @@ QByteArray DefaultImage();
 // Each log kind writes its part of the default image in a file of its own.
 void addIntervalLogs(ImageBuilder& image);
 void addAlarmTrendLogs(ImageBuilder& image);
+void addHistoryLogs(ImageBuilder& image);
+void addSnapshotLogs(ImageBuilder& image);

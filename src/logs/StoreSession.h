@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class Database;
+
+// One data base connection and one transaction for the records that one loader stores, so a whole
+// download costs one commit instead of one per record. Each record is stored inside a savepoint of
+// it: a record that fails leaves nothing, the records before and after it stay.
+//
+// The session knows how many records are to come; the last one commits. A session whose records
+// were not all stored commits the finished ones when it ends.
+class StoreSession
+{
+public:
+    StoreSession();
+    ~StoreSession();
+    StoreSession(const StoreSession&) = delete;
+    StoreSession& operator=(const StoreSession&) = delete;
+
+    // The number of records still to be stored; 0 makes every record commit on its own.
+    void setExpected(qint32 records) { m_expected = records; }
+    qint32 Expected() const { return m_expected; }
+
+    // The scope of one record's statements: the session's savepoint when the session is expecting
+    // records of this data base, else a connection and transaction of its own. Not committed, the
+    // record's statements are undone when the scope ends.
+    class Record
+    {
+    public:
+        Record(StoreSession* session, const QString& path);
+        ~Record();
+        Record(const Record&) = delete;
+        Record& operator=(const Record&) = delete;
+
+        Database& db() { return *m_db; }
+        void Commit();
+
+    private:
+        StoreSession* m_session = nullptr; // null when the record runs on its own
+        std::unique_ptr<Database> m_own;
+        Database* m_db = nullptr;
+        bool m_done = false;
+    };
+
+private:
+    Database& open(const QString& path);
+    void finishRecord();
+    void commit();
+
+    qint32 m_expected = 0;
+    QString m_path;
+    std::unique_ptr<Database> m_db;
+};

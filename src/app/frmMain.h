@@ -175,7 +175,10 @@ private:
     void UnloadUpload();
     bool UploadCanceled() const;
     void ReportStepFailure(qint16 successText, qint16 failureText);
-    void runLoaders();
+    // The eight loaders in their order; true when every log the image holds is stored.
+    bool runLoaders();
+    // The instrument wrote into the loader's area of the image (or the image cannot be read).
+    bool LogAreaInUse(const LoaderTexts& texts) const;
     void ArchiveSerialLog();
     void waitTicks(qint32 ticks);
     QString DumpListPath() const;
@@ -186,7 +189,8 @@ private:
     DownloadLink* m_downloadLink = nullptr;
     int m_transfers = 0;          // download sequences running (nested in the link's waits)
     bool m_endRequested = false;  // the program ends when the last of them returns
-    bool m_lastUploadCanceled = false;  // the progress dialog's Cancel state after it was unloaded
+    bool m_lastUploadCanceled = false;
+    int m_loaderFailures = 0;     // loaders of this run that left logs of the image unstored  // the progress dialog's Cancel state after it was unloaded
 
     LogBrowser* m_LogBrowser = nullptr; // owned as a child object
     ControlRects m_places;  // where the layout has put each control, in twips

@@ -121,6 +121,19 @@ bool allDigits(const QString& t, int base)
 
 // ---- frame checks ----
 
+QByteArray ReplyParser::ReplyCode(const QByteArray& frame)
+{
+    if (frame.size() < 15)
+        return {};
+    bool digitsOk = false;
+    const int carried = frame.mid(frame.size() - 3, 2).toInt(&digitsOk, 16);
+    if (!digitsOk || carried != CheckSum(frame.left(frame.size() - 3)))
+        return {};
+    QByteArray text = frame;
+    text.replace(CR, ',');
+    return StripControl(text).mid(4, 4);
+}
+
 bool ReplyParser::Parse(const QByteArray& frame)
 {
     if (frame.size() < 15) {

@@ -140,7 +140,7 @@ TEST_F(LogDownload, FailedStoresAreCountedInRedAndTheLogIsArchived)
 TEST_F(LogDownload, UnreadImageAfterCancelAndAfterFailure)
 {
     FakeCollection c;
-    c.read = false;
+    link.readFails = true;
     link.cancel = true;
     EXPECT_FALSE(w.RunLoader(LoaderTable::AlarmTrends, &c));
     EXPECT_TRUE(shown(5462, kRed));
@@ -184,7 +184,7 @@ TEST_F(LogDownload, SnapshotsWriteFixedLogLines)
     EXPECT_TRUE(shown(5469, kGreen));
 
     link.log.clear();
-    c.read = false;
+    link.readFails = true;
     w.RunLoader(LoaderTable::SnapShots, &c);
     EXPECT_TRUE(shown(5470, kRed));
     EXPECT_EQ(link.log.size(), 1);  // the start line only

@@ -130,7 +130,9 @@ TEST_F(LinkIrda, RejectedFrameOutsideACommandGetsNakWithEtb)
     link->setStatus(uclQvif::kDone);
     link->DataSend(MakeFrame("IN,R,"), true);
     irda->written.clear();
-    irda->arrive(reply("ZZ,R", ""));
+    QByteArray damaged = reply("IN,R", "");
+    damaged[damaged.size() - 2] = damaged[damaged.size() - 2] == '0' ? '1' : '0';
+    irda->arrive(damaged);
     ASSERT_EQ(irda->written.size(), 1);
     EXPECT_EQ(irda->written[0], MakeFrame(QByteArray("IN,R,") + NAK, ETB));
 }

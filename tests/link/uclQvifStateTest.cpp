@@ -252,7 +252,9 @@ TEST_F(LinkReceive, RejectedReplyOutsideACommandIsAnsweredWithNak)
     link->setStatus(uclQvif::kDone);
     link->DataSend(MakeFrame("IN,R,"), true);
     serial->written.clear();
-    serial->arrive(reply("ZZ,R", "1"));
+    QByteArray damaged = reply("IN,R", "1");
+    damaged[damaged.size() - 2] = damaged[damaged.size() - 2] == '0' ? '1' : '0';
+    serial->arrive(damaged);
     ASSERT_EQ(serial->written.size(), 1);
     EXPECT_EQ(serial->written[0], MakeFrame(QByteArray("IN,R,") + NAK, EOT));
 }

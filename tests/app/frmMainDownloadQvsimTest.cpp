@@ -11,6 +11,8 @@
 #include "link/LinkFrame.h"
 #include "platform/EventWait.h"
 #include "qvsim/SimEngine.h"
+#include "qvsim/SimDatabaseHold.h"
+#include "qvsim/SimFaults.h"
 #include "qvsim/SimPty.h"
 #include "common/modSchema.h"
 #include "platform/Database.h"
@@ -156,4 +158,89 @@ TEST_F(DownloadOnSim, AutomaticModeDownloadsClearsPowersOffAndEnds)
     EXPECT_EQ(files.filter(QRegularExpression("^QV4820\\d{14}\\.DAT$")).size(), 1) << files.join(' ').toStdString();
     EXPECT_EQ(files.filter(QRegularExpression("^DumpEF\\d{14}\\.DAT$")).size(), 1);
     EXPECT_EQ(gMain().RunState, 0);
+}
+
+namespace {
+
+// An instrument memory with one interval trend log.
+QByteArray oneIntervalLog()
+{
+    using namespace IntervalPages;
+    ImageBuilder image;
+    RingWriter ring(image, 0xA0000);
+    Log log;
+    WriteLog(ring, log, {SampleRun(0x0064, 0, 3)}, QDateTime(QDate(2021, 3, 15), QTime(15, 5, 9)));
+    return image.data();
+}
+
+}  // namespace
+
+TEST_F(DownloadOnSim, AutomaticModeNeverClearsWhatWasNotStored)
+{
+    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
+    gMain().TrendDataFolder = dir.filePath("Data");
+    QDir().mkpath(gMain().TrendDataFolder);
+    CreateDatabase(gMain().DataBasePath);
+    engine.image() = oneIntervalLog();
+    gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
+    ASSERT_EQ(w->DataBaseLock.Take(dir.filePath("QV-4820.LCK"), "PC", "user"), DatabaseLock::Result::Taken);
+    // Another program holds the data base from the first block of the download on.
+    SimDatabaseHold hold(gMain().DataBasePath);
+    QObject::connect(&pty, &SimPty::requestReceived, w.get(), [&](const QByteArray& f) {
+        if (f.contains("EP,R,"))
+            hold.take(nullptr);
+    });
+    ticker.start();
+    connect();
+    ASSERT_TRUE(waitFor([&] { return serialLogHas("---Automatic Mode Failed Finished---"); }));
+
+    EXPECT_FALSE(sent("XC,W,"));
+    EXPECT_FALSE(sent("RO,W,"));
+    EXPECT_FALSE(engine.poweredOff());
+    EXPECT_EQ(ended, 0);
+    const QStringList lines = logLines();
+    const int failed = int(lines.indexOf("QV-4820 Interval Trend Download Failed."));
+    ASSERT_GE(failed, 0) << lines.join('|').toStdString();
+    EXPECT_EQ(lineColor(failed), 0x0000FF);
+    const int closing = int(lines.indexOf("QV-4820 Automatic Download Failed."));
+    ASSERT_GE(closing, 0);
+    EXPECT_EQ(lineColor(closing), 0x0000FF);
+
+    // Once the data base is free, the next run stores every log once and only then clears.
+    hold.release();
+    QObject::disconnect(&pty, &SimPty::requestReceived, w.get(), nullptr);
+    EXPECT_TRUE(w->AutoDownload());
+    EXPECT_TRUE(sent("XC,W,"));
+    EXPECT_TRUE(engine.poweredOff());
+    EXPECT_EQ(ended, 1);
+    Database db(gMain().DataBasePath);
+    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), 1);
+}
+
+TEST_F(DownloadOnSim, DamagedBlockIsFetchedAgainAndTheDownloadCompletes)
+{
+    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
+    gMain().TrendDataFolder = dir.filePath("Data");
+    QDir().mkpath(gMain().TrendDataFolder);
+    CreateDatabase(gMain().DataBasePath);
+    engine.image() = oneIntervalLog();
+    SimFaults faults;
+    QString error;
+    ASSERT_TRUE(faults.add(QStringLiteral("badblock:1280"), &error)) << error.toStdString();
+    pty.setFaults(faults);
+    connect();
+    w->cmdDown[0]->click();
+
+    const QStringList lines = logLines();
+    EXPECT_FALSE(lines.contains("Data Download Failed.")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains("QV-4820 Interval Trend Download Complete."));
+    EXPECT_TRUE(serialLogHas("= check error ="));
+    int asked = 0;
+    for (const QByteArray& r : pty.requests())
+        asked += r.contains("EP,R,0500") ? 1 : 0;
+    EXPECT_EQ(asked, 2);
+    Database db(gMain().DataBasePath);
+    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), 1);
+    for (QPushButton* b : w->cmdDown)
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/DownloadLink.h"
+#include "app/ExitStatus.h"
 #include "app/frmMainControls.h"
 #include "app/frmMainLayout.h"
 #include "app/frmMainState.h"
@@ -56,7 +57,7 @@ public:
     std::array<float, 4> LiveValues{};  // live readings of channels 0 to 3
     bool LiveReceived = false;
     bool LiveView = false;             // the calibration frame shows the live readings
-    // Ends the program at once, without the shut-down sequence; tests replace it.
+    // Ends the program at once with EndStatus(), without the shut-down sequence; tests replace it.
     std::function<void()> EndProgram;
     void uclQV1750_OnConnect();
     void uclQV1750_Densty(double Value1, double Value2, double Value3, double Value4, double Value5);
@@ -109,6 +110,10 @@ public:
     QString DumpFilePath() const;
     // Ends the program without the shut-down sequence (EndProgram), once no transfer runs any more.
     void EndProgramAutomatically();
+private:
+    // Ends the start-up with `status`: the message is shown, and logged in the automatic mode.
+    bool startupFailure(int status, const QString& message, int icon);
+public:
 
     bool LogListDirty = false;    // stored logs changed since the log tree was built
     bool AutoBoxesArmed = false;  // the automatic-mode boxes answer clicks
@@ -129,6 +134,15 @@ public:
     void Form_Unload();
     void InitDefaults();
     bool OpenDataBase();
+    // Why the start-up ended the program (an ExitStatus); Complete while it has not.
+    int StartupExitStatus() const { return m_startupExitStatus; }
+    // The status the automatic end gives the program: Complete only after a complete run.
+    int AutomaticExitStatus() const
+    {
+        return m_lastAutoRunComplete ? ExitStatus::Complete : ExitStatus::AutomaticRunFailed;
+    }
+    // The status EndProgram ends the program with.
+    int EndStatus() const { return m_endStatus; }
     // Moves the communication log generations on. Returns the line to write into this run's log
     // when they could not all be moved, else "".
     QString RotateSerialLog();
@@ -190,6 +204,9 @@ private:
     int m_transfers = 0;          // download sequences running (nested in the link's waits)
     bool m_endRequested = false;  // the program ends when the last of them returns
     bool m_lastUploadCanceled = false;
+    int m_startupExitStatus = ExitStatus::Complete;
+    int m_endStatus = ExitStatus::Complete;
+    bool m_lastAutoRunComplete = false;  // the last automatic run ended complete
     int m_loaderFailures = 0;     // loaders of this run that left logs of the image unstored  // the progress dialog's Cancel state after it was unloaded
 
     LogBrowser* m_LogBrowser = nullptr; // owned as a child object

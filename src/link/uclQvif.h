@@ -274,10 +274,12 @@ private:
     // Sends one command in `waitState` and waits for its end; true when it was understood.
     bool exchange(const QByteArray& command, qint32 waitState);
     // Polls `command` until it is acknowledged: true then; false on a failed exchange, a cancel or
-    // when the poll time limit runs out. `pause` waits before each poll.
-    bool pollAcknowledged(const QByteArray& command, qint32 waitState, const std::function<bool()>& pause);
-    bool waitTicks(qint32 ticks);
-    bool waitClockSeconds(int seconds);
+    // when the poll time limit runs out. `pause` waits before each poll, at most the milliseconds
+    // of the limit that are left; false when cancelled.
+    bool pollAcknowledged(const QByteArray& command, qint32 waitState, const std::function<bool(int)>& pause);
+    // Protocol timer ticks, or clock seconds, at most `limitMs` (-1: no limit); false on a cancel.
+    bool waitTicks(qint32 ticks, int limitMs = -1);
+    bool waitClockSeconds(int seconds, int limitMs = -1);
     bool dataClear(const QByteArray& write, const QByteArray& poll);
     bool getLatest(clsInstrument* iObj, const QByteArray& command);
     void prepareImage(const QString& path, bool create);

@@ -148,6 +148,9 @@ public:
     QString RotateSerialLog();
     void SetCaptions();
     void SaveDisplaySettings();
+    // A text for the settings file (a font name, a folder) as it is entered: false, with the
+    // reason shown, when the file could not hold it.
+    bool SettingTextAccepted(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

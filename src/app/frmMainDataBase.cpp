@@ -1,6 +1,7 @@
 #include "app/ExitStatus.h"
 #include "app/frmMain.h"
 #include "common/DatabaseOpening.h"
+#include "common/IniFile.h"
 #include "common/IniSettings.h"
 #include "common/modMain.h"
 #include "common/modSchema.h"
@@ -10,6 +11,9 @@
 bool frmMain::OpenDataBase()
 {
     MainGlobals& g = gMain();
+    // A folder the settings file could not hold is refused before anything is made in it.
+    if (!IniCanKeepText(g.DataFolderArg))
+        return startupFailure(ExitStatus::DataFolderUnusable, IniUnkeepableTextMessage(g.DataFolderArg), Vb::vbCritical);
     const DataBaseOpening opening = OpenAndUpgradeDatabase(g.DataFolderArg, gIniSettings().DataLocation, CreateDatabase);
     if (opening.result != DataBaseOpening::Result::Opened) {
         // Running on would only make every later store fail without a word.
@@ -26,6 +30,14 @@ bool frmMain::OpenDataBase()
         break;
     }
     return startupFailure(ExitStatus::DataFolderUnusable, GetResString(301, lockPath), Vb::vbCritical);
+}
+
+bool frmMain::SettingTextAccepted(const QString& text)
+{
+    if (IniCanKeepText(text))
+        return true;
+    Dialogs().MsgBox(IniUnkeepableTextMessage(text), Vb::vbOKOnly | Vb::vbExclamation);
+    return false;
 }
 
 bool frmMain::startupFailure(int status, const QString& message, int icon)

@@ -4,6 +4,7 @@
 #include "app/ProgramEnd.h"
 #include "app/frmOpen.h"
 #include "common/DatabaseLock.h"
+#include "common/IniFile.h"
 #include "common/SingleInstance.h"
 #include "platform/EventWait.h"
 #include "support/SerialLogLines.h"
@@ -118,4 +119,30 @@ TEST_F(ExitAfterAutomaticRun, WindowClosedByTheOperator)
     EXPECT_FALSE(w.AutoDownload());
     w.Form_Unload();
     EXPECT_EQ(status, ExitStatus::Complete);
+}
+
+TEST_F(ExitAtStartup, DataFolderTheSettingsFileCannotHoldIsRefused)
+{
+    for (const QString& name : {QStringLiteral("it's"), QStringLiteral("a;b")}) {
+        SCOPED_TRACE(name.toStdString());
+        gMain().DataFolderArg = path(name);
+        dialogs.answerMsgBox(Vb::vbOK);
+        frmMain w;
+        EXPECT_FALSE(w.Form_Load());
+        EXPECT_EQ(w.StartupExitStatus(), ExitStatus::DataFolderUnusable);
+        ASSERT_FALSE(dialogs.asked().isEmpty());
+        EXPECT_EQ(dialogs.asked().last().prompt, IniUnkeepableTextMessage(path(name)));
+        EXPECT_FALSE(QFileInfo::exists(path(name)));
+    }
+}
+
+TEST_F(ExitAtStartup, FontNameTheSettingsFileCannotHoldIsRefused)
+{
+    frmMain w;
+    EXPECT_TRUE(w.SettingTextAccepted(QStringLiteral("Arial")));
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+    dialogs.answerMsgBox(Vb::vbOK);
+    EXPECT_FALSE(w.SettingTextAccepted(QStringLiteral("O'Brien Sans")));
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_EQ(dialogs.asked()[0].prompt, IniUnkeepableTextMessage(QStringLiteral("O'Brien Sans")));
 }

@@ -14,7 +14,6 @@
 #include "platform/VbError.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 
 
@@ -28,16 +27,6 @@ template <typename... Args>
 QString logText(qint16 id, const Args&... args)
 {
     return LinkLogText(id, args...);
-}
-
-qint64 monotonicMs()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer c;
-        c.start();
-        return c;
-    }();
-    return clock.elapsed();
 }
 
 // How much later than the answered send a reply owed to a resend may still come.
@@ -236,7 +225,7 @@ void uclQvif::DataSend(const QByteArray& Datas, bool InitFlag)
     }
     emit StsTransmit();
     gMain().ReplyReceived = false;
-    const qint64 now = monotonicMs();
+    const qint64 now = LinkClock::Milliseconds();
     if (InitFlag || Datas != m_lastFrame) {
         m_sends = 1;
         m_firstSendMs = now;
@@ -585,14 +574,14 @@ void uclQvif::replyTaken(const QByteArray& code)
     m_lateReplies = m_sends - 1;
     // An instrument as slow as the resends answers each of them as long after its answer as the
     // resend came after the first send.
-    m_lateUntilMs = monotonicMs() + (m_lastSendMs - m_firstSendMs) + kLateReplyMarginMs;
+    m_lateUntilMs = LinkClock::Milliseconds() + (m_lastSendMs - m_firstSendMs) + kLateReplyMarginMs;
 }
 
 void uclQvif::drainLateReplies(const QByteArray& frame)
 {
     if (m_lateReplies <= 0 || frame.mid(5, 4) != m_lateCode)
         return;
-    const qint64 left = m_lateUntilMs - monotonicMs();
+    const qint64 left = m_lateUntilMs - LinkClock::Milliseconds();
     if (left > 0) {
         // Nothing waits meanwhile: the timer's resends and time-outs stay out of it.
         const qint32 status = m_status;

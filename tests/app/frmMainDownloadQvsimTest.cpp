@@ -57,6 +57,14 @@ protected:
                 return true;
         return false;
     }
+    // A new data base and trend folder in the start folder.
+    void useNewDataBase()
+    {
+        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
+        gMain().TrendDataFolder = dir.filePath("Data");
+        QDir().mkpath(gMain().TrendDataFolder);
+        CreateDatabase(gMain().DataBasePath);
+    }
     bool serialLogHas(const QString& prefix) const
     {
         for (const QString& l : serialLog())
@@ -98,10 +106,7 @@ TEST_F(DownloadOnSim, CompleteDownloadReadsSettingsAndImage)
 TEST_F(DownloadOnSim, CompleteDownloadStoresTheIntervalTrendLogs)
 {
     using namespace IntervalPages;
-    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-    gMain().TrendDataFolder = dir.filePath("Data");
-    QDir().mkpath(gMain().TrendDataFolder);
-    CreateDatabase(gMain().DataBasePath);
+    useNewDataBase();
     ImageBuilder image;
     RingWriter ring(image, 0xA0000);
     const QDateTime start(QDate(2021, 3, 15), QTime(14, 5, 9));
@@ -177,10 +182,7 @@ QByteArray oneIntervalLog()
 
 TEST_F(DownloadOnSim, AutomaticModeNeverClearsWhatWasNotStored)
 {
-    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-    gMain().TrendDataFolder = dir.filePath("Data");
-    QDir().mkpath(gMain().TrendDataFolder);
-    CreateDatabase(gMain().DataBasePath);
+    useNewDataBase();
     engine.image() = oneIntervalLog();
     gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
     ASSERT_EQ(w->DataBaseLock.Take(dir.filePath("QV-4820.LCK"), "PC", "user"), DatabaseLock::Result::Taken);
@@ -219,10 +221,7 @@ TEST_F(DownloadOnSim, AutomaticModeNeverClearsWhatWasNotStored)
 
 TEST_F(DownloadOnSim, DamagedBlockIsFetchedAgainAndTheDownloadCompletes)
 {
-    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-    gMain().TrendDataFolder = dir.filePath("Data");
-    QDir().mkpath(gMain().TrendDataFolder);
-    CreateDatabase(gMain().DataBasePath);
+    useNewDataBase();
     engine.image() = oneIntervalLog();
     SimFaults faults;
     QString error;

@@ -110,10 +110,6 @@ public:
     QString DumpFilePath() const;
     // Ends the program without the shut-down sequence (EndProgram), once no transfer runs any more.
     void EndProgramAutomatically();
-private:
-    // Ends the start-up with `status`: the message is shown, and logged in the automatic mode.
-    bool startupFailure(int status, const QString& message, int icon);
-public:
 
     bool LogListDirty = false;    // stored logs changed since the log tree was built
     bool AutoBoxesArmed = false;  // the automatic-mode boxes answer clicks
@@ -197,6 +193,8 @@ private:
     // The instrument wrote into the loader's area of the image (or the image cannot be read).
     bool LogAreaInUse(const LoaderTexts& texts) const;
     void ArchiveSerialLog();
+    // Ends the start-up with `status`: the message is shown, and logged in the automatic mode.
+    bool startupFailure(int status, const QString& message, int icon);
     void waitTicks(qint32 ticks);
     QString DumpListPath() const;
     void RenameWithStamp(const QString& path, const QString& stamp);
@@ -206,11 +204,11 @@ private:
     DownloadLink* m_downloadLink = nullptr;
     int m_transfers = 0;          // download sequences running (nested in the link's waits)
     bool m_endRequested = false;  // the program ends when the last of them returns
-    bool m_lastUploadCanceled = false;
+    bool m_lastUploadCanceled = false;  // the progress dialog's Cancel state after it was unloaded
     int m_startupExitStatus = ExitStatus::Complete;
     int m_endStatus = ExitStatus::Complete;
     bool m_lastAutoRunComplete = false;  // the last automatic run ended complete
-    int m_loaderFailures = 0;     // loaders of this run that left logs of the image unstored  // the progress dialog's Cancel state after it was unloaded
+    int m_loaderFailures = 0;     // loaders of this run that left logs of the image unstored
 
     LogBrowser* m_LogBrowser = nullptr; // owned as a child object
     ControlRects m_places;  // where the layout has put each control, in twips

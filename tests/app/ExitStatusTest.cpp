@@ -17,11 +17,16 @@
 
 namespace {
 
-// The child ends as the program does, with the status asked for (and without leak reports that
-// would change it).
+// Each exit is seen from a child that runs the test afresh.
 void endLikeTheProgram()
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+}
+
+// In the child: the end ends the process, as in the program, with the status asked for (and
+// without leak reports that would change it).
+void exitOnEnd()
+{
     setProgramEndHandler([](int code) { std::_Exit(code); });
 }
 
@@ -31,6 +36,7 @@ protected:
     // Starts the program as its opening window does; returns only when the start did not end it.
     void start(const QStringList& arguments)
     {
+        exitOnEnd();
         dialogs.answerMsgBox(Vb::vbOK);
         QDir(dir.path()).mkdir(QStringLiteral("runtime"));
         SingleInstance instance(path("runtime"));
@@ -86,6 +92,7 @@ TEST_F(ExitAfterAutomaticRun, CompleteRun)
     gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
     EXPECT_EXIT(
         {
+            exitOnEnd();
             w.EndProgram = [this] { ::EndProgram(w.EndStatus()); };
             w.AutoDownload();
             std::_Exit(100);
@@ -100,6 +107,7 @@ TEST_F(ExitAfterAutomaticRun, FailedRunEndedByTheDisconnection)
     link.dumps = {false};
     EXPECT_EXIT(
         {
+            exitOnEnd();
             w.EndProgram = [this] { ::EndProgram(w.EndStatus()); };
             if (w.AutoDownload())
                 std::_Exit(101);

@@ -514,7 +514,18 @@ void uclQvif::receiveBlock(const QByteArray& arrived)
 void uclQvif::frameLoop(Transport transport)
 {
     const char nakTerminator = transport == Transport::Infrared ? ETB : EOT;
+    static const QByteArray blockHead = QByteArray(1, STX) + "0000EP,R," + ACK;
     for (;;) {
+        // A block that comes when none is awaited (one that came too late) is dropped whole: its
+        // data may hold any byte, terminators included.
+        if (transport == Transport::Serial && m_receiveBuffer.startsWith(blockHead)) {
+            if (m_receiveBuffer.size() < kBlockBufferSize)
+                break;
+            WriteSerialLog(logText(5549, ToLogText(m_receiveBuffer.left(blockHead.size()))));
+            m_receiveBuffer.remove(0, kBlockBufferSize);
+            dropUnexpected("EP,R");
+            continue;
+        }
         const int end = FindTerminator(int(m_receiveBuffer.indexOf(ETB) + 1), int(m_receiveBuffer.indexOf(EOT) + 1), 0);
         if (end == 0)
             break;

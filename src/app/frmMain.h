@@ -129,6 +129,20 @@ public:
     // the series ticks the operator chose.
     void DrawBrowseGraph(bool keepRange);
     qint32 CountGraphSamples(const clsInterval& interval) const;
+    bool ViewSwitched = false;   // the option buttons have built the opened log's table or graph
+    // "View Data" once the browser has a selection: the Table option when neither view is chosen,
+    // the condensed flag from the settings, the log opened and its page shown (an alarm trend
+    // scrolled to its alarm moment).
+    void OpenSelectedLog();
+    // Loads the browser's selection into its record and sets the page up for its kind.
+    void ShowBrowseData();
+    // Fills the summary and, with "Table" chosen, the table of the opened log.
+    void ShowBrowseTable();
+    // Resource text of a kind's name in the page caption; 0 for a kind the data view does not show.
+    static qint16 KindCaptionText(qint32 kind);
+    // Hooks of the kinds whose records and tables come later: the record load and the table.
+    std::function<void(qint32 kind)> KindRecordLoader;
+    std::function<void(qint32 kind)> KindTableBuilder;
 
     // ---- Page switch ----
     // Page button Index (0 to 6): refreshes the page it stands for, then shows it; 5 (Exit)
@@ -192,6 +206,7 @@ private:
     void connectPageButtons();
     void setCommands(bool connected);
     void tickSetPageClocks();
+    void showIntervalTable();
 
     QString m_openFailureReported;  // the port whose open failure the message log has shown
 

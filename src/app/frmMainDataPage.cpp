@@ -10,6 +10,7 @@ void frmMain::createLogBrowser()
 {
     LogBrowser::Hooks hooks;
     hooks.ModelSwitch = [] { return gMain().ModelSwitch; };
+    hooks.OpenSelectedLog = [this] { OpenSelectedLog(); };
     hooks.ShowStoredInstrument = [this](clsInstrument& inst) {
         SampleMode = true;
         ShowInstrumentInfo(inst);

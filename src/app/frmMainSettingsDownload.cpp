@@ -2,6 +2,7 @@
 #include "app/DownloadLink.h"
 #include "app/DownloadTexts.h"
 #include "app/MessageColors.h"
+#include "app/WaitCursor.h"
 #include "app/frmMain.h"
 
 #include "common/IniSettings.h"
@@ -14,16 +15,6 @@
 #include <exception>
 
 // Reading the connected instrument's settings into the window's instrument model.
-
-namespace {
-
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-}  // namespace
 
 bool frmMain::DownloadInstrument()
 {

@@ -1,10 +1,14 @@
 #include "common/gui/SetGridRow.h"
 
 #include "common/VariantText.h"
+#include "common/gui/GridContent.h"
 #include "platform/VbError.h"
 #include "platform/gui/FlexGrid.h"
 
-void SetGridRow(FlexGrid& grid, qint32 row, qint16 firstCol, bool fill, const QVariantList& values)
+namespace {
+
+template <typename Grid>
+void writeRow(Grid& grid, qint32 row, qint16 firstCol, bool fill, const QVariantList& values)
 {
     // Column numbers are 16-bit.
     const qint64 wanted = qint64(firstCol) + values.size() - 1;
@@ -24,4 +28,16 @@ void SetGridRow(FlexGrid& grid, qint32 row, qint16 firstCol, bool fill, const QV
     // An empty row fills with the empty text.
     for (; col < grid.Cols(); ++col)
         grid.setTextMatrix(row, col, lastText);
+}
+
+} // namespace
+
+void SetGridRow(FlexGrid& grid, qint32 row, qint16 firstCol, bool fill, const QVariantList& values)
+{
+    writeRow(grid, row, firstCol, fill, values);
+}
+
+void SetGridRow(GridContent& grid, qint32 row, qint16 firstCol, bool fill, const QVariantList& values)
+{
+    writeRow(grid, row, firstCol, fill, values);
 }

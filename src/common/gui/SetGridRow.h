@@ -3,6 +3,7 @@
 #include <QVariantList>
 
 class FlexGrid;
+class GridContent;
 
 // Writes `values` into consecutive cells of one row from `firstCol` on, dropping what falls past
 // the last column; with `fill` the last value written (the empty text when none was) is repeated to
@@ -10,3 +11,5 @@ class FlexGrid;
 // A row or first column outside the grid throws VbError 9, a last column past 32767 VbError 6; the
 // cells before the failing one stay written.
 void SetGridRow(FlexGrid& grid, qint32 row, qint16 firstCol, bool fill, const QVariantList& values);
+// The same into a table that is built before it is shown.
+void SetGridRow(GridContent& grid, qint32 row, qint16 firstCol, bool fill, const QVariantList& values);

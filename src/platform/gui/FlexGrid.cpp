@@ -1,6 +1,7 @@
 #include "platform/gui/FlexGrid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <cmath>
@@ -276,4 +277,30 @@ Qt::Alignment FlexGrid::ShownAlignment(int row, int col) const
     if (!(shown & Qt::AlignVertical_Mask))
         shown |= Qt::AlignVCenter;
     return shown;
+}
+
+int FlexGrid::TopRow() const
+{
+    const int row = rowAt(0);
+    return row < 0 ? 0 : row;
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    if (rowCount() == 0)
+        return;
+    updateGeometries();
+    const int target = qBound(0, row, rowCount() - 1);
+    if (verticalScrollMode() == QAbstractItemView::ScrollPerItem)
+        verticalScrollBar()->setValue(verticalHeader()->visualIndex(target));
+    else
+        verticalScrollBar()->setValue(verticalHeader()->sectionPosition(target));
+}
+
+int FlexGrid::BottomRow() const
+{
+    if (rowCount() == 0)
+        return 0;
+    const int row = rowAt(viewport()->height() - 1);
+    return row < 0 ? rowCount() - 1 : row;
 }

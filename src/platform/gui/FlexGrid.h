@@ -72,6 +72,12 @@ public:
 
     static constexpr Qt::Alignment DefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
+    // The first row shown at the top of the scroll area, and the last row shown whole or in part.
+    // A top row past the scrolling range scrolls as far as the grid goes.
+    int TopRow() const;
+    void setTopRow(int row);
+    int BottomRow() const;
+
 private:
     void checkRow(int row) const;
 

@@ -1,0 +1,132 @@
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QScopeGuard>
+
+#include "app/WaitCursor.h"
+#include "app/frmMain.h"
+#include "browse/LogBrowser.h"
+#include "common/ResourceTexts.h"
+#include "common/gui/GridContent.h"
+#include "common/gui/SetGridRow.h"
+#include "common/modHelpers.h"
+#include "common/modMain.h"
+#include "logs/alarm/clsAlarm.h"
+#include "logs/history/clsHistory.h"
+#include "logs/interval/clsInterval.h"
+#include "logs/snapshot/clsSnapShot.h"
+#include "platform/VbDate.h"
+#include "platform/gui/FlexGrid.h"
+#include "view/RecordSummaries.h"
+#include "view/TrendSummaries.h"
+#include "view/TrendTables.h"
+
+// The summary and the table of the opened log on the data view page.
+
+namespace {
+
+constexpr int kSamplingRow = 2;   // the interval summary's sampling period row
+constexpr int kDataCountRow = 6;  // the interval summary's data count row
+constexpr int kBarHoleCols = 10;
+
+template <typename Record>
+void recordSummary(FlexGrid& grid, const Record& log)
+{
+    ShowRecordSummary(grid, log.GasBaseInfo(8), log.GasBaseInfo(7), log.GasBaseInfo(6), log.GasBaseInfo(2));
+}
+
+template <typename Record>
+void snapshotSummary(FlexGrid& grid, const Record& log)
+{
+    ShowSnapshotSummary(grid, log.GasBaseInfo(4), log.GasBaseInfo(5), log.GasBaseInfo(8));
+}
+
+QString generalDate(const QDateTime& t)
+{
+    return FormatDateTime(t, QStringLiteral("General Date"));
+}
+
+} // namespace
+
+void frmMain::ShowBrowseTable()
+{
+    WaitCursor wait;
+    for (int c = 0; c < vfgBrowse->Cols(); ++c)
+        vfgBrowse->setColHidden(c, false);
+
+    BrowseDatasType& opened = Browser().BrowseDatas;
+    switch (opened.Types) {
+    case 1:
+    case 9:
+        ShowIntervalSummary(*vfgSummary, *vfgBrowse, opened.Interval(), opened.Types);
+        break;
+    case 2:
+        ShowAlarmSummary(*vfgSummary, opened.Alarm());
+        break;
+    case 3:
+    case 10:
+        recordSummary(*vfgSummary, opened.History());
+        break;
+    case 11:
+        snapshotSummary(*vfgSummary, opened.Snap());
+        break;
+    case 16:
+        snapshotSummary(*vfgSummary, opened.Benzene());
+        break;
+    case 5:
+    case 6:
+    case 7:
+    case 14:
+    case 13:
+    case 8:
+        // The summaries of these kinds come with their tables.
+        break;
+    default:
+        HideSummary(*vfgSummary);
+        break;
+    }
+
+    // The tail runs also when a table fails to build, so the page stays usable.
+    vfgBrowse->setUpdatesEnabled(false);
+    const auto tail = qScopeGuard([&] {
+        if (opened.Types == 9) {
+            vfgBrowse->Clear();
+            vfgBrowse->setCols(kBarHoleCols);
+        }
+        vfgBrowse->setUpdatesEnabled(true);
+        vfgBrowse->viewport()->update();
+    });
+    if (!optBrowse[0]->isChecked())
+        return;
+
+    switch (opened.Types) {
+    case 1:
+        showIntervalTable();
+        break;
+    case 2:
+        ShowGridContent(*vfgBrowse, TrendTables::BuildAlarm(opened.Alarm()));
+        break;
+    default:
+        if (KindTableBuilder)
+            KindTableBuilder(opened.Types);
+        break;
+    }
+}
+
+void frmMain::showIntervalTable()
+{
+    clsInterval& log = Browser().BrowseDatas.Interval();
+    TrendTables::IntervalOptions options;
+    options.EventOnly = chkEvent->checkState() != Qt::Unchecked;
+    options.DebugMode = gMain().DebugMode;
+    options.ModelSwitch = gMain().ModelSwitch;
+    options.Condensed = gMain().CondensedView;
+    const TrendTables::IntervalTable built = TrendTables::BuildInterval(log, options);
+    if (built.LimitReached && VbDate::ToDayNumber(log.GasBaseInfo(3).toDateTime())
+                                  != VbDate::ToDayNumber(VbDate::EmptyDate()))
+        SetGridRow(*vfgSummary, kSamplingRow, 0, true,
+                   {GetResString(5607), generalDate(log.GasBaseInfo(2).toDateTime()) + GetResString(5676)
+                                            + generalDate(TrendTables::LimitDate())});
+    SetGridRow(*vfgSummary, kDataCountRow, 0, true,
+               {GetResString(5611), log.DataCount() + log.EventCount() - built.HiddenEvents});
+    ShowGridContent(*vfgBrowse, built.Table);
+}

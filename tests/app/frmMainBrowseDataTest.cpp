@@ -1,0 +1,224 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "MainWindowFixture.h"
+#include "browse/LogBrowser.h"
+#include "common/modSchema.h"
+#include "logs/alarm/clsAlarms.h"
+#include "logs/interval/clsIntervals.h"
+#include "platform/Database.h"
+#include "platform/Recordset.h"
+#include "platform/gui/FlexGrid.h"
+#include "support/AlarmImageBuilder.h"
+#include "support/ImageBuilder.h"
+#include "support/IntervalImageBuilder.h"
+#include "support/LocaleScope.h"
+
+// "View Data" on the real window for logs stored from built images by the real stores.
+
+namespace {
+
+using namespace IntervalPages;
+
+constexpr qint32 kArea = 0xA0000;
+constexpr qint32 kRed = 0x0000FF;
+const QDateTime kStart(QDate(2021, 3, 15), QTime(14, 5, 9));
+const QDateTime kAlarm(QDate(2016, 3, 5), QTime(14, 7, 9));
+
+class BrowseData : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
+        gMain().TrendDataFolder = dir.filePath("Data");
+        QDir().mkpath(gMain().TrendDataFolder);
+        CreateDatabase(gMain().DataBasePath);
+        instrument.setRomNumber(4821);
+        w->resize(1024, 768);
+        w->show();
+    }
+
+    // An interval trend (three samples and an alarm event), a bar-hole log and an alarm trend.
+    void storeLogs()
+    {
+        Log interval;
+        interval.Channels = {Channel{}, Channel{.Code = 0x03, .Name = "O2", .PointUnit = 0x41, .PointUnitL = 0x41}};
+        Log barHole = interval;
+        barHole.LogNo = 2;
+        barHole.Channels = {Channel{.Code = 0x42}};
+        barHole.Start = kStart.addDays(1);
+        RingWriter ring(image, kArea);
+        WriteLog(ring, interval, {SampleRun(0x0064, 0, 3), Event(30, 0, 5)}, kStart.addSecs(3600), {Summary{}});
+        WriteLog(ring, barHole, {SampleRun(0x0064, 0, 2)}, kStart.addDays(1).addSecs(60), {Summary{}});
+        AlarmSectors::WriteSector(image, AlarmSectors::Sector(0), AlarmSectors::MakeLog(kAlarm, 3));
+        ASSERT_TRUE(image.save(dir.filePath("QV4820.DAT")));
+
+        clsIntervals intervals;
+        intervals.setModelName("QV-4820");
+        intervals.ReadBinaryLog(dir.filePath("QV4820.DAT"));
+        for (qint32 i = 1; i <= intervals.Count(); ++i) {
+            intervals.Item(i)->setInstrument(&instrument);
+            intervals.Item(i)->Update();
+        }
+        clsAlarms alarms;
+        alarms.setModelName("QV-4820");
+        alarms.ReadBinaryLog(dir.filePath("QV4820.DAT"));
+        for (qint32 i = 1; i <= alarms.Count(); ++i) {
+            alarms.Item(i)->setInstrument(&instrument);
+            alarms.Item(i)->Update();
+        }
+    }
+
+    // Selects the stored log of a kind as the browser does and presses "View Data".
+    void viewData(qint32 kind)
+    {
+        Database db(gMain().DataBasePath);
+        Recordset head = db.OpenRecordset("Select SeqNo, Model From Log_head Where Types = ?;", {kind});
+        ASSERT_EQ(head.RecordCount(), 1);
+        BrowseDatasType& selected = w->Browser().BrowseDatas;
+        selected.Types = kind;
+        selected.SeqNo = head.Fields("SeqNo").toInt();
+        selected.setModelName(head.Fields("Model").toString());
+        w->cmdDetail->setEnabled(true);
+        w->cmdDetail->click();
+    }
+
+    QStringList row(FlexGrid& g, int r) const
+    {
+        QStringList texts;
+        for (int c = 0; c < g.Cols(); ++c)
+            texts << g.TextMatrix(r, c);
+        return texts;
+    }
+
+    QString caption() const { return w->fraMenu[3]->title(); }
+
+    LocaleScope locale{QLocale(QLocale::English, QLocale::UnitedStates)};
+    ImageBuilder image;
+    clsInstrument instrument;
+    ScriptedDialogService dialogs;
+};
+
+} // namespace
+
+TEST_F(BrowseData, AnIntervalTrendOpensWithItsSummaryAndTable)
+{
+    storeLogs();
+    gIniSettings().CompletelyView = true;
+    viewData(1);
+    EXPECT_EQ(caption(), "Data View(Interval Trend)");
+    EXPECT_TRUE(w->fraMenu[3]->isVisible());
+    EXPECT_FALSE(w->fraMenu[2]->isVisible());
+    EXPECT_TRUE(w->optBrowse[0]->isChecked());
+    EXPECT_FALSE(w->optBrowse[1]->isEnabled()) << "three samples offer no graph";
+    EXPECT_TRUE(w->chkEvent->isEnabled());
+    EXPECT_TRUE(w->chkOutline->isEnabled());
+    EXPECT_FALSE(w->ViewSwitched);
+
+    FlexGrid& t = *w->vfgBrowse;
+    ASSERT_EQ(t.Rows(), 5);
+    ASSERT_EQ(t.Cols(), 10);
+    EXPECT_EQ(row(t, 0).mid(0, 3), QStringList({"No", "Date/Time", "CH4(100.0%LEL)"}));
+    EXPECT_EQ(t.TextMatrix(0, 8), "Temperature");
+    EXPECT_EQ(row(t, 1).mid(0, 2), QStringList({"1", "3/15/21 2:05:19 PM"}));
+    EXPECT_EQ(t.TextMatrix(1, 2), "10.0 %LEL");
+    EXPECT_EQ(t.TextMatrix(4, 0), "4");
+    for (int c = 0; c < t.Cols(); ++c)
+        EXPECT_EQ(t.ColHidden(c), (c >= 4 && c <= 7) || c == 9) << c;
+    EXPECT_EQ(t.ShownAlignment(1, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(t.ShownAlignment(1, 2), Qt::AlignHCenter | Qt::AlignVCenter);
+    EXPECT_EQ(t.ShownAlignment(0, 1), Qt::AlignHCenter | Qt::AlignVCenter);
+
+    // The event row carries its status colour and is marked (left-aligned).
+    int eventRow = -1;
+    for (int r = 1; r < t.Rows(); ++r)
+        if (t.CellBackColor(r, 2) != 0)
+            eventRow = r;
+    ASSERT_GT(eventRow, 0);
+    EXPECT_EQ(t.ShownAlignment(eventRow, 2), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(w->vfgSummary->TextMatrix(6, 0), "Data Count");
+    EXPECT_EQ(w->vfgSummary->TextMatrix(6, 1), "4");
+}
+
+TEST_F(BrowseData, AnAlarmTrendOpensOnItsRedAlarmMoment)
+{
+    storeLogs();
+    viewData(2);
+    EXPECT_EQ(caption(), "Data View(Alarm Trend)");
+    EXPECT_TRUE(w->optBrowse[1]->isEnabled()) << "720 samples offer the graph";
+    FlexGrid& t = *w->vfgBrowse;
+    ASSERT_EQ(t.Rows(), 721);
+    ASSERT_EQ(t.Cols(), 9);
+    EXPECT_EQ(t.TextMatrix(0, 8), "Temperature");
+    for (int c = 0; c < t.Cols(); ++c) {
+        EXPECT_EQ(t.CellBackColor(361, c), c == 0 ? 0 : kRed) << c;
+        EXPECT_EQ(t.CellBackColor(360, c), 0) << c;
+    }
+    for (int c = 0; c < t.Cols(); ++c)
+        EXPECT_EQ(t.ColHidden(c), c >= 5 && c <= 7) << c;
+    const int top = t.TopRow();
+    const int bottom = t.BottomRow();
+    EXPECT_LT(top, 361);
+    EXPECT_GT(bottom, 361);
+    EXPECT_LE(std::abs((361 - top) - (bottom - 361)), 2) << top << " " << bottom;
+    EXPECT_EQ(w->vfgSummary->TextMatrix(6, 1), "720");
+
+    // Taken as an interval trend: captioned so and shown from its first row.
+    {
+        Database db(gMain().DataBasePath);
+        db.Execute("Update Log_head Set Sampling = 2 Where Types = 2;", {});
+    }
+    viewData(2);
+    EXPECT_EQ(caption(), "Data View(Interval Trend)");
+    EXPECT_EQ(t.TopRow(), 1);
+}
+
+TEST_F(BrowseData, ABarHoleLogShowsOnlyItsSummary)
+{
+    storeLogs();
+    viewData(9);
+    EXPECT_EQ(caption(), "Data View(BarHole)");
+    EXPECT_FALSE(w->optBrowse[0]->isChecked());
+    EXPECT_FALSE(w->optBrowse[1]->isChecked());
+    EXPECT_FALSE(w->optBrowse[0]->isEnabled());
+    EXPECT_FALSE(w->optBrowse[1]->isEnabled());
+    EXPECT_FALSE(w->cmdBrowse[3]->isEnabled());
+    EXPECT_TRUE(w->vfgSummary->isVisible());
+    EXPECT_EQ(w->vfgBrowse->Cols(), 10);
+    for (int r = 0; r < w->vfgBrowse->Rows(); ++r)
+        for (int c = 0; c < 10; ++c)
+            EXPECT_EQ(w->vfgBrowse->TextMatrix(r, c), "");
+}
+
+TEST_F(BrowseData, SettingsDecideWhetherTheLogOpensCondensed)
+{
+    storeLogs();
+    for (bool completely : {false, true}) {
+        gIniSettings().CompletelyView = completely;
+        viewData(1);
+        EXPECT_EQ(gMain().CondensedView, !completely);
+        EXPECT_EQ(w->chkOutline->isChecked(), !completely);
+    }
+}
+
+TEST_F(BrowseData, NothingSelectedOrAnUnknownKindLeavesThePage)
+{
+    dialogs.answerMsgBox(Vb::vbOK);
+    w->cmdDetail->setEnabled(true);
+    w->cmdDetail->click();
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_EQ(dialogs.asked()[0].prompt, "No data selected. Select data to view.");
+    EXPECT_EQ(dialogs.asked()[0].title, "No view Data");
+    EXPECT_FALSE(w->fraMenu[3]->isVisible());
+
+    storeLogs();
+    viewData(1);
+    w->Browser().BrowseDatas.Types = 4;
+    w->cmdDetail->click();
+    EXPECT_EQ(caption(), "Data View(Interval Trend)") << "the last log's caption stays";
+    EXPECT_TRUE(w->fraMenu[3]->isVisible());
+}

@@ -16,6 +16,7 @@
 #include "logs/snapshot/clsSnapShot.h"
 #include "platform/VbDate.h"
 #include "platform/gui/FlexGrid.h"
+#include "view/HistoryTables.h"
 #include "view/RecordSummaries.h"
 #include "view/TrendSummaries.h"
 #include "view/TrendTables.h"
@@ -104,6 +105,12 @@ void frmMain::ShowBrowseTable()
         break;
     case 2:
         ShowGridContent(*vfgBrowse, TrendTables::BuildAlarm(opened.Alarm()));
+        break;
+    case 3:
+        ShowGridContent(*vfgBrowse, HistoryTables::BuildCalibration(opened.History()));
+        break;
+    case 10:
+        ShowGridContent(*vfgBrowse, HistoryTables::BuildBumpTest(opened.History()));
         break;
     default:
         if (KindTableBuilder)

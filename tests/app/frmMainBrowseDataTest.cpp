@@ -8,11 +8,13 @@
 #include "browse/LogBrowser.h"
 #include "common/modSchema.h"
 #include "logs/alarm/clsAlarms.h"
+#include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "platform/gui/FlexGrid.h"
 #include "support/AlarmImageBuilder.h"
+#include "support/HistoryImageBuilder.h"
 #include "support/ImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
 #include "support/LocaleScope.h"
@@ -70,6 +72,23 @@ protected:
         for (qint32 i = 1; i <= alarms.Count(); ++i) {
             alarms.Item(i)->setInstrument(&instrument);
             alarms.Item(i)->Update();
+        }
+    }
+
+    // Two calibrations and a bump test of one instrument.
+    void storeHistories()
+    {
+        HistoryBlocks::Write(image, 0, HistoryBlocks::Calibration("ABC123", QDateTime(QDate(2021, 3, 1), QTime(9, 0))));
+        HistoryBlocks::Write(image, 1, HistoryBlocks::Calibration("ABC123", QDateTime(QDate(2021, 4, 1), QTime(0, 0))));
+        HistoryBlocks::Write(image, 2,
+                             HistoryBlocks::Calibration("ABC123", QDateTime(QDate(2021, 5, 1), QTime(9, 0)), true));
+        ASSERT_TRUE(image.save(dir.filePath("QV4820.DAT")));
+        clsHistorys logs;
+        logs.setModelName("QV-4820");
+        ASSERT_TRUE(logs.ReadBinaryLog(dir.filePath("QV4820.DAT")));
+        for (qint32 i = 1; i <= logs.Count(); ++i) {
+            logs.Item(i)->setInstrument(&instrument);
+            logs.Item(i)->HistoryUpdate();
         }
     }
 
@@ -221,4 +240,58 @@ TEST_F(BrowseData, NothingSelectedOrAnUnknownKindLeavesThePage)
     w->cmdDetail->click();
     EXPECT_EQ(caption(), "Data View(Interval Trend)") << "the last log's caption stays";
     EXPECT_TRUE(w->fraMenu[3]->isVisible());
+}
+
+TEST_F(BrowseData, ACalibrationHistoryShowsThreeRowsPerEntryNewestFirst)
+{
+    storeHistories();
+    {
+        Database db(gMain().DataBasePath);
+        db.Execute("Update cHistory Set Gas1LifeWarning = 1 Where Dates = ?;", {QDateTime(QDate(2021, 3, 1), QTime(9, 0))});
+    }
+    viewData(3);
+    EXPECT_EQ(caption(), "Data View(Calibration History)");
+    EXPECT_TRUE(w->optBrowse[0]->isChecked());
+    EXPECT_FALSE(w->optBrowse[1]->isEnabled());
+    FlexGrid& t = *w->vfgBrowse;
+    ASSERT_EQ(t.Rows(), 7);
+    ASSERT_EQ(t.Cols(), 10);
+    EXPECT_EQ(row(t, 0), QStringList({"No", "Date/Time", "", "Ch1", "Ch2", "Ch3", "Ch4", "Ch5", "Ch6", ""}));
+    EXPECT_EQ(row(t, 1).mid(0, 5), QStringList({"1", "4/1/21 12:00:00 AM", "Gas", "CH4(100.0%LEL)", "---(---)"}));
+    EXPECT_EQ(row(t, 2).mid(0, 5), QStringList({"", "", "Before", "50.0 %LEL", "-----"}));
+    EXPECT_EQ(row(t, 3).mid(0, 5), QStringList({"", "", "After", "49.5 %LEL", "-----"}));
+    EXPECT_EQ(t.TextMatrix(4, 3), "CH4(100.0%LEL) !");
+    EXPECT_EQ(t.TextMatrix(1, 9), "");
+    EXPECT_FALSE(t.TextMatrix(2, 9).isEmpty());
+    EXPECT_EQ(t.TextMatrix(2, 9), t.TextMatrix(3, 9));
+    EXPECT_NE(t.TextMatrix(2, 9), t.TextMatrix(5, 9));
+    EXPECT_TRUE(t.ColHidden(9));
+    for (int r = 0; r < t.Rows(); ++r)
+        for (int c = 0; c < t.Cols(); ++c)
+            EXPECT_EQ(t.CellBackColor(r, c), r % 3 == 1 && c >= 1 ? 0xF0F0F0 : 0) << r << "," << c;
+    EXPECT_EQ(t.ShownAlignment(2, 2), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(t.ShownAlignment(2, 3), Qt::AlignHCenter | Qt::AlignVCenter);
+    EXPECT_EQ(t.ShownAlignment(0, 2), Qt::AlignHCenter | Qt::AlignVCenter);
+    FlexGrid& s = *w->vfgSummary;
+    ASSERT_EQ(s.Rows(), 5);
+    EXPECT_EQ(row(s, 0), QStringList({"Property", "Value"}));
+    EXPECT_EQ(row(s, 1), QStringList({"Serial No.", "ABC123"}));
+    EXPECT_EQ(s.TextMatrix(4, 0), "Last Download");
+}
+
+TEST_F(BrowseData, ABumpTestShowsItsJudgementMarked)
+{
+    storeHistories();
+    viewData(10);
+    EXPECT_EQ(caption(), "Data View(BumpTest)");
+    FlexGrid& t = *w->vfgBrowse;
+    ASSERT_EQ(t.Rows(), 5);
+    ASSERT_EQ(t.Cols(), 9);
+    EXPECT_EQ(t.TextMatrix(2, 2), "Test Result");
+    EXPECT_EQ(t.TextMatrix(3, 2), "Concentration");
+    EXPECT_EQ(row(t, 4).mid(2, 3), QStringList({"Judge", "PASS", "-----"}));
+    EXPECT_EQ(t.ShownAlignment(4, 3), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(t.ShownAlignment(4, 4), Qt::AlignHCenter | Qt::AlignVCenter);
+    EXPECT_EQ(t.CellBackColor(1, 1), 0xF0F0F0);
+    EXPECT_EQ(t.CellBackColor(4, 3), 0);
 }

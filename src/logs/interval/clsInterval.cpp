@@ -1,89 +1,16 @@
 #include "logs/interval/clsInterval.h"
 
-#include <QLocale>
 #include <limits>
 
-#include "common/RoundHalfEven.h"
 #include "common/modHelpers.h"
 #include "common/modMain.h"
+#include "logs/RecordValues.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
 
+using namespace RecordValues;
+
 namespace {
-
-// A number, a boolean (True is -1) or a text that reads as a number in the user's or the C locale.
-bool numberOf(const QVariant& v, double& out)
-{
-    if (!v.isValid() || v.isNull())
-        return false;
-    switch (v.typeId()) {
-    case QMetaType::Bool: out = v.toBool() ? -1.0 : 0.0; return true;
-    case QMetaType::QString: {
-        const QString t = v.toString().trimmed();
-        bool ok = false;
-        out = QLocale::system().toDouble(t, &ok);
-        if (!ok)
-            out = t.toDouble(&ok);
-        return ok;
-    }
-    case QMetaType::QDateTime:
-    case QMetaType::QDate: return false;
-    default: {
-        bool ok = false;
-        out = v.toDouble(&ok);
-        return ok;
-    }
-    }
-}
-
-bool dateOf(const QVariant& v, QDateTime& out)
-{
-    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) {
-        out = v.toDateTime();
-        return out.isValid();
-    }
-    if (v.typeId() != QMetaType::QString)
-        return false;
-    const QString t = v.toString().trimmed();
-    for (const char* f : {"yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"}) {
-        out = QDateTime::fromString(t, QString::fromLatin1(f));
-        if (out.isValid())
-            return true;
-    }
-    out = QLocale::system().toDateTime(t, QLocale::ShortFormat);
-    return out.isValid();
-}
-
-double requireNumber(const QVariant& v)
-{
-    double d = 0;
-    if (!numberOf(v, d))
-        throw VbError(VbError::TypeMismatch);
-    return d;
-}
-
-template <typename Int>
-Int toInteger(double d)
-{
-    const double r = roundHalfEven(d);
-    if (!(r >= double(std::numeric_limits<Int>::min()) && r <= double(std::numeric_limits<Int>::max())))
-        throw VbError(VbError::Overflow);
-    return static_cast<Int>(r);
-}
-
-bool toFlag(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool();
-    if (v.typeId() == QMetaType::QString) {
-        const QString t = v.toString().trimmed();
-        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    return requireNumber(v) != 0.0;
-}
 
 void requireChannel(qint16 GasNo)
 {
@@ -178,44 +105,44 @@ void clsInterval::setGasBaseInfo(qint32 Types, const QVariant& value)
     switch (Types) {
     case 0: m_names = value.toString(); break;
     case 9: m_folderId = value.toString(); break;
-    case 1: m_logNo = toInteger<qint16>(requireNumber(value)); break;
+    case 1: m_logNo = ToInteger<qint16>(RequireNumber(value)); break;
     case 2:
-        if (dateOf(value, dt))
+        if (DateOf(value, dt))
             m_dates = dt;
         break;
     case 6: m_userId = DispText(value.toString(), DispUserId); break;
     case 7: m_stationId = DispText(value.toString(), DispStationId); break;
     case 8: m_serialNo = DispText(value.toString(), DispSerialNo); break;
     case 10:
-        if (numberOf(value, d))
-            m_interval = toInteger<qint32>(d);
+        if (NumberOf(value, d))
+            m_interval = ToInteger<qint32>(d);
         break;
     case 12:
-        if (numberOf(value, d))
-            m_dcount = toInteger<qint32>(d);
+        if (NumberOf(value, d))
+            m_dcount = ToInteger<qint32>(d);
         break;
     case 11:
-        if (numberOf(value, d))
-            m_sampling = toInteger<qint16>(toInteger<qint32>(d));
+        if (NumberOf(value, d))
+            m_sampling = ToInteger<qint16>(ToInteger<qint32>(d));
         break;
     case 13:
-        if (numberOf(value, d))
-            m_lunchBreak = toInteger<qint16>(toInteger<qint32>(d));
+        if (NumberOf(value, d))
+            m_lunchBreak = ToInteger<qint16>(ToInteger<qint32>(d));
         break;
     case 14:
-        if (numberOf(value, d))
+        if (NumberOf(value, d))
             m_h2Full = float(d);
         break;
     case 15:
-        if (numberOf(value, d))
+        if (NumberOf(value, d))
             m_h2Desit = float(d);
         break;
     case 16:
-        if (numberOf(value, d))
-            m_h2Point = toInteger<qint16>(d);
+        if (NumberOf(value, d))
+            m_h2Point = ToInteger<qint16>(d);
         break;
     case 17:
-        if (numberOf(value, d))
+        if (NumberOf(value, d))
             m_h2Unit = value.toString();
         break;
     default: break;
@@ -265,7 +192,7 @@ void clsInterval::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& val
     double d = 0;
     QDateTime dt;
     auto guarded = [&](float& field) {
-        if (numberOf(value, d))
+        if (NumberOf(value, d))
             field = ValLocale(value);
     };
     switch (Types) {
@@ -283,26 +210,26 @@ void clsInterval::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& val
     case 14: guarded(c.Stel); break;
     case 15: guarded(c.Twa); break;
     case 3:
-        if (numberOf(value, d))
-            c.Point = toInteger<qint16>(toInteger<qint32>(d));
+        if (NumberOf(value, d))
+            c.Point = ToInteger<qint16>(ToInteger<qint32>(d));
         break;
     case 8:
-        if (dateOf(value, dt))
+        if (DateOf(value, dt))
             c.MaxDate = dt;
         break;
     case 9:
-        if (dateOf(value, dt))
+        if (DateOf(value, dt))
             c.MinDate = dt;
         break;
-    case 10: c.Enable = toFlag(value); break;
-    case 16: c.A1H = toFlag(value); break;
-    case 17: c.LoFlag = toInteger<qint16>(requireNumber(value)); break;
-    case 24: c.Pos = toInteger<qint16>(requireNumber(value)); break;
+    case 10: c.Enable = ToFlag(value); break;
+    case 16: c.A1H = ToFlag(value); break;
+    case 17: c.LoFlag = ToInteger<qint16>(RequireNumber(value)); break;
+    case 24: c.Pos = ToInteger<qint16>(RequireNumber(value)); break;
     case 18: c.Ratio = ValLocale(value); break;
     case 19: c.Full_l = ValLocale(value); break;
     case 20: c.Desit_l = ValLocale(value); break;
     case 26: c.LowerLimit = ValLocale(value); break;
-    case 21: c.Point_l = toInteger<qint16>(toInteger<qint32>(requireNumber(value))); break;
+    case 21: c.Point_l = ToInteger<qint16>(ToInteger<qint32>(RequireNumber(value))); break;
     default: break;
     }
 }
@@ -341,7 +268,7 @@ void clsInterval::setGasValue(qint16 GasNo, qint32 Index, const QVariant& v)
     if (!validRow(Index))
         return;
     requireChannel(GasNo);
-    sampleRow(Index).GasValue[GasNo] = float(requireNumber(v));
+    sampleRow(Index).GasValue[GasNo] = float(RequireNumber(v));
 }
 
 QDateTime clsInterval::StartTime(qint32 Index) const
@@ -384,7 +311,7 @@ void clsInterval::setGasEvent(qint16 GasNo, qint32 Index, const QVariant& v)
     if (!validEvent(Index))
         return;
     requireChannel(GasNo);
-    eventRow(Index).GasEvent[GasNo] = float(requireNumber(v));
+    eventRow(Index).GasEvent[GasNo] = float(RequireNumber(v));
 }
 
 QVariant clsInterval::ComEvent(qint32 Index) const

@@ -31,8 +31,10 @@ std::vector<TableAdditions> additions()
     const QString unit = QStringLiteral("Varchar(5)");
     std::vector<TableAdditions> list;
 
+    // Every head-row insert writes the flags of all eight gases; files of the six-gas versions lack
+    // the last two.
     TableAdditions logHead{QStringLiteral("Log_head"), {}};
-    for (int gas = 1; gas <= 6; ++gas)
+    for (int gas = 1; gas <= 8; ++gas)
         logHead.columns.push_back({QStringLiteral("Gas%1LoFlag").arg(gas), integer, 0});
     list.push_back(logHead);
 

@@ -1,6 +1,7 @@
 #include "common/DatabaseMigration.h"
 
 #include "common/modHelpers.h"
+#include "common/modSchema.h"
 #include "platform/Database.h"
 
 #include <QStringList>
@@ -193,5 +194,7 @@ QString UpgradeDatabase(Database& db)
         if (t.table == QStringLiteral("Log_head"))
             zeroLogHeadFlagsWhenNull(db);
     }
+    for (const QString& sql : Schema::EventIndexStatements())
+        run(db, sql);
     return guid;
 }

@@ -207,6 +207,17 @@ QStringList CreateIndexStatements()
     out.append(QStringLiteral("CREATE INDEX IX_Log_head_Station ON Log_head (StationID)"));
     out.append(QStringLiteral("CREATE INDEX IX_Log_head_User ON Log_head (UserID)"));
     out.append(QStringLiteral("CREATE INDEX IX_Log_head_Dates ON Log_head (Dates)"));
+    out.append(EventIndexStatements());
+    return out;
+}
+
+QStringList EventIndexStatements()
+{
+    // The event stores look for an instrument's stored events of one date.
+    QStringList out;
+    for (const char* table : {"Alarm_Event", "Trouble_Event"})
+        out.append(QStringLiteral("CREATE INDEX IF NOT EXISTS \"IX_%1_RelNo_Dates\" ON \"%1\" (RelNo, Dates)")
+                       .arg(QLatin1String(table)));
     return out;
 }
 

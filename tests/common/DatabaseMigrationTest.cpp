@@ -244,3 +244,15 @@ TEST_F(DatabaseOpeningTest, FailuresNameWhatFailed)
 }
 
 }  // namespace
+
+TEST_F(DatabaseMigrationTest, EventTablesGetTheirDateIndex)
+{
+    makeOldDatabase(path);
+    Database db(path);
+    db.Execute("CREATE TABLE Alarm_Event (SeqNo Integer, RelNo Integer, Dates VarChar(19))");
+    UpgradeDatabase(db);
+    UpgradeDatabase(db);
+    Recordset rs = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='Alarm_Event'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields("name").toString(), "IX_Alarm_Event_RelNo_Dates");
+}

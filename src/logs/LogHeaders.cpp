@@ -171,7 +171,7 @@ bool ReadHeaderA(const QByteArray& buf, qint16& st, HeaderA& out)
     return true;
 }
 
-bool ReadHeaderB(const QByteArray& buf, qint16& st, qint32 logNo, HeaderB& out)
+bool ReadHeaderB(const QByteArray& buf, qint16& st, qint32 logNo, HeaderB& out, HeaderBKind kind)
 {
     int p = st;
     try {
@@ -182,27 +182,41 @@ bool ReadHeaderB(const QByteArray& buf, qint16& st, qint32 logNo, HeaderB& out)
         p += 4;
         for (int k; (k = AlarmPointChannel(byteAt(buf, p))) >= 0; p += 14) {
             AlarmPointBlock block;
+            block.Code = byteAt(buf, p);
             block.Channel = qint16(k);
             for (int i = 0; i < 6; ++i)
                 block.Points[i] = countAt(buf, p + 1 + 2 * i);
             block.Flag = byteAt(buf, p + 13);
+            if (kind != HeaderBKind::AlarmTrend || block.Code <= 0x17)
+                out.ListedBlocks.append(out.Blocks.size());
             out.Blocks.append(block);
         }
-        if (const quint8 code = byteAt(buf, p); code == 0x59 || code == 0x19) {
+        const quint8 code = byteAt(buf, p);
+        const bool h2 = kind == HeaderBKind::IntervalTrend ? (code == 0x59 || code == 0x19)
+                        : kind == HeaderBKind::AlarmTrend  ? code == 0x19
+                                                           : code == 0x59;
+        if (h2) {
             out.H2 = H2Block{countAt(buf, p + 1), countAt(buf, p + 3), byteAt(buf, p + 5)};
             p += 6;
         }
-        auto perBlock = [&](quint8 code, std::optional<QByteArray>& into) {
-            if (byteAt(buf, p) != code)
-                return;
-            p += 1;
-            QByteArray bytes;
-            for (qsizetype i = 0; i < out.Blocks.size(); ++i, ++p)
-                bytes.append(char(byteAt(buf, p)));
-            into = bytes;
-        };
-        perBlock(0x1A, out.Ranges);
-        perBlock(0x1B, out.Combinations);
+        if (kind == HeaderBKind::History) {
+            if (byteAt(buf, p) == 0x5A) {
+                out.Text = textAt(buf, p + 1, 20);
+                p += 21;
+            }
+        } else {
+            auto perBlock = [&](quint8 listCode, std::optional<QByteArray>& into) {
+                if (byteAt(buf, p) != listCode)
+                    return;
+                p += 1;
+                QByteArray bytes;
+                for (qsizetype i = 0; i < out.ListedBlocks.size(); ++i, ++p)
+                    bytes.append(char(byteAt(buf, p)));
+                into = bytes;
+            };
+            perBlock(0x1A, out.Ranges);
+            perBlock(0x1B, out.Combinations);
+        }
     } catch (const OutsideBuffer&) {
         st = qint16(p + HeaderBSkip);
         return false;

@@ -79,6 +79,7 @@ bool ReadHeaderA(const QByteArray& buf, qint16& st, HeaderA& out);
 // TWA, lower limit) as they stand, and the flag byte.
 struct AlarmPointBlock
 {
+    quint8 Code = 0; // 0x12-0x17 or 0x52-0x57
     qint16 Channel = 0;
     quint16 Points[6] = {};
     quint8 Flag = 0;
@@ -91,16 +92,32 @@ struct H2Block
     quint8 PointUnit = 0;
 };
 
+// What follows the alarm-point blocks differs by log kind.
+enum class HeaderBKind {
+    // H2 block 0x59 or 0x19; range and combination lists with one byte per alarm-point block.
+    IntervalTrend,
+    // H2 block 0x19; the lists hold one byte per 0x12-0x17 block only.
+    AlarmTrend,
+    // H2 block 0x59, then an optional 0x5A block with a 20-byte text; no lists.
+    History,
+};
+
 struct HeaderB
 {
     QList<AlarmPointBlock> Blocks;
     std::optional<H2Block> H2;
-    std::optional<QByteArray> Ranges;       // one byte per alarm-point block, in block order
-    std::optional<QByteArray> Combinations; // likewise
+    // One byte per listed block, in block order: every block, or for the alarm trend the blocks
+    // with codes 0x12-0x17 (ListedBlocks gives their indexes into Blocks).
+    std::optional<QByteArray> Ranges;
+    std::optional<QByteArray> Combinations;
+    std::optional<QString> Text; // history only, unchanged (not trimmed)
+
+    QList<qsizetype> ListedBlocks;
 };
 
 // Reads header B at st for the log whose header A gave logNo. A different log number or a field
 // outside the buffer rejects it: st moves 24 on from where the reading stopped.
-bool ReadHeaderB(const QByteArray& buf, qint16& st, qint32 logNo, HeaderB& out);
+bool ReadHeaderB(const QByteArray& buf, qint16& st, qint32 logNo, HeaderB& out,
+                 HeaderBKind kind = HeaderBKind::IntervalTrend);
 
 } // namespace LogHeaders

@@ -169,3 +169,79 @@ TEST(LogHeaders, HeaderBBlocks)
 }
 
 } // namespace
+
+namespace {
+
+// What follows the alarm-point blocks, by kind: the H2 codes each kind takes, the lists and the text.
+TEST(LogHeaders, HeaderBTailsByKind)
+{
+    const QByteArray blocks = [] {
+        IntervalPages::Log log;
+        log.LogNo = 7;
+        IntervalPages::AlarmPoints second;
+        second.Code = 0x53;
+        IntervalPages::AlarmPoints third;
+        third.Code = 0x14;
+        log.Alarms = {IntervalPages::AlarmPoints{}, second, third};
+        return IntervalPages::HeaderB(log);
+    }();
+    const QByteArray h2_59 = QByteArray::fromHex("5907D0000120");
+    const QByteArray h2_19 = QByteArray::fromHex("1907D0000120");
+    const QByteArray text = QByteArray::fromHex("5A") + QByteArray("LOT 12").leftJustified(20, ' ');
+    const QByteArray lists3 = QByteArray::fromHex("1A0102031B040506");
+    const QByteArray lists2 = QByteArray::fromHex("1A01021B0405");
+
+    struct Case
+    {
+        const char* name;
+        HeaderBKind kind;
+        QByteArray tail;
+        int consumed; // bytes of the tail that belong to the header
+        bool h2;
+        QByteArray ranges, combinations;
+        const char* text;
+    } cases[] = {
+        {"interval 0x59 + lists", HeaderBKind::IntervalTrend, h2_59 + lists3, 14, true, "\x01\x02\x03", "\x04\x05\x06", nullptr},
+        {"interval 0x19", HeaderBKind::IntervalTrend, h2_19, 6, true, {}, {}, nullptr},
+        {"alarm 0x19 + lists of 0x12-0x17 blocks", HeaderBKind::AlarmTrend, h2_19 + lists2, 12, true, "\x01\x02", "\x04\x05", nullptr},
+        {"alarm ignores 0x59", HeaderBKind::AlarmTrend, h2_59, 0, false, {}, {}, nullptr},
+        {"history 0x59 + text", HeaderBKind::History, h2_59 + text, 27, true, {}, {}, "LOT 12"},
+        {"history ignores 0x19", HeaderBKind::History, h2_19, 0, false, {}, {}, nullptr},
+        {"history has no lists", HeaderBKind::History, lists3, 0, false, {}, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qint16 st = 0;
+        HeaderB h;
+        ASSERT_TRUE(ReadHeaderB(page(blocks + c.tail), st, 7, h, c.kind));
+        EXPECT_EQ(st, blocks.size() + c.consumed);
+        ASSERT_EQ(h.Blocks.size(), 3);
+        EXPECT_EQ(h.Blocks[1].Code, 0x53);
+        EXPECT_EQ(bool(h.H2), c.h2);
+        if (c.h2) {
+            EXPECT_EQ(h.H2->FullCount, 2000);
+            EXPECT_EQ(h.H2->PointUnit, 0x20);
+        }
+        EXPECT_EQ(h.Ranges.value_or(QByteArray()), c.ranges);
+        EXPECT_EQ(h.Combinations.value_or(QByteArray()), c.combinations);
+        EXPECT_EQ(h.Text.has_value(), c.text != nullptr);
+        if (c.text)
+            EXPECT_EQ(*h.Text, QString::fromLatin1(c.text).leftJustified(20));
+        EXPECT_EQ(h.ListedBlocks, c.kind == HeaderBKind::AlarmTrend ? QList<qsizetype>({0, 2})
+                                                                    : QList<qsizetype>({0, 1, 2}));
+    }
+}
+
+TEST(LogHeaders, HeaderBTextRunningOffThePageIsRejected)
+{
+    IntervalPages::Log log;
+    log.LogNo = 2;
+    const QByteArray b = IntervalPages::HeaderB(log) + QByteArray::fromHex("5A") + "ABC";
+    QByteArray buf = b; // the page ends inside the text
+    qint16 st = 0;
+    HeaderB h;
+    EXPECT_FALSE(ReadHeaderB(buf, st, 2, h, HeaderBKind::History));
+    EXPECT_EQ(st, 18 + 24);
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 //
 // Prints the device to open (set QV4820_PORT to it) and answers until it is stopped.
 
+#include "qvsim/DefaultImage.h"
 #include "qvsim/SimEngine.h"
 #include "qvsim/SimFaults.h"
 #include "qvsim/SimPty.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral("QV-4820 instrument simulator on a pseudo-terminal"));
     cli.addHelpOption();
-    const QCommandLineOption image(QStringLiteral("image"), QStringLiteral("1 MiB log memory image"), QStringLiteral("FILE"));
+    const QCommandLineOption image(QStringLiteral("image"), QStringLiteral("1 MiB log memory image (default: built-in logs of every kind)"), QStringLiteral("FILE"));
     const QCommandLineOption fram(QStringLiteral("fram"), QStringLiteral("32 KiB FRAM contents"), QStringLiteral("FILE"));
     const QCommandLineOption profile(QStringLiteral("profile"), QStringLiteral("settings: command<TAB>parameters lines"),
                                      QStringLiteral("FILE"));
@@ -35,7 +36,9 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     SimEngine engine;
     QString error;
-    if (cli.isSet(image) && !engine.loadImage(cli.value(image), &error)) {
+    if (!cli.isSet(image)) {
+        engine.image() = DefaultImage();
+    } else if (!engine.loadImage(cli.value(image), &error)) {
         err << "qvsim: " << error << Qt::endl;
         return 2;
     }

@@ -4,42 +4,12 @@
 #include <QString>
 #include <array>
 
-// What an interval trend record holds per channel, per sample row and per event row.
+#include "logs/LogChannel.h"
+
+// What an interval trend record holds per sample row and per event row (channels: LogChannel.h).
 
 constexpr int IntervalChannels = 9;  // gases 0-5, temperature 6, H2 7, and an unused ninth
 constexpr int IntervalStoredChannels = 8;
-
-struct ChannelInfo
-{
-    QString Name;
-    float Full = -10000;
-    float Desit = -10000;
-    qint16 Point = -10000;
-    QString Unit;
-    float Avr = -10000;
-    float Max = -10000;
-    float Min = -10000;
-    QDateTime MaxDate;
-    QDateTime MinDate;
-    bool Enable = false;
-    float Warning = -10000;
-    float Alarm = -10000;
-    float AlarmH = -10000;
-    float Stel = -10000;
-    float Twa = -10000;
-    bool A1H = false;
-    qint16 LoFlag = 0;
-    float Ratio = -10000;
-    float Full_l = -10000;
-    float Desit_l = -10000;
-    qint16 Point_l = -10000;
-    QString Unit_l;
-    qint16 Port = -10000;
-    qint16 Pos = 0;
-    float LowerLimit = -10000;
-    qint16 PRange = -10000;
-    qint16 Combi = -10000;
-};
 
 struct SampleRow
 {

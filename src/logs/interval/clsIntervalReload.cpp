@@ -13,6 +13,8 @@
 #include "common/modHelpers.h"
 #include "common/modMain.h"
 #include "common/modTrendFile.h"
+#include "logs/HeadRowReader.h"
+#include "logs/RowValues.h"
 #include "logs/interval/clsInterval.h"
 #include "platform/CodePage.h"
 #include "platform/Database.h"
@@ -23,40 +25,6 @@
 namespace {
 
 constexpr qint32 CondensedAbove = 54000;
-
-class Row
-{
-public:
-    explicit Row(const Recordset& rs) : m_rs(rs) {}
-    QVariant get(const QString& name) const
-    {
-        const QVariant v = m_rs.Fields(name);
-        return v.isValid() && !v.isNull() ? v : QVariant();
-    }
-    QString text(const QString& name, const QString& def) const
-    {
-        const QVariant v = get(name);
-        return v.isValid() ? v.toString() : def;
-    }
-    float single(const QString& name) const
-    {
-        const QVariant v = get(name);
-        return v.isValid() ? float(v.toDouble()) : -10000.0f;
-    }
-    qint32 integer(const QString& name, qint32 def) const
-    {
-        const QVariant v = get(name);
-        return v.isValid() ? qint32(roundHalfEven(v.toDouble())) : def;
-    }
-    QDateTime date(const QString& name, const QDateTime& def) const
-    {
-        const QVariant v = get(name);
-        return v.isValid() ? v.toDateTime() : def;
-    }
-
-private:
-    const Recordset& m_rs;
-};
 
 struct TrendRecord
 {
@@ -90,16 +58,9 @@ void clsInterval::ReLoad()
 
 void clsInterval::reloadHead(Database& db)
 {
-    QString sql = QStringLiteral("SELECT * FROM Log_Head WHERE SeqNo = ?");
-    QVariantList values = {m_seqNo};
-    if (!m_modelName.isEmpty()) {
-        sql += QStringLiteral(" AND Model = ?");
-        values << m_modelName;
-    }
-    Recordset rs = db.OpenRecordset(sql + QLatin1Char(';'), values);
-    if (rs.RecordCount() == 0)
+    HeadRowReader r;
+    if (!r.Load(db, m_seqNo, m_modelName))
         return;
-    const Row r(rs);
     m_names = r.text(QStringLiteral("Names"), QStringLiteral("Name None"));
     m_dates = r.date(QStringLiteral("Dates"), QDateTime::currentDateTime());
     m_last = r.date(QStringLiteral("Last"), VbDate::EmptyDate());
@@ -107,38 +68,12 @@ void clsInterval::reloadHead(Database& db)
     m_stationId = DispText(r.text(QStringLiteral("StationID"), QStringLiteral(" ")), DispStationId);
     m_serialNo = DispText(r.text(QStringLiteral("SerialNo"), QStringLiteral(" ")), DispSerialNo);
     m_interval = r.integer(QStringLiteral("Interval"), 0);
-    m_sampling = qint16(r.integer(QStringLiteral("Sampling"), 0));
+    m_sampling = r.integer16(QStringLiteral("Sampling"), 0);
     m_dcount = r.integer(QStringLiteral("Dcount"), 0);
     m_folderId = r.text(QStringLiteral("FolderID"), QStringLiteral("00/00"));
-    m_lunchBreak = qint16(r.integer(QStringLiteral("LunchBreak"), 0));
-    for (int g = 0; g < IntervalStoredChannels; ++g) {
-        ChannelInfo& c = m_channels[g];
-        const QString p = QStringLiteral("Gas%1").arg(g + 1);
-        c.Name = r.text(p + QLatin1String("Name"), QString());
-        c.Full = r.single(p + QLatin1String("Full"));
-        c.Desit = r.single(p + QLatin1String("Desit"));
-        c.Point = qint16(r.integer(p + QLatin1String("Point"), -10000));
-        c.Unit = r.text(p + QLatin1String("Unit"), QString());
-        c.Avr = r.single(p + QLatin1String("Avr"));
-        c.Max = r.single(p + QLatin1String("Max"));
-        c.Min = r.single(p + QLatin1String("Min"));
-        c.MaxDate = r.date(p + QLatin1String("MaxDate"), VbDate::UnsetDate());
-        c.MinDate = r.date(p + QLatin1String("MinDate"), VbDate::UnsetDate());
-        const QVariant enable = r.get(p + QLatin1String("Enable"));
-        c.Enable = enable.isValid() ? enable.toDouble() != 0.0 : true;
-        c.Warning = r.single(p + QLatin1String("Warning"));
-        c.Alarm = r.single(p + QLatin1String("Alarm"));
-        c.AlarmH = r.single(p + QLatin1String("AlarmH"));
-        c.Stel = r.single(p + QLatin1String("Stel"));
-        c.Twa = r.single(p + QLatin1String("Twa"));
-        c.Ratio = r.single(p + QLatin1String("Ratio"));
-        c.Full_l = r.single(p + QLatin1String("Full_l"));
-        c.Desit_l = r.single(p + QLatin1String("Desit_l"));
-        c.Point_l = qint16(r.integer(p + QLatin1String("Point_l"), -10000));
-        c.Unit_l = r.text(p + QLatin1String("Unit_l"), QStringLiteral("-10000"));
-        c.LoFlag = qint16(r.integer(p + QLatin1String("LoFlag"), -10000));
-        c.LowerLimit = r.single(p + QLatin1String("LowerLimit"));
-    }
+    m_lunchBreak = r.integer16(QStringLiteral("LunchBreak"), 0);
+    for (int g = 0; g < IntervalStoredChannels; ++g)
+        r.ReadChannel(g + 1, m_channels[g]);
 }
 
 void clsInterval::reloadSamples()
@@ -229,12 +164,12 @@ void clsInterval::reloadEvents(Database& db)
     m_eventCount = count;
     if (m_events.size() < size_t(count))
         m_events.resize(size_t(count));
-    const Row r(rs);
+    const RowValues r(rs);
     for (qint32 k = 0; k < count; ++k, rs.MoveNext()) {
         EventRow& e = m_events[size_t(k)];
         e.DateTimes = r.date(QStringLiteral("DateTimes"), QDateTime::currentDateTime());
         for (int c = 0; c < IntervalStoredChannels; ++c) {
-            const QVariant v = r.get(QStringLiteral("Gas%1Event").arg(c + 1));
+            const QVariant v = r.value(QStringLiteral("Gas%1Event").arg(c + 1));
             e.GasEvent[c] = v.isValid() ? float(v.toDouble()) : -10000.0f;
         }
         e.CommonData = r.text(QStringLiteral("CommonData"), QString());

@@ -6,6 +6,7 @@
 #include "common/RoundHalfEven.h"
 #include "common/modHelpers.h"
 #include "instrument/clsInstrument.h"
+#include "logs/LogStore.h"
 #include "logs/interval/clsInterval.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
@@ -15,25 +16,6 @@ namespace {
 
 constexpr qint32 IntervalTrendKind = 1;
 constexpr qint32 BarHoleKind = 9;
-
-// Texts go in as the stored rows always held them: an empty text as one blank.
-QString blankIfEmpty(const QString& text)
-{
-    return text.isEmpty() ? QStringLiteral(" ") : text;
-}
-
-// An identity as stored: the text itself when it holds anything but blanks, else `width` blanks.
-QString identity(const QString& text, int width)
-{
-    return text.trimmed().isEmpty() ? QString(width, QLatin1Char(' ')) : text;
-}
-
-// Single-precision values are stored as the number their shortest text names (0.1, not
-// 0.100000001490116), as the rows always held them.
-double single(float v)
-{
-    return QString::number(double(v), 'g', 7).toDouble();
-}
 
 const QStringList& gasSuffixes()
 {
@@ -54,10 +36,7 @@ const QString& headInsert()
             for (const QString& suffix : gasSuffixes())
                 cols << QStringLiteral("Gas%1%2").arg(g).arg(suffix);
         cols << "Model";
-        QStringList marks;
-        for (qsizetype i = 0; i < cols.size(); ++i)
-            marks << QStringLiteral("?");
-        return QStringLiteral("Insert Into Log_Head(%1) Values (%2);").arg(cols.join(','), marks.join(','));
+        return LogStore::InsertStatement(QStringLiteral("Log_Head"), cols);
     }();
     return sql;
 }
@@ -66,14 +45,9 @@ const QString EventInsert = QStringLiteral(
     "Insert Into Interval_Event(SeqNo,RelNo,Datetimes,BaseDate,Gas1Event,Gas2Event,Gas3Event,Gas4Event,"
     "Gas5Event,Gas6Event,Gas7Event,Gas8Event,CommonData) Values (?,?,?,?,?,?,?,?,?,?,?,?,?);");
 
-qint32 nextKey(Database& db, const QString& table)
-{
-    Recordset rs = db.OpenRecordset(QStringLiteral("Select Max(SeqNo) As MaxSeq From %1;").arg(table));
-    const QVariant max = rs.Fields(QStringLiteral("MaxSeq"));
-    return max.isNull() || !max.isValid() ? 1 : max.toInt() + 1;
-}
-
 } // namespace
+
+using namespace LogStore;
 
 void clsInterval::Update()
 {
@@ -88,8 +62,8 @@ bool clsInterval::CheckDuplicate()
             Database db(m_dbPath);
             QString sql = QStringLiteral(
                 "Select SeqNo From Log_Head Where Dates=? And UserID=? And SerialNo=? And StationID=?");
-            QVariantList values = {m_dates, identity(m_userId, 0), DispText(m_serialNo, DispSerialNo),
-                                   identity(m_stationId, 1)};
+            QVariantList values = {m_dates, IdentityText(m_userId, 0), DispText(m_serialNo, DispSerialNo),
+                                   IdentityText(m_stationId, 1)};
             if (!m_modelName.isEmpty()) {
                 sql += QStringLiteral(" And Model=?");
                 values << m_modelName;
@@ -129,35 +103,35 @@ void clsInterval::SaveLog()
     }
 
     DbTransaction transaction(db);
-    const qint32 seqNo = nextKey(db, QStringLiteral("Log_Head"));
+    const qint32 seqNo = LogStore::NextSeqNo(db, QStringLiteral("Log_Head"));
     QVariantList v = {seqNo,
-                      blankIfEmpty(m_names),
+                      BlankIfEmpty(m_names),
                       m_dates,
                       m_last,
                       m_logNo,
-                      identity(m_userId, 0),
-                      identity(m_stationId, 1),
+                      IdentityText(m_userId, 0),
+                      IdentityText(m_stationId, 1),
                       DispText(m_serialNo, DispSerialNo),
                       m_sampling != 0 ? BarHoleKind : IntervalTrendKind,
                       m_instrument->RomNumber(),
                       m_interval,
                       m_sampling,
-                      blankIfEmpty(m_folderId),
+                      BlankIfEmpty(m_folderId),
                       m_dcount,
                       m_lunchBreak};
     for (int g = 0; g < IntervalStoredChannels; ++g) {
         const ChannelInfo& c = m_channels[g];
-        v << blankIfEmpty(c.Name) << single(c.Full) << single(c.Desit) << c.Enable << c.Point
-          << blankIfEmpty(c.Unit) << single(c.Max) << single(c.Avr) << single(c.Min) << c.MaxDate << c.MinDate
-          << single(c.Warning) << single(c.Alarm) << single(c.Stel) << single(c.Twa) << single(c.Ratio)
-          << single(c.Full_l) << single(c.Desit_l) << c.Point_l << blankIfEmpty(c.Unit_l) << c.LoFlag
-          << single(c.AlarmH) << single(c.LowerLimit) << (c.A1H ? -1 : 0) << c.PRange << c.Combi << c.Pos
-          << blankIfEmpty(c.Name);
+        v << BlankIfEmpty(c.Name) << StoredSingle(c.Full) << StoredSingle(c.Desit) << c.Enable << c.Point
+          << BlankIfEmpty(c.Unit) << StoredSingle(c.Max) << StoredSingle(c.Avr) << StoredSingle(c.Min) << c.MaxDate << c.MinDate
+          << StoredSingle(c.Warning) << StoredSingle(c.Alarm) << StoredSingle(c.Stel) << StoredSingle(c.Twa) << StoredSingle(c.Ratio)
+          << StoredSingle(c.Full_l) << StoredSingle(c.Desit_l) << c.Point_l << BlankIfEmpty(c.Unit_l) << c.LoFlag
+          << StoredSingle(c.AlarmH) << StoredSingle(c.LowerLimit) << (c.A1H ? -1 : 0) << c.PRange << c.Combi << c.Pos
+          << BlankIfEmpty(c.Name);
     }
     v << m_modelName;
     db.Execute(headInsert(), v);
 
-    const qint32 firstEvent = nextKey(db, QStringLiteral("Interval_Event"));
+    const qint32 firstEvent = LogStore::NextSeqNo(db, QStringLiteral("Interval_Event"));
     for (qint32 k = 0; k < m_eventCount; ++k) {
         const EventRow& e = m_events[size_t(k)];
         QVariantList ev = {firstEvent + k, seqNo, e.DateTimes, e.BaseDate};

@@ -73,7 +73,7 @@ bool clsIntervals::ReadBinaryLog(const QString& fpath)
                 const quint8 t = quint8(buf[pos + 4]);
                 if (LogHeaders::IsHeaderAType(t)) {
                     trend.Close();
-                    currentKey = QString::number(addr + pos) + QStringLiteral(" L");
+                    currentKey = LogItemKey(addr + pos);
                     current = Item(currentKey);
                     if (!current)
                         current = Add(currentKey, 0);

@@ -1,5 +1,7 @@
 #include "app/LogCollections.h"
 
+#include "logs/events/clsAlarmEvents.h"
+#include "logs/events/clsTroubleEvents.h"
 #include "logs/interval/clsIntervals.h"
 
 namespace LogCollections {
@@ -14,8 +16,21 @@ std::unique_ptr<LogCollection> IntervalTrends()
 
 std::unique_ptr<LogCollection> SnapShots() { return nullptr; }
 std::unique_ptr<LogCollection> AlarmTrends() { return nullptr; }
-std::unique_ptr<LogCollection> AlarmEvents() { return nullptr; }
-std::unique_ptr<LogCollection> TroubleEvents() { return nullptr; }
+std::unique_ptr<LogCollection> AlarmEvents()
+{
+    return makeLogCollection<clsAlarmEvents>([](clsAlarmEvent& log) {
+        log.Update();
+        return !log.Error();
+    });
+}
+
+std::unique_ptr<LogCollection> TroubleEvents()
+{
+    return makeLogCollection<clsTroubleEvents>([](clsTroubleEvent& log) {
+        log.Update();
+        return !log.Error();
+    });
+}
 std::unique_ptr<LogCollection> CalibrationHistory() { return nullptr; }
 std::unique_ptr<LogCollection> PowerEvents() { return nullptr; }
 std::unique_ptr<LogCollection> SettingEvents() { return nullptr; }

@@ -7,8 +7,25 @@
 
 using namespace RecordValues;
 
+namespace {
+
+// A channel record as a new page record starts: every field zero, empty, false or day 0.
+ChannelInfo zeroChannel()
+{
+    ChannelInfo c;
+    c.Full = c.Desit = c.Avr = c.Max = c.Min = 0;
+    c.Point = c.Point_l = c.Port = c.Pos = c.PRange = c.Combi = 0;
+    c.MaxDate = c.MinDate = VbDate::Zero();
+    c.Warning = c.Alarm = c.AlarmH = c.Stel = c.Twa = c.Ratio = 0;
+    c.Full_l = c.Desit_l = c.LowerLimit = 0;
+    return c;
+}
+
+} // namespace
+
 PageLogRecord::PageLogRecord(const PageLogKind& kind) : m_kind(kind)
 {
+    m_channels.fill(zeroChannel());
     PageLogRecord::ClearDatas();
 }
 
@@ -31,7 +48,7 @@ void PageLogRecord::ClearDatas()
     m_dcount = 0;
     m_lunchBreak = 0;
     for (int i = 0; i < ClearedChannels; ++i) {
-        PageChannel& c = m_channels[size_t(i)];
+        ChannelInfo& c = m_channels[size_t(i)];
         c.Name.clear();
         c.Unit.clear();
         c.Full = c.Avr = c.Max = c.Min = -10000;
@@ -111,7 +128,7 @@ QVariant PageLogRecord::GasListInfo(qint16 GasNo, qint32 Types) const
         return {};
     if (Types < 0 || Types >= PageLogKind::CodeCount || !(m_kind.ReadableCodes & (1u << Types)))
         return Null();
-    const PageChannel& c = m_channels[size_t(GasNo)];
+    const ChannelInfo& c = m_channels[size_t(GasNo)];
     switch (Types) {
     case 0: return c.Name;
     case 1: return c.Full;
@@ -153,7 +170,7 @@ struct FieldRef
     bool* flag = nullptr;
 };
 
-FieldRef fieldOf(PageChannel& c, qint32 code)
+FieldRef fieldOf(ChannelInfo& c, qint32 code)
 {
     switch (code) {
     case 0: return {.text = &c.Name};
@@ -244,7 +261,7 @@ bool PageLogRecord::SetHeaderA(const QByteArray& vData, qint16& st)
     if (!h.SerialNo.isNull())
         m_serialNo = h.SerialNo;
     for (const LogHeaders::HeaderChannel& b : h.Channels) {
-        PageChannel& c = m_channels[size_t(b.Channel)];
+        ChannelInfo& c = m_channels[size_t(b.Channel)];
         c.Port = b.Channel;
         c.Name = b.Name;
         c.Point = b.Point;

@@ -7,7 +7,9 @@
 #include <array>
 
 #include "common/IGasListInfo.h"
-#include "logs/PageChannel.h"
+#include "logs/LogChannel.h"
+#include "logs/PageLogKind.h"
+#include "platform/VbDate.h"
 
 class clsInstrument;
 
@@ -24,6 +26,7 @@ public:
     static constexpr int ChannelCount = 9;
     static constexpr int ClearedChannels = 6; // ClearDatas resets channels 0 to 5
     static constexpr int ReachableChannels = 8; // GasListInfo reaches channels 0 to 7
+    static constexpr int StoredChannels = 8;    // the head row's gas groups 1 to 8
 
     explicit PageLogRecord(const PageLogKind& kind);
     ~PageLogRecord() override = default;
@@ -67,8 +70,8 @@ public:
     qint32 Port2Ch(qint16 Port) const;
 
     // Channel record i (0 to 8), for the stores.
-    const PageChannel& Channel(int i) const { return m_channels[size_t(i)]; }
-    PageChannel& Channel(int i) { return m_channels[size_t(i)]; }
+    const ChannelInfo& Channel(int i) const { return m_channels[size_t(i)]; }
+    ChannelInfo& Channel(int i) { return m_channels[size_t(i)]; }
 
     // Header fields as held.
     const QString& Names() const { return m_names; }
@@ -105,5 +108,5 @@ protected:
     qint32 m_dcount = 0;
     qint16 m_lunchBreak = 0;
 
-    std::array<PageChannel, ChannelCount> m_channels{};
+    std::array<ChannelInfo, ChannelCount> m_channels{};
 };

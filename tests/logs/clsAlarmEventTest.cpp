@@ -74,7 +74,7 @@ TEST_F(AlarmEventRecordTest, ClearedRecordAnswersDefaults)
     EXPECT_TRUE(r.GasListInfo(0, 13).isValid());
     EXPECT_TRUE(r.GasListInfo(0, 13).isNull());
     EXPECT_EQ(r.DbPath(), "/data/QV-4820.mdb");
-    const PageChannel& c = r.Channel(0);
+    const ChannelInfo& c = r.Channel(0);
     EXPECT_EQ(c.Full, -10000.0f);
     EXPECT_EQ(c.Desit, -10000.0f);
     EXPECT_EQ(c.Desit_l, -10000.0f);

@@ -10,3 +10,5 @@ QByteArray DefaultImage();
 
 // Each log kind writes its part of the default image in a file of its own.
 void addIntervalLogs(ImageBuilder& image);
+void addAlarmEventLogs(ImageBuilder& image);
+void addTroubleEventLogs(ImageBuilder& image);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <vector>
 
+#include "logs/LogStore.h"
 #include "logs/PageLogRecord.h"
 
 // A page log record with a list of gas events (alarm events, trouble events): per entry the gas
@@ -44,6 +45,25 @@ public:
     using PageLogRecord::Dates;
 
 protected:
+    // What the store of a kind writes: the head row's kind and name, the event table, and whether the
+    // head row takes the log number.
+    struct StoreKind
+    {
+        qint32 Types;
+        QString Names;
+        QString Table;
+        bool WritesLogNo;
+    };
+    // Stores the events under the identity's head row (found and refreshed, or inserted), skipping
+    // events stored already, in one transaction. A failed head row step sets Error; nothing is
+    // written and the failure is raised.
+    void StoreEvents(const StoreKind& kind);
+    // The head row's columns after the identity.
+    LogStore::Columns headColumns(const StoreKind& kind) const;
+    // Reads the head row of SeqNo and ModelName: header fields and gases 1 to lastGas. Nothing
+    // changes when the data base file or the row is missing.
+    void ReloadHead(int lastGas);
+
     static bool reachable(qint16 i) { return i >= 0 && i < ReachableEntries; }
     // Appends an event at the page's date; VbError 9 when the list is full.
     GasEvent& appendEvent();

@@ -68,15 +68,15 @@ bool clsAlarmEvent::SetData(const QByteArray& vData, qint16& st)
     struct PointOfEvent
     {
         qint16 event;
-        float PageChannel::*point;
+        float ChannelInfo::*point;
         qint16 bit;
     };
-    static constexpr PointOfEvent points[] = {{-10001, &PageChannel::Warning, 1},
-                                              {-10002, &PageChannel::Alarm, 2},
-                                              {-10003, &PageChannel::AlarmH, 4},
-                                              {-10004, &PageChannel::Stel, 8},
-                                              {-10005, &PageChannel::Twa, 16}};
-    PageChannel& c = m_channels[size_t(gasNo)];
+    static constexpr PointOfEvent points[] = {{-10001, &ChannelInfo::Warning, 1},
+                                              {-10002, &ChannelInfo::Alarm, 2},
+                                              {-10003, &ChannelInfo::AlarmH, 4},
+                                              {-10004, &ChannelInfo::Stel, 8},
+                                              {-10005, &ChannelInfo::Twa, 16}};
+    ChannelInfo& c = m_channels[size_t(gasNo)];
     for (const PointOfEvent& p : points) {
         if (p.event != e.Events)
             continue;
@@ -86,4 +86,14 @@ bool clsAlarmEvent::SetData(const QByteArray& vData, qint16& st)
             c.LoFlag = qint16(c.LoFlag | p.bit);
     }
     return true;
+}
+
+void clsAlarmEvent::Update()
+{
+    StoreEvents({5, QStringLiteral("Alarm Events"), QStringLiteral("Alarm_Event"), true});
+}
+
+void clsAlarmEvent::ReLoad()
+{
+    ReloadHead(StoredChannels);
 }

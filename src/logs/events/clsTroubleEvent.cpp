@@ -71,3 +71,17 @@ bool clsTroubleEvent::SetData(const QByteArray& vData, qint16& st)
     st = qint16(p + EventRecordSize);
     return true;
 }
+
+void clsTroubleEvent::Update()
+{
+    // An event that names neither a channel nor the body (an erased event record) is no trouble event.
+    for (qint32 i = 0; i < m_dataCount; ++i)
+        if (!NamesChannelOrBody(m_events[size_t(i)].GasNo))
+            return;
+    StoreEvents({6, QStringLiteral("Trouble Events"), QStringLiteral("Trouble_Event"), false});
+}
+
+void clsTroubleEvent::ReLoad()
+{
+    ReloadHead(ClearedChannels);
+}

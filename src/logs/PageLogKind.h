@@ -1,42 +1,8 @@
 #pragma once
 
-#include <QDateTime>
-#include <QString>
+#include <QtGlobal>
 #include <array>
 #include <optional>
-
-#include "platform/VbDate.h"
-
-// One channel record of the log kinds kept one page or block per record (snapshot, alarm event,
-// trouble event, power event). A new record starts with every field zero, empty or at day 0.
-struct PageChannel
-{
-    QString Name;
-    float Full = 0;
-    float Desit = 0;
-    qint16 Point = 0;
-    QString Unit;
-    float Avr = 0;
-    float Max = 0;
-    float Min = 0;
-    QDateTime MaxDate = VbDate::Zero();
-    QDateTime MinDate = VbDate::Zero();
-    bool Enable = false;
-    float Warning = 0;
-    float Alarm = 0;
-    float AlarmH = 0;
-    float Stel = 0;
-    float Twa = 0;
-    qint16 LoFlag = 0;
-    float Ratio = 0;
-    float Full_l = 0;
-    float Desit_l = 0;
-    qint16 Point_l = 0;
-    QString Unit_l;
-    qint16 Port = 0;
-    qint16 Pos = 0;
-    float LowerLimit = 0;
-};
 
 // How a GasListInfo write of one code takes its value.
 enum class ChannelWrite : quint8 {

@@ -2,6 +2,7 @@
 #include "EventLogFixture.h"
 
 #include "common/ResourceTexts.h"
+#include "logs/browse/BrowseDatasType.h"
 
 namespace {
 
@@ -274,6 +275,32 @@ TEST_F(AlarmEventLogs, ReadBackOfNullColumnsGivesTheDefaults)
     gone.setModelName("QV-4820");
     gone.ReLoad();
     EXPECT_EQ(gone.GasBaseInfo(0).toString(), "");
+}
+
+TEST_F(AlarmEventLogs, TheSelectionReloadsStoredEventLogsOfBothKinds)
+{
+    EventPages::WriteAlarmPage(image, 0, EventPages::AlarmPage(header(), {{0xB0, 1, 1}}));
+    IntervalPages::Log station = header();
+    station.StationID = "West";
+    EventPages::WriteTroublePage(image, 0, EventPages::TroublePage(station, 0xB0, 0x60));
+    downloadAlarms();
+    downloadTroubles();
+    BrowseDatasType selection;
+    selection.setModelName("QV-4820");
+    for (qint32 seqNo : {1, 2}) {
+        const bool alarm = query("Select Types From Log_Head Where SeqNo=?;", {seqNo}).Fields(0).toInt() == 5;
+        PageLogRecord& r = alarm ? static_cast<PageLogRecord&>(selection.AlarmEvent())
+                                 : static_cast<PageLogRecord&>(selection.Trouble());
+        r.setSeqNo(seqNo);
+        r.setModelName(selection.ModelName());
+        if (alarm)
+            selection.AlarmEvent().ReLoad();
+        else
+            selection.Trouble().ReLoad();
+        EXPECT_EQ(r.GasBaseInfo(8).toString(), "SN-0042");
+        EXPECT_EQ(r.GasBaseInfo(7).toString(), alarm ? "North" : "West");
+        EXPECT_EQ(r.GasBaseInfo(6).toString(), "Alice");
+    }
 }
 
 } // namespace

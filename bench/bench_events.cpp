@@ -50,11 +50,8 @@ struct Folder
         clsAlarmEvents logs;
         logs.setModelName("QV-4820");
         logs.ReadBinaryLog(dir.filePath("QV4820.DAT"));
-        for (qint32 i = 1; i <= logs.Count(); ++i) {
-            auto r = logs.Item(i);
-            r->setInstrument(&instrument);
-            r->Update();
-        }
+        for (qint32 i = 1; i <= logs.Count(); ++i)
+            logs.StoreItem(i, instrument);
         return logs.Count();
     }
     // Events of earlier days under the instrument's head row.

@@ -18,18 +18,12 @@ std::unique_ptr<LogCollection> SnapShots() { return nullptr; }
 std::unique_ptr<LogCollection> AlarmTrends() { return nullptr; }
 std::unique_ptr<LogCollection> AlarmEvents()
 {
-    return makeLogCollection<clsAlarmEvents>([](clsAlarmEvent& log) {
-        log.Update();
-        return !log.Error();
-    });
+    return std::make_unique<StoringLogCollection<clsAlarmEvents>>();
 }
 
 std::unique_ptr<LogCollection> TroubleEvents()
 {
-    return makeLogCollection<clsTroubleEvents>([](clsTroubleEvent& log) {
-        log.Update();
-        return !log.Error();
-    });
+    return std::make_unique<StoringLogCollection<clsTroubleEvents>>();
 }
 std::unique_ptr<LogCollection> CalibrationHistory() { return nullptr; }
 std::unique_ptr<LogCollection> PowerEvents() { return nullptr; }

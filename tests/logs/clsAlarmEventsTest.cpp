@@ -277,6 +277,28 @@ TEST_F(AlarmEventLogs, ReadBackOfNullColumnsGivesTheDefaults)
     EXPECT_EQ(gone.GasBaseInfo(0).toString(), "");
 }
 
+TEST_F(AlarmEventLogs, LoaderStoresInOneTransactionWhereAFailedRecordLeavesNothing)
+{
+    IntervalPages::Log south = header();
+    south.StationID = "South";
+    EventPages::WriteAlarmPage(image, 0, EventPages::AlarmPage(header(), {{0xB0, 1, 1}}));
+    EventPages::WriteAlarmPage(image, 1, EventPages::AlarmPage(south, {{0xB0, 1, 1}, {0xB0, 2, 1}}));
+    EventPages::WriteAlarmPage(image, 2, EventPages::AlarmPage(header(header().Start.addSecs(1)), {{0xB0, 1, 1}}));
+    ASSERT_TRUE(image.save(imagePath()));
+    clsAlarmEvents logs;
+    logs.setModelName("QV-4820");
+    ASSERT_TRUE(logs.ReadBinaryLog(imagePath()));
+    logs.Item(2)->setGasNo(1, 20); // its second event names no channel
+
+    EXPECT_TRUE(logs.StoreItem(1, instrument));
+    EXPECT_EQ(rows("Select * From Alarm_Event;"), 0); // not committed before the last record
+    EXPECT_THROW(logs.StoreItem(2, instrument), VbError);
+    EXPECT_TRUE(logs.StoreItem(3, instrument));
+    EXPECT_EQ(rows("Select * From Log_Head;"), 1);
+    EXPECT_EQ(rows("Select * From Log_Head Where StationID='South';"), 0);
+    EXPECT_EQ(rows("Select * From Alarm_Event;"), 2);
+}
+
 TEST_F(AlarmEventLogs, TheSelectionReloadsStoredEventLogsOfBothKinds)
 {
     EventPages::WriteAlarmPage(image, 0, EventPages::AlarmPage(header(), {{0xB0, 1, 1}}));

@@ -2,7 +2,8 @@
 
 #include "platform/VbError.h"
 
-GasEventRecord::GasEventRecord(const PageLogKind& kind) : PageLogRecord(kind), m_events(EventEntries) {}
+// One cleared entry copied into every slot: a date is costly to make, cheap to copy.
+GasEventRecord::GasEventRecord(const PageLogKind& kind) : PageLogRecord(kind), m_events(EventEntries, GasEvent{}) {}
 
 QDateTime GasEventRecord::Dates(qint16 i) const
 {

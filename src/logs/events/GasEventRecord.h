@@ -6,6 +6,9 @@
 #include "logs/LogStore.h"
 #include "logs/PageLogRecord.h"
 
+class Database;
+class StoreSession;
+
 // A page log record with a list of gas events (alarm events, trouble events): per entry the gas
 // number (0 to 8 a channel, 15 the instrument body), the event's date and its event number
 // (-(10000 + code)). Entries 0 to 1023 are reachable from outside; DataCount are in use.
@@ -55,14 +58,16 @@ protected:
         bool WritesLogNo;
     };
     // Stores the events under the identity's head row (found and refreshed, or inserted), skipping
-    // events stored already, in one transaction. A failed head row step sets Error; nothing is
-    // written and the failure is raised.
-    void StoreEvents(const StoreKind& kind);
+    // events stored already: in a transaction of its own, or under a savepoint of `session`. A failed
+    // head row step sets Error; nothing of the record is written and the failure is raised.
+    void StoreEvents(const StoreKind& kind, StoreSession* session);
     // The head row's columns after the identity.
     LogStore::Columns headColumns(const StoreKind& kind) const;
     // Reads the head row of SeqNo and ModelName: header fields and gases 1 to lastGas. Nothing
     // changes when the data base file or the row is missing.
     void ReloadHead(int lastGas);
+
+    void storeInto(Database& db, const StoreKind& kind);
 
     static bool reachable(qint16 i) { return i >= 0 && i < ReachableEntries; }
     // Appends an event at the page's date; VbError 9 when the list is full.

@@ -8,6 +8,7 @@
 #include "instrument/clsInstrument.h"
 #include "logs/IdentityHeadRow.h"
 #include "logs/LogStore.h"
+#include "logs/StoreSession.h"
 #include "logs/events/GasEventRecord.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
@@ -83,13 +84,25 @@ LogStore::Columns GasEventRecord::headColumns(const StoreKind& kind) const
     return c;
 }
 
-void GasEventRecord::StoreEvents(const StoreKind& kind)
+void GasEventRecord::StoreEvents(const StoreKind& kind, StoreSession* session)
 {
     if (m_dataCount < 1)
         return;
+    if (session) {
+        Database& db = session->Open(m_dbPath);
+        StoreSession::Record record(*session);
+        storeInto(db, kind);
+        record.Done();
+        return;
+    }
     Database db(m_dbPath);
     DbTransaction transaction(db);
+    storeInto(db, kind);
+    transaction.Commit();
+}
 
+void GasEventRecord::storeInto(Database& db, const StoreKind& kind)
+{
     qint32 relNo = 0;
     try {
         const IdentityHeadRow::Identity id{m_userId, m_stationId, m_serialNo, m_modelName, kind.Types};
@@ -118,6 +131,16 @@ void GasEventRecord::StoreEvents(const StoreKind& kind)
     qint32 seqNo = LogStore::NextSeqNo(db, kind.Table);
     QVariantList values;
     int rows = 0;
+    // A few rows per statement: the engine looks each bound value up by number, which grows with
+    // the statement's values.
+    constexpr int RowsPerStatement = 8;
+    const QString fullStatement = insertRows(kind.Table, RowsPerStatement);
+    auto flush = [&] {
+        if (rows > 0)
+            db.Execute(rows == RowsPerStatement ? fullStatement : insertRows(kind.Table, rows), values);
+        values.clear();
+        rows = 0;
+    };
     for (qint32 i = 0; i < m_dataCount; ++i) {
         const GasEvent& e = m_events[size_t(i)];
         if (!NamesChannelOrBody(e.GasNo))
@@ -133,9 +156,8 @@ void GasEventRecord::StoreEvents(const StoreKind& kind)
             gasName10 = ch.Name;
         }
         values << seqNo++ << relNo << e.GasNo << gasName << gasName10 << e.Events << e.Dates;
-        ++rows;
+        if (++rows == RowsPerStatement)
+            flush();
     }
-    if (rows > 0)
-        db.Execute(insertRows(kind.Table, rows), values);
-    transaction.Commit();
+    flush();
 }

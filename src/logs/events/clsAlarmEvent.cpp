@@ -88,9 +88,9 @@ bool clsAlarmEvent::SetData(const QByteArray& vData, qint16& st)
     return true;
 }
 
-void clsAlarmEvent::Update()
+void clsAlarmEvent::Update(StoreSession* session)
 {
-    StoreEvents({5, QStringLiteral("Alarm Events"), QStringLiteral("Alarm_Event"), true});
+    StoreEvents({5, QStringLiteral("Alarm Events"), QStringLiteral("Alarm_Event"), true}, session);
 }
 
 void clsAlarmEvent::ReLoad()

@@ -4,6 +4,8 @@
 
 #include "logs/events/GasEventRecord.h"
 
+class StoreSession;
+
 // One used page of the alarm event area: header A and a list of 4-byte alarm events (gas byte,
 // event code, value code), all at the page's date. A WARNING to TWA event sets that alarm point of
 // its channel; a point in the second range sets its LoFlag bit for good.
@@ -22,7 +24,8 @@ public:
     bool SetData(const QByteArray& vData, qint16& st);
 
     // Stores the page's events under the identity's Alarm Events head row, skipping stored ones.
-    void Update();
+    // With a session the record stores under a savepoint of it, else in a transaction of its own.
+    void Update(StoreSession* session = nullptr);
     // Reads a stored head row (SeqNo and ModelName) back into the header and channel records.
     void ReLoad();
 

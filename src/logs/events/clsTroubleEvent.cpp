@@ -72,13 +72,13 @@ bool clsTroubleEvent::SetData(const QByteArray& vData, qint16& st)
     return true;
 }
 
-void clsTroubleEvent::Update()
+void clsTroubleEvent::Update(StoreSession* session)
 {
     // An event that names neither a channel nor the body (an erased event record) is no trouble event.
     for (qint32 i = 0; i < m_dataCount; ++i)
         if (!NamesChannelOrBody(m_events[size_t(i)].GasNo))
             return;
-    StoreEvents({6, QStringLiteral("Trouble Events"), QStringLiteral("Trouble_Event"), false});
+    StoreEvents({6, QStringLiteral("Trouble Events"), QStringLiteral("Trouble_Event"), false}, session);
 }
 
 void clsTroubleEvent::ReLoad()

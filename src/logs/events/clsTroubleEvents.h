@@ -1,28 +1,14 @@
 #pragma once
 
-#include "logs/ILogCollection.h"
-#include "logs/KeyedLogCollection.h"
-#include "logs/KnownInstruments.h"
+#include "logs/events/GasEventLogs.h"
 #include "logs/events/clsTroubleEvent.h"
 
-// The used pages of the trouble event area (0x70000-0x7FFFF), one record per page under the key of
-// its offset, in area order. An erased page does not end the walk.
-class clsTroubleEvents : public KeyedLogCollection<clsTroubleEvent>, public ILogCollection
+// The used pages of the trouble event area (0x70000-0x7FFFF), one record per page.
+class clsTroubleEvents : public GasEventLogs<clsTroubleEvent>
 {
 public:
     static constexpr qint32 AreaStart = 0x70000;
 
-    // Removes every record and forgets the known instruments.
-    void Clear();
-
     // Decodes every used page; false only when the image file cannot be read.
     bool ReadBinaryLog(const QString& fpath) override;
-
-    // Pages refused or failing to decode in the walks so far.
-    qint32 SkippedPages() const { return m_skippedPages; }
-    const KnownInstruments& Known() const { return m_known; }
-
-private:
-    KnownInstruments m_known;
-    qint32 m_skippedPages = 0;
 };

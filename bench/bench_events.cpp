@@ -96,6 +96,16 @@ void BM_AlarmEventsFirstDownload(benchmark::State& state)
 }
 BENCHMARK(BM_AlarmEventsFirstDownload)->Unit(benchmark::kMillisecond);
 
+void BM_AlarmEventsReadOnly(benchmark::State& state)
+{
+    Folder folder;
+    for (auto _ : state) {
+        clsAlarmEvents logs;
+        benchmark::DoNotOptimize(logs.ReadBinaryLog(folder.dir.filePath("QV4820.DAT")));
+    }
+}
+BENCHMARK(BM_AlarmEventsReadOnly)->Unit(benchmark::kMillisecond);
+
 void BM_AlarmEventsSecondDownload(benchmark::State& state)
 {
     Folder folder;

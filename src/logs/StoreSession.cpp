@@ -17,6 +17,8 @@ StoreSession::~StoreSession()
 
 void StoreSession::drop()
 {
+    m_memo.clear();
+    m_pending.clear();
     if (!m_db)
         return;
     std::unique_ptr<Database> db = std::move(m_db);
@@ -39,8 +41,24 @@ Database& StoreSession::Open(const QString& path)
     return *m_db;
 }
 
+std::optional<qint32> StoreSession::Remembered(const QString& key) const
+{
+    if (auto it = m_pending.constFind(key); it != m_pending.constEnd())
+        return *it;
+    if (auto it = m_memo.constFind(key); it != m_memo.constEnd())
+        return *it;
+    return std::nullopt;
+}
+
+void StoreSession::Remember(const QString& key, qint32 value)
+{
+    m_pending.insert(key, value);
+}
+
 void StoreSession::Commit()
 {
+    m_memo.clear();
+    m_pending.clear();
     if (!m_db)
         return;
     std::unique_ptr<Database> db = std::move(m_db);
@@ -52,6 +70,7 @@ StoreSession::Record::Record(StoreSession& session) : m_session(session)
 {
     if (!m_session.m_db)
         throw VbError(VbError::ObjectNotSet);
+    m_session.m_pending.clear();
     m_session.m_db->Execute(Savepoint);
 }
 
@@ -59,6 +78,7 @@ StoreSession::Record::~Record()
 {
     if (!m_open || !m_session.m_db)
         return;
+    m_session.m_pending.clear();
     try {
         m_session.m_db->Execute(RollbackTo);
         m_session.m_db->Execute(Release);
@@ -73,4 +93,6 @@ void StoreSession::Record::Done()
         throw VbError(VbError::ObjectNotSet);
     m_session.m_db->Execute(Release);
     m_open = false;
+    m_session.m_memo.insert(m_session.m_pending);
+    m_session.m_pending.clear();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "platform/Database.h"
 
@@ -23,6 +25,12 @@ public:
     void Commit();
     bool IsOpen() const { return m_db != nullptr; }
 
+    // Numbers that hold while the transaction lasts (the next SeqNo of a table, the head row of an
+    // identity), so the records after the first need not ask the data base again. What a record
+    // remembers is kept when it is done and forgotten when it fails.
+    std::optional<qint32> Remembered(const QString& key) const;
+    void Remember(const QString& key, qint32 value);
+
     // The savepoint of one record in the open session: rolled back when dropped before Done. Should
     // that roll-back fail, the whole session is rolled back.
     class Record
@@ -43,4 +51,6 @@ private:
     void drop();
 
     std::unique_ptr<Database> m_db;
+    QHash<QString, qint32> m_memo;
+    QHash<QString, qint32> m_pending;
 };

@@ -189,6 +189,46 @@ int Database::Execute(const QString& sql, const QVariantList& values)
     return q.numRowsAffected();
 }
 
+DbStatement Database::Prepare(const QString& sql)
+{
+    requireOpen();
+    auto q = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
+    q->setForwardOnly(true);
+    if (!q->prepare(sql))
+        throw DbError(DbError::EngineError, errorText(q->lastError()), sql);
+    return DbStatement(std::move(q), sql);
+}
+
+DbStatement::DbStatement(std::unique_ptr<QSqlQuery> query, QString sql) : m_query(std::move(query)), m_sql(std::move(sql))
+{
+    QChar quote;
+    for (const QChar c : m_sql) {
+        if (!quote.isNull())
+            quote = c == quote ? QChar() : quote;
+        else if (c == u'\'' || c == u'"')
+            quote = c;
+        else if (c == u'?')
+            ++m_placeholders;
+    }
+}
+
+DbStatement::DbStatement(DbStatement&&) noexcept = default;
+DbStatement& DbStatement::operator=(DbStatement&&) noexcept = default;
+DbStatement::~DbStatement() = default;
+
+int DbStatement::Execute(const QVariantList& values)
+{
+    // A value left out would silently keep the one of the run before.
+    if (values.size() != m_placeholders)
+        throw DbError(DbError::EngineError,
+                      QStringLiteral("%1 values for %2 placeholders").arg(values.size()).arg(m_placeholders), m_sql);
+    for (int i = 0; i < values.size(); ++i)
+        m_query->bindValue(i, toBound(values[i]));
+    if (!m_query->exec())
+        throw DbError(DbError::EngineError, errorText(m_query->lastError()), m_sql);
+    return m_query->numRowsAffected();
+}
+
 Recordset Database::OpenRecordset(const QString& sql, const QVariantList& values)
 {
     requireOpen();

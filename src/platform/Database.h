@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <QVariantList>
 
 #include "platform/Recordset.h"
+
+class QSqlQuery;
 
 // One open SQLite data base file. Every statement takes its values as bound parameters ("?" in the
 // text, values in order); texts from users or the instrument never become SQL text.
@@ -14,6 +17,8 @@
 //
 // Each object holds its own Qt connection, named uniquely and removed when it closes, so any number
 // of Database objects may be open at once (on the thread that opened them).
+class DbStatement;
+
 class Database
 {
 public:
@@ -39,6 +44,8 @@ public:
     int Execute(const QString& sql, const QVariantList& values = {});
     // Runs a query and returns all its rows.
     Recordset OpenRecordset(const QString& sql, const QVariantList& values = {});
+    // Prepares a statement that returns no rows, to run it with one set of values after another.
+    DbStatement Prepare(const QString& sql);
 
     void BeginTrans();
     void CommitTrans();
@@ -72,4 +79,24 @@ public:
 private:
     Database& m_db;
     bool m_open = true;
+};
+
+// A statement that returns no rows, prepared once on an open data base and run with one set of
+// bound values after another (the rows of one table). Drop it before its data base closes.
+class DbStatement
+{
+public:
+    DbStatement(DbStatement&&) noexcept;
+    DbStatement& operator=(DbStatement&&) noexcept;
+    ~DbStatement();
+    // Runs the statement with `values`, one for each placeholder; returns the number of rows it changed.
+    int Execute(const QVariantList& values);
+
+private:
+    friend class Database;
+    DbStatement(std::unique_ptr<QSqlQuery> query, QString sql);
+
+    std::unique_ptr<QSqlQuery> m_query;
+    QString m_sql;
+    int m_placeholders = 0; // the "?" outside quotes
 };

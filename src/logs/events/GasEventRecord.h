@@ -67,7 +67,7 @@ protected:
     // changes when the data base file or the row is missing.
     void ReloadHead(int lastGas);
 
-    void storeInto(Database& db, const StoreKind& kind);
+    void storeInto(Database& db, const StoreKind& kind, StoreSession* session);
 
     static bool reachable(qint16 i) { return i >= 0 && i < ReachableEntries; }
     // Appends an event at the page's date; VbError 9 when the list is full.

@@ -1,6 +1,7 @@
 // Store of a decoded alarm or trouble event page: the identity's head row, found or inserted, and
 // one row per event not stored before, all in one transaction.
 #include <QHash>
+#include <optional>
 #include <QSet>
 #include <QStringList>
 
@@ -26,17 +27,6 @@ QDateTime nowToTheSecond()
 {
     const QDateTime now = QDateTime::currentDateTime();
     return now.addMSecs(-now.time().msec());
-}
-
-// "Insert Into <table>(...) Values (...),(...);" for `rows` events.
-QString insertRows(const QString& table, int rows)
-{
-    const QString one = LogStore::InsertStatement(table, EventColumns);
-    const QString values = one.mid(one.indexOf(QStringLiteral("Values ")) + 7).chopped(1);
-    QStringList all;
-    for (int i = 0; i < rows; ++i)
-        all << values;
-    return one.left(one.indexOf(QStringLiteral("Values ")) + 7) + all.join(QLatin1Char(',')) + QLatin1Char(';');
 }
 
 using StoredEvents = QSet<QPair<qint32, qint32>>; // gas number, event number
@@ -91,22 +81,33 @@ void GasEventRecord::StoreEvents(const StoreKind& kind, StoreSession* session)
     if (session) {
         Database& db = session->Open(m_dbPath);
         StoreSession::Record record(*session);
-        storeInto(db, kind);
+        storeInto(db, kind, session);
         record.Done();
         return;
     }
     Database db(m_dbPath);
     DbTransaction transaction(db);
-    storeInto(db, kind);
+    storeInto(db, kind, nullptr);
     transaction.Commit();
 }
 
-void GasEventRecord::storeInto(Database& db, const StoreKind& kind)
+void GasEventRecord::storeInto(Database& db, const StoreKind& kind, StoreSession* session)
 {
     qint32 relNo = 0;
     try {
         const IdentityHeadRow::Identity id{m_userId, m_stationId, m_serialNo, m_modelName, kind.Types};
-        relNo = IdentityHeadRow::FindOrInsert(db, id, nowToTheSecond(), [&] { return headColumns(kind); });
+        // Within one loader's session the head row of an identity is found and refreshed once.
+        QStringList key = {QStringLiteral("head")};
+        for (const auto& column : IdentityHeadRow::StoredIdentity(id))
+            key << column.second.toString();
+        const QString headKey = key.join(QChar(0x1F));
+        if (const auto known = session ? session->Remembered(headKey) : std::nullopt) {
+            relNo = *known;
+        } else {
+            relNo = IdentityHeadRow::FindOrInsert(db, id, nowToTheSecond(), [&] { return headColumns(kind); });
+            if (session)
+                session->Remember(headKey, relNo);
+        }
     } catch (...) {
         // Without its head row no event of the record is stored.
         m_error = true;
@@ -128,19 +129,10 @@ void GasEventRecord::storeInto(Database& db, const StoreKind& kind)
         return *stored.insert(date, found);
     };
 
-    qint32 seqNo = LogStore::NextSeqNo(db, kind.Table);
-    QVariantList values;
-    int rows = 0;
-    // A few rows per statement: the engine looks each bound value up by number, which grows with
-    // the statement's values.
-    constexpr int RowsPerStatement = 8;
-    const QString fullStatement = insertRows(kind.Table, RowsPerStatement);
-    auto flush = [&] {
-        if (rows > 0)
-            db.Execute(rows == RowsPerStatement ? fullStatement : insertRows(kind.Table, rows), values);
-        values.clear();
-        rows = 0;
-    };
+    const QString seqKey = QStringLiteral("seq") + QChar(0x1F) + kind.Table;
+    const auto nextSeq = session ? session->Remembered(seqKey) : std::nullopt;
+    qint32 seqNo = nextSeq ? *nextSeq : LogStore::NextSeqNo(db, kind.Table);
+    std::optional<DbStatement> insert;
     for (qint32 i = 0; i < m_dataCount; ++i) {
         const GasEvent& e = m_events[size_t(i)];
         if (!NamesChannelOrBody(e.GasNo))
@@ -155,9 +147,10 @@ void GasEventRecord::storeInto(Database& db, const StoreKind& kind)
             gasName = GasNameUnit(ch.Name, ch.Unit, ch.Full, ch.Point);
             gasName10 = ch.Name;
         }
-        values << seqNo++ << relNo << e.GasNo << gasName << gasName10 << e.Events << e.Dates;
-        if (++rows == RowsPerStatement)
-            flush();
+        if (!insert)
+            insert = db.Prepare(LogStore::InsertStatement(kind.Table, EventColumns));
+        insert->Execute({seqNo++, relNo, e.GasNo, gasName, gasName10, e.Events, e.Dates});
     }
-    flush();
+    if (session)
+        session->Remember(seqKey, seqNo);
 }

@@ -4,23 +4,13 @@
 #include <array>
 #include <optional>
 
-// How a GasListInfo write of one code takes its value.
-enum class ChannelWrite : quint8 {
-    Ignore,
-    Text,
-    Flag,
-    Int16,          // converted, a failure raised
-    Int16IfNumber,  // only a number is taken
-    Single,         // through ValLocale, a failure raised
-    SingleIfNumber, // only a number is taken, through ValLocale
-    DateIfDate,     // only a date is taken
-};
+#include "logs/ChannelFields.h"
 
 // What tells the page log kinds apart in their shared record: the values ClearDatas gives channel
 // records 0 to 5 where the kinds differ, and the GasListInfo codes each reads and writes.
 struct PageLogKind
 {
-    static constexpr int CodeCount = 27; // GasListInfo codes 0 to 26
+    static constexpr int CodeCount = ChannelFields::CodeCount;
 
     float Desit = -10000;                // Desit after ClearDatas
     std::optional<float> AlarmH;         // kept when empty

@@ -128,119 +128,14 @@ QVariant PageLogRecord::GasListInfo(qint16 GasNo, qint32 Types) const
         return {};
     if (Types < 0 || Types >= PageLogKind::CodeCount || !(m_kind.ReadableCodes & (1u << Types)))
         return Null();
-    const ChannelInfo& c = m_channels[size_t(GasNo)];
-    switch (Types) {
-    case 0: return c.Name;
-    case 1: return c.Full;
-    case 2: return c.Desit;
-    case 3: return QVariant::fromValue(c.Point);
-    case 4: return c.Unit;
-    case 5: return c.Avr;
-    case 6: return c.Max;
-    case 7: return c.Min;
-    case 8: return c.MaxDate;
-    case 9: return c.MinDate;
-    case 10: return c.Enable;
-    case 11: return c.Warning;
-    case 12: return c.Alarm;
-    case 13: return c.AlarmH;
-    case 14: return c.Stel;
-    case 15: return c.Twa;
-    case 17: return QVariant::fromValue(c.LoFlag);
-    case 18: return c.Ratio;
-    case 19: return c.Full_l;
-    case 20: return c.Desit_l;
-    case 21: return QVariant::fromValue(c.Point_l);
-    case 22: return c.Unit_l;
-    case 24: return QVariant::fromValue(c.Pos);
-    case 26: return c.LowerLimit;
-    default: return Null();
-    }
+    return ChannelFields::Get(m_channels[size_t(GasNo)], Types);
 }
-
-namespace {
-
-// The field a GasListInfo code names, by type; null where the code names none of that type.
-struct FieldRef
-{
-    QString* text = nullptr;
-    float* single = nullptr;
-    qint16* int16 = nullptr;
-    QDateTime* date = nullptr;
-    bool* flag = nullptr;
-};
-
-FieldRef fieldOf(ChannelInfo& c, qint32 code)
-{
-    switch (code) {
-    case 0: return {.text = &c.Name};
-    case 1: return {.single = &c.Full};
-    case 2: return {.single = &c.Desit};
-    case 3: return {.int16 = &c.Point};
-    case 4: return {.text = &c.Unit};
-    case 5: return {.single = &c.Avr};
-    case 6: return {.single = &c.Max};
-    case 7: return {.single = &c.Min};
-    case 8: return {.date = &c.MaxDate};
-    case 9: return {.date = &c.MinDate};
-    case 10: return {.flag = &c.Enable};
-    case 11: return {.single = &c.Warning};
-    case 12: return {.single = &c.Alarm};
-    case 13: return {.single = &c.AlarmH};
-    case 14: return {.single = &c.Stel};
-    case 15: return {.single = &c.Twa};
-    case 17: return {.int16 = &c.LoFlag};
-    case 18: return {.single = &c.Ratio};
-    case 19: return {.single = &c.Full_l};
-    case 20: return {.single = &c.Desit_l};
-    case 21: return {.int16 = &c.Point_l};
-    case 22: return {.text = &c.Unit_l};
-    case 24: return {.int16 = &c.Pos};
-    case 26: return {.single = &c.LowerLimit};
-    default: return {};
-    }
-}
-
-} // namespace
 
 void PageLogRecord::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& value)
 {
     if (GasNo < 0 || GasNo >= ReachableChannels || Types < 0 || Types >= PageLogKind::CodeCount)
         return;
-    const FieldRef f = fieldOf(m_channels[size_t(GasNo)], Types);
-    double d = 0;
-    QDateTime dt;
-    switch (m_kind.Writes[size_t(Types)]) {
-    case ChannelWrite::Ignore: break;
-    case ChannelWrite::Text:
-        if (f.text)
-            *f.text = value.toString();
-        break;
-    case ChannelWrite::Flag:
-        if (f.flag)
-            *f.flag = ToFlag(value);
-        break;
-    case ChannelWrite::Int16:
-        if (f.int16)
-            *f.int16 = ToInteger<qint16>(RequireNumber(value));
-        break;
-    case ChannelWrite::Int16IfNumber:
-        if (f.int16 && NumberOf(value, d))
-            *f.int16 = ToInteger<qint16>(d);
-        break;
-    case ChannelWrite::Single:
-        if (f.single)
-            *f.single = ValLocale(value);
-        break;
-    case ChannelWrite::SingleIfNumber:
-        if (f.single && NumberOf(value, d))
-            *f.single = ValLocale(value);
-        break;
-    case ChannelWrite::DateIfDate:
-        if (f.date && DateOf(value, dt))
-            *f.date = dt;
-        break;
-    }
+    ChannelFields::Set(m_channels[size_t(GasNo)], Types, value, m_kind.Writes[size_t(Types)]);
 }
 
 void PageLogRecord::PointUnit(quint8 dat, qint16& pt, QString& unit)
@@ -260,22 +155,8 @@ bool PageLogRecord::SetHeaderA(const QByteArray& vData, qint16& st)
         m_stationId = h.StationID;
     if (!h.SerialNo.isNull())
         m_serialNo = h.SerialNo;
-    for (const LogHeaders::HeaderChannel& b : h.Channels) {
-        ChannelInfo& c = m_channels[size_t(b.Channel)];
-        c.Port = b.Channel;
-        c.Name = b.Name;
-        c.Point = b.Point;
-        c.Unit = b.Unit;
-        c.Desit = b.Desit;
-        c.Full = b.Full;
-        c.Point_l = b.PointL;
-        c.Unit_l = b.UnitL;
-        c.Desit_l = b.DesitL;
-        c.Full_l = b.FullL;
-        c.Ratio = b.Ratio;
-        c.Pos = b.Pos;
-        c.Enable = true;
-    }
+    for (const LogHeaders::HeaderChannel& b : h.Channels)
+        ChannelFields::FromHeader(m_channels[size_t(b.Channel)], b);
     if (h.Sampling >= 0)
         m_sampling = h.Sampling;
     if (!accepted)

@@ -4,6 +4,7 @@
 
 #include "common/modHelpers.h"
 #include "common/modMain.h"
+#include "logs/ChannelFields.h"
 #include "logs/RecordValues.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
@@ -153,85 +154,29 @@ QVariant clsInterval::GasListInfo(qint16 GasNo, qint32 Types) const
 {
     if (GasNo < 0 || GasNo >= IntervalStoredChannels)
         return {};
-    const ChannelInfo& c = m_channels[GasNo];
-    switch (Types) {
-    case 0: return c.Name;
-    case 1: return c.Full;
-    case 2: return c.Desit;
-    case 3: return QVariant::fromValue(c.Point);
-    case 4: return c.Unit;
-    case 5: return c.Avr;
-    case 6: return c.Max;
-    case 7: return c.Min;
-    case 8: return c.MaxDate;
-    case 9: return c.MinDate;
-    case 10: return c.Enable;
-    case 11: return c.Warning;
-    case 12: return c.Alarm;
-    case 13: return c.AlarmH;
-    case 14: return c.Stel;
-    case 15: return c.Twa;
-    case 16: return c.A1H;
-    case 17: return QVariant::fromValue(c.LoFlag);
-    case 18: return c.Ratio;
-    case 19: return c.Full_l;
-    case 20: return c.Desit_l;
-    case 21: return QVariant::fromValue(c.Point_l);
-    case 22: return c.Unit_l;
-    case 24: return QVariant::fromValue(c.Pos);
-    case 26: return c.LowerLimit;
-    default: return Null();
-    }
+    return ChannelFields::Get(m_channels[GasNo], Types);
 }
 
 void clsInterval::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& value)
 {
-    if (GasNo < 0 || GasNo >= IntervalStoredChannels)
+    static const std::array<ChannelWrite, ChannelFields::CodeCount> writes = [] {
+        using W = ChannelWrite;
+        std::array<W, ChannelFields::CodeCount> w{};
+        for (int code : {0, 4, 22})
+            w[size_t(code)] = W::Text;
+        for (int code : {1, 2, 5, 6, 7, 11, 12, 13, 14, 15})
+            w[size_t(code)] = W::SingleIfNumber;
+        w[3] = W::Int16IfNumber;
+        w[8] = w[9] = W::DateIfDate;
+        w[10] = w[16] = W::Flag;
+        w[17] = w[21] = w[24] = W::Int16;
+        for (int code : {18, 19, 20, 26})
+            w[size_t(code)] = W::Single;
+        return w;
+    }();
+    if (GasNo < 0 || GasNo >= IntervalStoredChannels || Types < 0 || Types >= ChannelFields::CodeCount)
         return;
-    ChannelInfo& c = m_channels[GasNo];
-    double d = 0;
-    QDateTime dt;
-    auto guarded = [&](float& field) {
-        if (NumberOf(value, d))
-            field = ValLocale(value);
-    };
-    switch (Types) {
-    case 0: c.Name = value.toString(); break;
-    case 4: c.Unit = value.toString(); break;
-    case 22: c.Unit_l = value.toString(); break;
-    case 1: guarded(c.Full); break;
-    case 2: guarded(c.Desit); break;
-    case 5: guarded(c.Avr); break;
-    case 6: guarded(c.Max); break;
-    case 7: guarded(c.Min); break;
-    case 11: guarded(c.Warning); break;
-    case 12: guarded(c.Alarm); break;
-    case 13: guarded(c.AlarmH); break;
-    case 14: guarded(c.Stel); break;
-    case 15: guarded(c.Twa); break;
-    case 3:
-        if (NumberOf(value, d))
-            c.Point = ToInteger<qint16>(ToInteger<qint32>(d));
-        break;
-    case 8:
-        if (DateOf(value, dt))
-            c.MaxDate = dt;
-        break;
-    case 9:
-        if (DateOf(value, dt))
-            c.MinDate = dt;
-        break;
-    case 10: c.Enable = ToFlag(value); break;
-    case 16: c.A1H = ToFlag(value); break;
-    case 17: c.LoFlag = ToInteger<qint16>(RequireNumber(value)); break;
-    case 24: c.Pos = ToInteger<qint16>(RequireNumber(value)); break;
-    case 18: c.Ratio = ValLocale(value); break;
-    case 19: c.Full_l = ValLocale(value); break;
-    case 20: c.Desit_l = ValLocale(value); break;
-    case 26: c.LowerLimit = ValLocale(value); break;
-    case 21: c.Point_l = ToInteger<qint16>(ToInteger<qint32>(RequireNumber(value))); break;
-    default: break;
-    }
+    ChannelFields::Set(m_channels[GasNo], Types, value, writes[size_t(Types)]);
 }
 
 SampleRow& clsInterval::sampleRow(qint32 Index)

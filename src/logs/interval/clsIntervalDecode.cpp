@@ -9,6 +9,7 @@
 #include "common/modMain.h"
 #include "common/modTrendFile.h"
 #include "common/modValueCode.h"
+#include "logs/ChannelFields.h"
 #include "logs/LogHeaders.h"
 #include "logs/TrendFileWriter.h"
 #include "logs/interval/clsInterval.h"
@@ -116,22 +117,8 @@ bool clsInterval::SetHeaderA(const QByteArray& vData, qint16& st)
     m_userId = h.UserID;
     m_stationId = h.StationID;
     m_serialNo = h.SerialNo;
-    for (const LogHeaders::HeaderChannel& b : h.Channels) {
-        ChannelInfo& c = m_channels[b.Channel];
-        c.Port = b.Channel;
-        c.Name = b.Name;
-        c.Point = b.Point;
-        c.Unit = b.Unit;
-        c.Desit = b.Desit;
-        c.Full = b.Full;
-        c.Point_l = b.PointL;
-        c.Unit_l = b.UnitL;
-        c.Desit_l = b.DesitL;
-        c.Full_l = b.FullL;
-        c.Ratio = b.Ratio;
-        c.Pos = b.Pos;
-        c.Enable = true;
-    }
+    for (const LogHeaders::HeaderChannel& b : h.Channels)
+        ChannelFields::FromHeader(m_channels[b.Channel], b);
     if (h.Sampling >= 0)
         m_sampling = h.Sampling;
     m_dates = h.Dates;

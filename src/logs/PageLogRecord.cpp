@@ -1,5 +1,7 @@
 #include "logs/PageLogRecord.h"
 
+#include <limits>
+
 #include "common/modHelpers.h"
 #include "common/modMain.h"
 #include "logs/LogHeaders.h"
@@ -94,7 +96,14 @@ void PageLogRecord::setGasBaseInfo(qint32 Types, const QVariant& value)
     switch (Types) {
     case 0: m_names = value.toString(); break;
     case 9: m_folderId = value.toString(); break;
-    case 1: m_logNo = ToInteger<qint16>(RequireNumber(value)); break;
+    case 1: {
+        // Any log number of a header (0 to 65535) is taken.
+        const qint32 n = ToInteger<qint32>(RequireNumber(value));
+        if (n < std::numeric_limits<qint16>::min() || n > 65535)
+            throw VbError(VbError::Overflow);
+        m_logNo = n;
+        break;
+    }
     case 2:
         if (DateOf(value, dt))
             m_dates = dt;

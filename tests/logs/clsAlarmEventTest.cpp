@@ -213,3 +213,21 @@ TEST_F(AlarmEventRecordTest, ChannelWritesFollowTheirCodes)
     r.setGasListInfo(8, 0, "x"); // out of reach
     EXPECT_EQ(r.Channel(8).Name, "");
 }
+
+TEST_F(AlarmEventRecordTest, HeaderWritesFollowTheirCodes)
+{
+    clsAlarmEvent r;
+    r.setGasBaseInfo(1, 65535);
+    EXPECT_EQ(r.GasBaseInfo(1).toInt(), 65535);
+    EXPECT_THROW(r.setGasBaseInfo(1, 65536), VbError);
+    r.setGasBaseInfo(8, "  SN 1  ");
+    EXPECT_EQ(r.GasBaseInfo(8).toString(), "SN 1");
+    r.setGasBaseInfo(6, "");
+    EXPECT_EQ(r.GasBaseInfo(6).toString(), QString(16, '-'));
+    r.setGasBaseInfo(10, "abc"); // not a number: kept
+    EXPECT_EQ(r.GasBaseInfo(10).toInt(), 0);
+    r.setGasBaseInfo(2, "2024/03/15 14:05:09");
+    EXPECT_EQ(r.GasBaseInfo(2).toDateTime(), QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9)));
+    r.setGasBaseInfo(3, 5); // no such code
+    EXPECT_TRUE(r.GasBaseInfo(3).isNull());
+}

@@ -142,6 +142,19 @@ TEST_F(AlarmEventRecordTest, SamplingFollowsTheLastTrendOrBarHoleBlock)
     }
 }
 
+TEST_F(AlarmEventRecordTest, AnyOtherByteEndsTheChannelBlocks)
+{
+    QByteArray page = EventPages::AlarmPage(header(), {});
+    const int end = 58 + 3 * 24;
+    ASSERT_EQ(quint8(page[end]), 0x09);
+    page[end] = '\0';
+    clsAlarmEvent r;
+    qint16 pos = 0;
+    ASSERT_TRUE(r.SetHeaderA(page, pos));
+    EXPECT_EQ(pos, end + 10);
+    EXPECT_EQ(r.GasBaseInfo(2).toDateTime(), QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9)));
+}
+
 TEST_F(AlarmEventRecordTest, RejectedSerialKeepsIdentityAndMovesOn)
 {
     Log log = header();

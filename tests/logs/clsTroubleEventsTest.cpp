@@ -1,6 +1,8 @@
 // The walk over the trouble event area and the store of its pages.
 #include "EventLogFixture.h"
 
+#include "common/ResourceTexts.h"
+
 namespace {
 
 class TroubleEventLogs : public EventLogFixture
@@ -69,6 +71,29 @@ TEST_F(TroubleEventLogs, ReadBackTakesSixGasesWithTheirDefaults)
     EXPECT_EQ(r.GasListInfo(0, 22).toString(), "-10000");
     EXPECT_EQ(r.GasListInfo(5, 0).toString(), " ");
     EXPECT_EQ(r.GasListInfo(6, 0).toString(), "kept");
+}
+
+TEST_F(TroubleEventLogs, RefusedPagesAreSkippedAndDebugModeAnnouncesTheInstrument)
+{
+    gMain().DebugMode = true;
+    IntervalPages::Log bad = header();
+    bad.SerialNo = "T#1";
+    EventPages::WriteTroublePage(image, 0, EventPages::TroublePage(bad, 0xB0, 0x60));
+    for (int page = 1; page <= 3; ++page)
+        EventPages::WriteTroublePage(image, page, EventPages::TroublePage(header(header().Start.addSecs(page)), 0xB0, 0x60));
+    clsTroubleEvents logs;
+    ASSERT_EQ(download(logs), 3);
+    EXPECT_EQ(logs.SkippedPages(), 1);
+    EXPECT_EQ(logs.Known().Count(), 1);
+    EXPECT_EQ(logs.MessageString(), GetResString(2001, QStringLiteral("Trouble Events")));
+    EXPECT_EQ(rows("Select * From Trouble_Event;"), 3);
+}
+
+TEST_F(TroubleEventLogs, MissingImageIsNotRead)
+{
+    clsTroubleEvents logs;
+    EXPECT_FALSE(logs.ReadBinaryLog(dir.filePath("none.DAT")));
+    EXPECT_EQ(logs.Count(), 0);
 }
 
 } // namespace

@@ -71,64 +71,29 @@ void PageLogRecord::ClearDatas()
     m_dbPath = gMain().DataBasePath;
 }
 
+HeaderFields PageLogRecord::headerFields()
+{
+    return {m_names,    m_logNo,    m_dates,    m_userId, m_stationId, m_serialNo,
+            m_folderId, m_interval, m_sampling, m_dcount, m_lunchBreak};
+}
+
 QVariant PageLogRecord::GasBaseInfo(qint32 Types) const
 {
-    switch (Types) {
-    case 0: return m_names;
-    case 1: return m_logNo;
-    case 2: return m_dates;
-    case 6: return DispText(m_userId, DispUserId);
-    case 7: return DispText(m_stationId, DispStationId);
-    case 8: return DispText(m_serialNo, DispSerialNo);
-    case 9: return m_folderId;
-    case 10: return m_interval;
-    case 11: return QVariant::fromValue(m_sampling);
-    case 12: return m_dcount;
-    case 13: return QVariant::fromValue(m_lunchBreak);
-    default: return Null();
-    }
+    const QVariant v = const_cast<PageLogRecord*>(this)->headerFields().Get(Types);
+    return v.isValid() ? v : Null();
 }
 
 void PageLogRecord::setGasBaseInfo(qint32 Types, const QVariant& value)
 {
-    double d = 0;
-    QDateTime dt;
-    switch (Types) {
-    case 0: m_names = value.toString(); break;
-    case 9: m_folderId = value.toString(); break;
-    case 1: {
-        // Any log number of a header (0 to 65535) is taken.
-        const qint32 n = ToInteger<qint32>(RequireNumber(value));
-        if (n < std::numeric_limits<qint16>::min() || n > 65535)
-            throw VbError(VbError::Overflow);
-        m_logNo = n;
-        break;
+    if (Types != 1) {
+        headerFields().Set(Types, value);
+        return;
     }
-    case 2:
-        if (DateOf(value, dt))
-            m_dates = dt;
-        break;
-    case 6: m_userId = DispText(value.toString(), DispUserId); break;
-    case 7: m_stationId = DispText(value.toString(), DispStationId); break;
-    case 8: m_serialNo = DispText(value.toString(), DispSerialNo); break;
-    case 10:
-        if (NumberOf(value, d))
-            m_interval = ToInteger<qint32>(d);
-        break;
-    case 12:
-        if (NumberOf(value, d))
-            m_dcount = ToInteger<qint32>(d);
-        break;
-    case 11:
-        if (NumberOf(value, d))
-            m_sampling = ToInteger<qint16>(d);
-        break;
-    case 13:
-        if (NumberOf(value, d))
-            m_lunchBreak = ToInteger<qint16>(d);
-        break;
-    default: break;
-    }
+    // Any log number of a header (0 to 65535) is taken.
+    const qint32 n = ToInteger<qint32>(RequireNumber(value));
+    if (n < std::numeric_limits<qint16>::min() || n > 65535)
+        throw VbError(VbError::Overflow);
+    m_logNo = n;
 }
 
 QVariant PageLogRecord::GasListInfo(qint16 GasNo, qint32 Types) const

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "common/IGasListInfo.h"
+#include "logs/HeaderFields.h"
 #include "logs/LogChannel.h"
 #include "logs/PageLogKind.h"
 #include "platform/VbDate.h"
@@ -87,6 +88,9 @@ public:
     qint16 LunchBreak() const { return m_lunchBreak; }
 
 protected:
+    // The header fields by GasBaseInfo code.
+    HeaderFields headerFields();
+
     const PageLogKind& m_kind;
 
     QString m_key;

@@ -76,60 +76,32 @@ void clsInterval::ClearDatas()
     m_dbPath = gMain().DataBasePath;
 }
 
+HeaderFields clsInterval::headerFields()
+{
+    return {m_names,    m_logNo,    m_dates,    m_userId, m_stationId, m_serialNo,
+            m_folderId, m_interval, m_sampling, m_dcount, m_lunchBreak};
+}
+
 QVariant clsInterval::GasBaseInfo(qint32 Types) const
 {
     switch (Types) {
-    case 0: return m_names;
-    case 1: return m_logNo;
-    case 2: return m_dates;
     case 3: return m_last;
-    case 6: return DispText(m_userId, DispUserId);
-    case 7: return DispText(m_stationId, DispStationId);
-    case 8: return DispText(m_serialNo, DispSerialNo);
-    case 9: return m_folderId;
-    case 10: return m_interval;
-    case 11: return QVariant::fromValue(m_sampling);
-    case 12: return m_dcount;
-    case 13: return QVariant::fromValue(m_lunchBreak);
     case 14: return m_h2Full;
     case 15: return m_h2Desit;
     case 16: return QVariant::fromValue(m_h2Point);
     case 17: return m_h2Unit;
-    default: return Null();
+    default: {
+        const QVariant v = const_cast<clsInterval*>(this)->headerFields().Get(Types);
+        return v.isValid() ? v : Null();
+    }
     }
 }
 
 void clsInterval::setGasBaseInfo(qint32 Types, const QVariant& value)
 {
     double d = 0;
-    QDateTime dt;
     switch (Types) {
-    case 0: m_names = value.toString(); break;
-    case 9: m_folderId = value.toString(); break;
     case 1: m_logNo = ToInteger<qint16>(RequireNumber(value)); break;
-    case 2:
-        if (DateOf(value, dt))
-            m_dates = dt;
-        break;
-    case 6: m_userId = DispText(value.toString(), DispUserId); break;
-    case 7: m_stationId = DispText(value.toString(), DispStationId); break;
-    case 8: m_serialNo = DispText(value.toString(), DispSerialNo); break;
-    case 10:
-        if (NumberOf(value, d))
-            m_interval = ToInteger<qint32>(d);
-        break;
-    case 12:
-        if (NumberOf(value, d))
-            m_dcount = ToInteger<qint32>(d);
-        break;
-    case 11:
-        if (NumberOf(value, d))
-            m_sampling = ToInteger<qint16>(ToInteger<qint32>(d));
-        break;
-    case 13:
-        if (NumberOf(value, d))
-            m_lunchBreak = ToInteger<qint16>(ToInteger<qint32>(d));
-        break;
     case 14:
         if (NumberOf(value, d))
             m_h2Full = float(d);
@@ -146,7 +118,7 @@ void clsInterval::setGasBaseInfo(qint32 Types, const QVariant& value)
         if (NumberOf(value, d))
             m_h2Unit = value.toString();
         break;
-    default: break;
+    default: headerFields().Set(Types, value); break;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/IGasListInfo.h"
+#include "logs/HeaderFields.h"
 #include "logs/interval/IntervalRows.h"
 
 class clsInstrument;
@@ -114,6 +115,9 @@ public:
     void ReLoad();
 
 private:
+    // The header fields by GasBaseInfo code.
+    HeaderFields headerFields();
+
     bool validRow(qint32 Index) const
     {
         return Index >= 0 && Index < m_dataCount && size_t(Index) < m_samples.size();

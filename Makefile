@@ -37,7 +37,8 @@ run: build-run
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF -DQV_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@# One program per bench/bench_*.cpp; the build folder also holds other bench_* entries.
+	@for src in bench/bench_*.cpp; do "$(BENCH_DIR)/bench/$$(basename "$$src" .cpp)" || exit 1; done
 
 clean:
 	rm -rf build

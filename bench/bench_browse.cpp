@@ -1,4 +1,5 @@
-// Speed of the log browser on a large data base: the tree rebuild and a folder delete.
+// Speed of the log browser on a large data base: the tree rebuild, a folder delete and the
+// property sheet of a large event log.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -6,6 +7,7 @@
 
 #include "common/modMain.h"
 #include "common/modSchema.h"
+#include "logs/browse/EventListSheet.h"
 #include "logs/browse/LogDeleter.h"
 #include "logs/browse/LogTreeModel.h"
 #include "platform/Database.h"
@@ -44,16 +46,22 @@ void fill(Database& db, int logs, int eventLogs = 0, int eventsPerLog = 0)
     db.CommitTrans();
 }
 
+// A new data base file in `dir`, filled by `fillWith`.
+template <typename Fill>
+QString filledDatabase(const QTemporaryDir& dir, Fill fillWith)
+{
+    const QString path = dir.filePath(QStringLiteral("QV-4820.mdb"));
+    CreateDatabase(path);
+    Database db(path);
+    fillWith(db);
+    return path;
+}
+
 void BM_TreeRebuild50000(benchmark::State& state)
 {
     needApp();
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("QV-4820.mdb"));
-    CreateDatabase(path);
-    {
-        Database db(path);
-        fill(db, 50000);
-    }
+    const QString path = filledDatabase(dir, [](Database& db) { fill(db, 50000); });
     for (auto _ : state) {
         const QStringList models = ListModels(path, QStringLiteral("QV-4820"));
         Database db(path);
@@ -86,5 +94,35 @@ void BM_FolderDelete5000WithAMillionEvents(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FolderDelete5000WithAMillionEvents)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// 200 alarm event logs: log 100 holds 50,000 rows, the others 50,000 together, times mixed.
+void fillEvents(Database& db)
+{
+    db.BeginTrans();
+    db.Execute(QStringLiteral("INSERT INTO Log_head (SeqNo, Names, Model, Dates, Types, FolderID) "
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                              "SELECT i, 'EV' || i, 'QV-4820', '2021-01-01 00:00:00', 5, '01/21' FROM n"));
+    db.Execute(QStringLiteral("INSERT INTO Alarm_Event (SeqNo, RelNo, GasNo, GasName, Alarm_Type, Dates) "
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                              "SELECT i, CASE WHEN i % 2 = 0 THEN 100 ELSE 101 + i % 100 END, i % 6, 'HC', "
+                              "-10034, strftime('%Y-%m-%d %H:%M:%S', '2021-01-01', '+' || (i * 7919 % 1000000) || "
+                              "' seconds') FROM n"));
+    db.CommitTrans();
+}
+
+// What one click on the log reads: its head row, the count and the newest rows.
+void BM_AlarmEventSheet50000(benchmark::State& state)
+{
+    needApp();
+    QTemporaryDir dir;
+    const QString path = filledDatabase(dir, fillEvents);
+    for (auto _ : state) {
+        Database db(path);
+        const SheetRows sheet = EventListSheet::Read(db, QStringLiteral("V"), QStringLiteral("QV-4820"), 100);
+        benchmark::DoNotOptimize(sheet.Rows.size());
+        state.counters["rows"] = static_cast<double>(sheet.Rows.size());
+    }
+}
+BENCHMARK(BM_AlarmEventSheet50000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,14 +1,9 @@
 // A full alarm event area (256 pages of 46 events) downloaded into an empty data base, downloaded
 // again when every event is stored, and downloaded into a data base that holds 500,000 alarm
 // events of the same instrument.
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
-#include "common/modMain.h"
-#include "common/modSchema.h"
-#include "instrument/clsInstrument.h"
+#include "BenchFolder.h"
 #include "logs/events/clsAlarmEvents.h"
 #include "platform/Database.h"
 #include "support/EventImageBuilder.h"
@@ -36,24 +31,10 @@ ImageBuilder fullAlarmArea()
     return image;
 }
 
-struct Folder
+struct Folder : BenchFolder
 {
-    Folder()
-    {
-        resetMainGlobals();
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        CreateDatabase(gMain().DataBasePath);
-        image.save(dir.filePath("QV4820.DAT"));
-    }
-    int download()
-    {
-        clsAlarmEvents logs;
-        logs.setModelName("QV-4820");
-        logs.ReadBinaryLog(dir.filePath("QV4820.DAT"));
-        for (qint32 i = 1; i <= logs.Count(); ++i)
-            logs.StoreItem(i, instrument);
-        return logs.Count();
-    }
+    Folder() : BenchFolder(fullAlarmArea()) {}
+    int download() { return BenchFolder::download<clsAlarmEvents>(); }
     // Events of earlier days under the instrument's head row.
     void addStoredEvents(int count)
     {
@@ -77,22 +58,11 @@ struct Folder
         }
         t.Commit();
     }
-    QTemporaryDir dir;
-    ImageBuilder image = fullAlarmArea();
-    clsInstrument instrument;
 };
 
 void BM_AlarmEventsFirstDownload(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto folder = std::make_unique<Folder>();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(folder->download());
-        state.PauseTiming();
-        folder.reset();
-        state.ResumeTiming();
-    }
+    FirstDownload<Folder>(state);
 }
 BENCHMARK(BM_AlarmEventsFirstDownload)->Unit(benchmark::kMillisecond);
 
@@ -101,17 +71,14 @@ void BM_AlarmEventsReadOnly(benchmark::State& state)
     Folder folder;
     for (auto _ : state) {
         clsAlarmEvents logs;
-        benchmark::DoNotOptimize(logs.ReadBinaryLog(folder.dir.filePath("QV4820.DAT")));
+        benchmark::DoNotOptimize(logs.ReadBinaryLog(folder.imagePath()));
     }
 }
 BENCHMARK(BM_AlarmEventsReadOnly)->Unit(benchmark::kMillisecond);
 
 void BM_AlarmEventsSecondDownload(benchmark::State& state)
 {
-    Folder folder;
-    folder.download();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(folder.download());
+    SecondDownload<Folder>(state);
 }
 BENCHMARK(BM_AlarmEventsSecondDownload)->Unit(benchmark::kMillisecond);
 

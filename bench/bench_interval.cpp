@@ -3,12 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
-#include "common/modMain.h"
-#include "common/modSchema.h"
-#include "instrument/clsInstrument.h"
+#include "BenchFolder.h"
 #include "logs/interval/clsIntervals.h"
 #include "support/IntervalImageBuilder.h"
 
@@ -60,55 +56,21 @@ ImageBuilder fullRing()
     return image;
 }
 
-struct Folder
+struct Folder : BenchFolder
 {
-    Folder()
-    {
-        resetMainGlobals();
-        gMain().TrendDataFolder = dir.filePath("Data");
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().StartFolder = dir.path();
-        QDir().mkpath(gMain().TrendDataFolder);
-        CreateDatabase(gMain().DataBasePath);
-        image.save(dir.filePath("QV4820.DAT"));
-    }
-    int download()
-    {
-        clsIntervals logs;
-        logs.setModelName("QV-4820");
-        logs.ReadBinaryLog(dir.filePath("QV4820.DAT"));
-        for (qint32 i = 1; i <= logs.Count(); ++i) {
-            auto r = logs.Item(i);
-            r->setInstrument(&instrument);
-            r->Update();
-        }
-        return logs.Count();
-    }
-    QTemporaryDir dir;
-    ImageBuilder image = fullRing();
-    clsInstrument instrument;
+    Folder() : BenchFolder(fullRing()) {}
+    int download() { return BenchFolder::download<clsIntervals>(); }
 };
 
 void BM_IntervalFirstDownload(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto folder = std::make_unique<Folder>();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(folder->download());
-        state.PauseTiming();
-        folder.reset();
-        state.ResumeTiming();
-    }
+    FirstDownload<Folder>(state);
 }
 BENCHMARK(BM_IntervalFirstDownload)->Unit(benchmark::kMillisecond);
 
 void BM_IntervalSecondDownload(benchmark::State& state)
 {
-    Folder folder;
-    folder.download();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(folder.download());
+    SecondDownload<Folder>(state);
 }
 BENCHMARK(BM_IntervalSecondDownload)->Unit(benchmark::kMillisecond);
 

@@ -3,38 +3,18 @@
 //
 // Input: one byte chooses the page (of 256) where the bytes that follow are laid into both areas,
 // wrapping at their top, and (top bit) the debug mode; the rest of the 1 MiB image is erased.
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+#include "FuzzScratch.h"
 #include "common/MemoryImage.h"
-#include "common/modMain.h"
 #include "logs/events/clsAlarmEvents.h"
 #include "logs/events/clsTroubleEvents.h"
 
 namespace {
 
 constexpr qint32 AreaSize = 0x10000;
-
-struct Environment
-{
-    Environment()
-    {
-        static int argc = 1;
-        static char name[] = "fuzz_events";
-        static char* argv[] = {name, nullptr};
-        app = new QCoreApplication(argc, argv);
-        if (!dir.isValid())
-            std::abort();
-        imagePath = dir.filePath("QV4820.DAT");
-    }
-    QCoreApplication* app = nullptr;
-    QTemporaryDir dir;
-    QString imagePath;
-};
 
 void require(bool ok, const char* what)
 {
@@ -48,7 +28,7 @@ void require(bool ok, const char* what)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Environment env;
+    static FuzzScratch env("fuzz_events");
     if (size < 1)
         return 0;
     QByteArray image(MemoryImage::ImageSize, char(0xFF));
@@ -59,13 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         image[clsAlarmEvents::AreaStart + at] = char(data[1 + i]);
         image[clsTroubleEvents::AreaStart + at] = char(data[1 + i]);
     }
-    {
-        QFile f(env.imagePath);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(image) != image.size())
-            std::abort();
-    }
-
-    resetMainGlobals();
+    env.writeImage(image);
+    env.resetGlobals();
     gMain().DebugMode = (data[0] & 0x80) != 0;
     clsAlarmEvents alarms;
     require(alarms.ReadBinaryLog(env.imagePath), "alarm event walk failed");
@@ -80,5 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     require(troubles.ReadBinaryLog(env.imagePath), "trouble event walk failed");
     for (qint32 i = 1; i <= troubles.Count(); ++i)
         require(troubles.Item(i)->DataCount() == 1, "a trouble page without its one event");
+    env.checkNothingOutside();
     return 0;
 }

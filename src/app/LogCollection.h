@@ -56,21 +56,3 @@ std::unique_ptr<LogCollection> makeLogCollection(StoreFn store)
 {
     return std::make_unique<LogCollectionOf<Collection, StoreFn>>(std::move(store));
 }
-
-// A collection that stores its own records (StoreItem(index, instrument), true when stored), so
-// that it can keep what one loader stores in one transaction.
-template <typename Collection>
-class StoringLogCollection : public LogCollection
-{
-public:
-    void setModelName(const QString& name) override { m_collection.setModelName(name); }
-    bool ReadBinaryLog(const QString& fpath) override { return m_collection.ReadBinaryLog(fpath); }
-    qint32 Count() const override { return m_collection.Count(); }
-    QString FailLine() const override { return m_collection.FailLine(); }
-    bool Store(qint32 index, clsInstrument& instrument) override { return m_collection.StoreItem(index, instrument); }
-
-    Collection& collection() { return m_collection; }
-
-private:
-    Collection m_collection;
-};

@@ -1,7 +1,9 @@
 #include "app/LogCollections.h"
 
+#include "logs/alarm/clsAlarms.h"
 #include "logs/events/clsAlarmEvents.h"
 #include "logs/events/clsTroubleEvents.h"
+#include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
 
 namespace LogCollections {
@@ -15,17 +17,34 @@ std::unique_ptr<LogCollection> IntervalTrends()
 }
 
 std::unique_ptr<LogCollection> SnapShots() { return nullptr; }
-std::unique_ptr<LogCollection> AlarmTrends() { return nullptr; }
+std::unique_ptr<LogCollection> AlarmTrends()
+{
+    return makeLogCollection<clsAlarms>([](clsAlarm& log) {
+        log.Update();
+        return !log.Error();
+    });
+}
 std::unique_ptr<LogCollection> AlarmEvents()
 {
-    return std::make_unique<StoringLogCollection<clsAlarmEvents>>();
+    return makeLogCollection<clsAlarmEvents>([](clsAlarmEvent& log) {
+        log.Update();
+        return !log.Error();
+    });
 }
-
 std::unique_ptr<LogCollection> TroubleEvents()
 {
-    return std::make_unique<StoringLogCollection<clsTroubleEvents>>();
+    return makeLogCollection<clsTroubleEvents>([](clsTroubleEvent& log) {
+        log.Update();
+        return !log.Error();
+    });
 }
-std::unique_ptr<LogCollection> CalibrationHistory() { return nullptr; }
+std::unique_ptr<LogCollection> CalibrationHistory()
+{
+    return makeLogCollection<clsHistorys>([](clsHistory& log) {
+        log.HistoryUpdate();
+        return log.Error() == 0;
+    });
+}
 std::unique_ptr<LogCollection> PowerEvents() { return nullptr; }
 std::unique_ptr<LogCollection> SettingEvents() { return nullptr; }
 

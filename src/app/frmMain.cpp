@@ -10,5 +10,6 @@ frmMain::frmMain(QWidget* parent)
     createLinkControl();
     connectDownloadControls();
     createLogBrowser();
+    connectPageButtons();
     Form_Initialize();
 }

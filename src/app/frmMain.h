@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/DownloadLink.h"
+#include "app/PageFillers.h"
 #include "app/frmMainControls.h"
 #include "app/frmMainLayout.h"
 #include "app/frmMainState.h"
@@ -17,6 +18,7 @@
 
 class LogCollection;
 class LogBrowser;
+class LogPropertySheet;
 class frmUpload;
 class uclQvif;
 struct LoaderTexts;
@@ -116,6 +118,15 @@ public:
     // ---- Data page ----
     // The log tree, the log list and the current selection of the Data page.
     LogBrowser& Browser() const { return *m_LogBrowser; }
+    LogPropertySheet& PropertySheet() const { return *m_PropertySheet; }
+
+    // ---- Page switch ----
+    // Page button Index (0 to 6): refreshes the page it stands for, then shows it; 5 (Exit)
+    // closes the window instead.
+    void cmdInst_Click(int Index);
+    // Hides every page frame, shows fraMenu(frame) and lays the window out again.
+    void ShowPageFrame(int frame);
+    PageFillers Fillers;
 
     // ---- Life cycle: start-up, activation, shut-down ----
     // Runs the start-up and shows the window; false when the start was refused and the program ends.
@@ -155,6 +166,7 @@ private:
     void updateMinimumSize();
     void createLinkControl();
     void createLogBrowser();
+    void connectPageButtons();
     void setCommands(bool connected);
     void tickSetPageClocks();
 
@@ -189,5 +201,6 @@ private:
     bool m_lastUploadCanceled = false;  // the progress dialog's Cancel state after it was unloaded
 
     LogBrowser* m_LogBrowser = nullptr; // owned as a child object
+    LogPropertySheet* m_PropertySheet = nullptr; // owned as a child object
     ControlRects m_places;  // where the layout has put each control, in twips
 };

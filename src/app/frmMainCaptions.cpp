@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "app/CaptionLabel.h"
 #include "app/frmMain.h"
 #include "common/modMain.h"
 #include "instrument/InstrumentDefaults.h"
@@ -56,14 +57,16 @@ constexpr Caption kCalibration[] = {
     {"lblO4", 5237}, {"lblOption(13)", 8139}, {"lblOption(14)", 8140},
 };
 
-void setCaption(QWidget* control, const QString& text)
+void setCaption(QWidget* control, const QString& text, ControlRects& places)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(control))
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(text);
-    else if (auto* frame = qobject_cast<QGroupBox*>(control))
+        GrowLabelToCaption(label, places);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
         frame->setTitle(text);
+    }
 }
 
 }  // namespace
@@ -78,19 +81,19 @@ void frmMain::SetCaptions()
         for (const Caption& c : table) {
             const QString text = GetResString(c.text);  // a missing text ends the captions here
             if (auto* control = findChild<QWidget*>(QString::fromLatin1(c.control)))
-                setCaption(control, text);
+                setCaption(control, text, m_places);
         }
     };
     const clsInstrument& defaults = InstrumentDefaults();
     apply(kBeforeCalTable);
     for (qint16 i = 0; i <= 6; ++i)
         if (auto* box = findChild<QWidget*>(QStringLiteral("chkBrowse(%1)").arg(i)))
-            setCaption(box, defaults.gasName(i));
+            setCaption(box, defaults.gasName(i), m_places);
     apply(kDataView);
     for (qint16 i = 1; i <= 6; ++i) {
         const QString text = GetResString(5204, defaults.gasName(static_cast<qint16>(i - 1)));
         if (auto* button = findChild<QWidget*>(QStringLiteral("cmdOptionDisp(%1)").arg(i)))
-            setCaption(button, text);
+            setCaption(button, text, m_places);
     }
     apply(kSetPage);
     const QStringList headings = GetResString(5217).split(u'|');

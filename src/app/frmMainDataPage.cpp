@@ -1,9 +1,7 @@
 #include "app/frmMain.h"
 
-#include <QGroupBox>
-#include <QPushButton>
-
 #include "browse/LogBrowser.h"
+#include "browse/LogPropertySheet.h"
 #include "common/modMain.h"
 #include "link/uclQvif.h"
 
@@ -14,16 +12,14 @@ void frmMain::createLogBrowser()
     hooks.ShowStoredInstrument = [this](clsInstrument& inst) {
         SampleMode = true;
         ShowInstrumentInfo(inst);
-        for (QGroupBox* frame : fraMenu)
-            if (frame)
-                frame->setVisible(false);
-        fraMenu[1]->setVisible(true);
-        Form_Resize();
+        ShowPageFrame(1);
         SampleMode = false;
     };
     if (uclQV1750)
         hooks.LinkModelName = uclQV1750->ModelName();
+    LogPropertySheet::Hooks sheetHooks;
+    sheetHooks.Form_Resize = [this] { Form_Resize(); };
+    m_PropertySheet = new LogPropertySheet(*vfgLog, cmdDetail, cmdLogInst, std::move(sheetHooks), this);
+    hooks.FillLogProperty = [this](const QString& key, const QString& model) { m_PropertySheet->Show(key, model); };
     m_LogBrowser = new LogBrowser(*this, LogListDirty, std::move(hooks), this);
-    connect(cmdInst[2], &QPushButton::clicked, this,
-            [this] { m_LogBrowser->guarded([this] { m_LogBrowser->cmdInst2_Click(); }); });
 }

@@ -10,6 +10,7 @@
 #include "common/AdminPassword.h"
 #include "common/IniSettings.h"
 #include "common/IniValue.h"
+#include "common/gui/ProgramFont.h"
 #include "common/modMain.h"
 #include "instrument/InstrumentDefaults.h"
 #include "instrument/clsInstrument.h"
@@ -84,7 +85,7 @@ void frmMain::ShowDisplaySettingButtons()
 {
     const IniSettings& s = gIniSettings();
     if (auto* font = findChild<QPushButton*>(QStringLiteral("cmdOptionDisp(0)")))
-        font->setText(s.ProgramFont.Name + u'(' + IniValue::FontSizeText(static_cast<float>(s.ProgramFont.Size)) + u')');
+        font->setText(ProgramFontFace() + u'(' + IniValue::FontSizeText(static_cast<float>(s.ProgramFont.Size)) + u')');
     for (int i = 1; i <= 6; ++i)
         if (auto* button = findChild<QPushButton*>(QStringLiteral("cmdOptionDisp(%1)").arg(i)))
             setBackColor(button, static_cast<quint32>(s.GraphColor[static_cast<size_t>(i - 1)]));

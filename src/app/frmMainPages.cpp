@@ -9,11 +9,14 @@
 
 #include "app/LayoutApplier.h"
 #include "app/frmMain.h"
+#include "platform/gui/CheckBox.h"
+#include "platform/gui/CommandButton.h"
 #include "platform/gui/FlexGrid.h"
 
 // The main window's controls as the window is created: page frames, page buttons and
 // the controls of the Download, Instrument Information and Data pages at their design
-// places. Their captions, contents and actions come from the pages' own code.
+// places. Their captions, contents and actions come from the pages' own code. Buttons and check
+// boxes wrap a caption that is wider than they are.
 
 namespace {
 
@@ -50,7 +53,7 @@ void frmMain::createPages()
         fraMenu[static_cast<size_t>(i)]->setVisible(i == 0);
     }
     for (int i = 0; i < kPageButtonCount; ++i)
-        cmdInst[static_cast<size_t>(i)] = make<QPushButton>(client, "cmdInst", i);
+        cmdInst[static_cast<size_t>(i)] = make<CommandButton>(client, "cmdInst", i);
     cmdInst[6]->setText(QStringLiteral("Time"));
     cmdInst[6]->setVisible(false);  // a debug-mode button
 
@@ -95,12 +98,12 @@ void frmMain::createDownloadPage(QWidget* page)
     txtSuffix = make<QLineEdit>(picOptionSuffix, "txtSuffix");
 
     for (int i = 0; i < 3; ++i)
-        chkAutoLoad[static_cast<size_t>(i)] = make<QCheckBox>(fraDown[1], "chkAutoLoad", i);
+        chkAutoLoad[static_cast<size_t>(i)] = make<CheckBox>(fraDown[1], "chkAutoLoad", i);
 
     for (int i = 0; i < 6; ++i)
-        cmdDown[static_cast<size_t>(i)] = make<QPushButton>(fraDown[2], "cmdDown", i);
+        cmdDown[static_cast<size_t>(i)] = make<CommandButton>(fraDown[2], "cmdDown", i);
     cmdDown[5]->setVisible(false);
-    cmdInportDat = make<QPushButton>(fraDown[2], "cmdInportDat");
+    cmdInportDat = make<CommandButton>(fraDown[2], "cmdInportDat");
     cmdInportDat->setText(QStringLiteral("LOCAL BIN.DAT IMPORT"));
     cmdInportDat->setVisible(false);  // a debug-mode button
 }
@@ -120,15 +123,15 @@ void frmMain::createDataPage(QWidget* page)
 {
     tvwLog = make<QTreeWidget>(page, "tvwLog");
     tvwLog->setHeaderHidden(true);
-    cmdDetail = make<QPushButton>(page, "cmdDetail");
-    chkRawData = make<QCheckBox>(page, "chkRawData");
+    cmdDetail = make<CommandButton>(page, "cmdDetail");
+    chkRawData = make<CheckBox>(page, "chkRawData");
     chkRawData->setText(QStringLiteral("Export Raw Data"));
     fraLog = make<QGroupBox>(page, "fraLog");
     fraLogCenter = makePanel(fraLog, "fraLogCenter");
     for (int i = 0; i < 3; ++i)
-        chkLog[static_cast<size_t>(i)] = make<QCheckBox>(fraLogCenter, "chkLog", i);
+        chkLog[static_cast<size_t>(i)] = make<CheckBox>(fraLogCenter, "chkLog", i);
     vfgLog = make<FlexGrid>(page, "vfgLog");
-    cmdLogInst = make<QPushButton>(page, "cmdLogInst");
+    cmdLogInst = make<CommandButton>(page, "cmdLogInst");
     cmdLogInst->setVisible(false);
     lvwLog = make<QTreeWidget>(page, "lvwLog");
     lvwLog->setRootIsDecorated(false);

@@ -76,8 +76,6 @@ void frmMain::Form_Initialize()
     // The window as designed, before the settings file gives it its last size.
     resize(ScreenTwips::ToPixelsX(11910, this), ScreenTwips::ToPixelsY(9570, this));
     new frmMainKeyPreview(this);
-    // The Exit button closes the window the way its close box does: through the "End ?" question.
-    connect(cmdInst[5], &QPushButton::clicked, this, &QWidget::close);
 }
 
 bool frmMain::Show()

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "app/frmMainControls.h"
+#include "browse/LogPropertySheet.h"
 #include "browse/imgSmallIcon.h"
 #include "common/ResourceTexts.h"
 #include "common/gui/frmPassword.h"
@@ -22,7 +23,7 @@
 #include "logs/browse/LogKinds.h"
 #include "platform/Database.h"
 #include "platform/DialogService.h"
-#include "platform/VbError.h"
+#include "platform/ErrorReport.h"
 #include "platform/gui/FlexGrid.h"
 
 namespace {
@@ -101,13 +102,7 @@ LogBrowser::~LogBrowser() = default;
 
 void LogBrowser::guarded(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const VbError& e) {
-        Dialogs().MsgBox(e.Description(), Vb::vbCritical);
-    } catch (const std::exception& e) {
-        Dialogs().MsgBox(QString::fromUtf8(e.what()), Vb::vbCritical);
-    }
+    ReportErrors(handler);
 }
 
 bool LogBrowser::eventFilter(QObject* watched, QEvent* event)
@@ -196,26 +191,6 @@ clsInstrument& LogBrowser::StoredInstrument()
     if (!m_storedInstrument)
         m_storedInstrument = std::make_unique<clsInstrument>();
     return *m_storedInstrument;
-}
-
-void LogBrowser::cmdInst2_Click()
-{
-    QPushButton* button = c.cmdInst[2];
-    button->setEnabled(false);
-    try {
-        MakeLogTree();
-        RefreshLogViews();
-    } catch (...) {
-        button->setEnabled(true);
-        throw;
-    }
-    button->setEnabled(true);
-    for (QGroupBox* frame : c.fraMenu)
-        if (frame)
-            frame->setVisible(false);
-    c.fraMenu[2]->setVisible(true);
-    c.fraMenu[2]->repaint();
-    c.lvwLog->setFocus();
 }
 
 void LogBrowser::ListModels()
@@ -308,14 +283,8 @@ void LogBrowser::ShowLogNode(const QString& key, const QString& model)
 
 void LogBrowser::showEmptySheet()
 {
-    c.vfgLog->setCols(2);
-    c.vfgLog->setRows(2);
-    const QString cells[2][2] = {{GetResString(5604), GetResString(5605)}, {GetResString(5622), GetResString(5623)}};
-    for (int r = 0; r < 2; ++r)
-        for (int col = 0; col < 2; ++col)
-            c.vfgLog->setItem(r, col, new QTableWidgetItem(cells[r][col]));
-    c.cmdDetail->setEnabled(false);
-    c.cmdLogInst->setEnabled(false);
+    LogPropertySheet::Reset(*c.vfgLog);
+    LogPropertySheet::ShowFolderSheet(*c.vfgLog, c.cmdDetail, c.cmdLogInst);
 }
 
 void LogBrowser::selectItem(QTreeWidgetItem* item)

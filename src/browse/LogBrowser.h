@@ -58,8 +58,6 @@ public:
     QMenu* mnuDeletes() const { return m_menu; }
     QAction* mnuDelete() const { return m_delete; }
 
-    // Page button "Data": rebuilds the tree when outdated and shows the Data page.
-    void cmdInst2_Click();
     void ListModels();
     void MakeLogTree();
     void RefreshLogViews();

@@ -1,6 +1,7 @@
 #include "common/modTrendFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QtEndian>
 #include <cstring>
 #include <filesystem>
@@ -163,6 +164,24 @@ QString TrendFilePath(const QString& folderId, const QString& names)
 {
     return QDir(gMain().TrendDataFolder).filePath(folderId.right(2) + QLatin1Char('/') + folderId.left(2)
                                                   + QLatin1Char('/') + SafeFileName(names) + QStringLiteral(".Das"));
+}
+
+QString TrendFileInside(const QString& root, const QString& folderId, const QString& names)
+{
+    if (root.isEmpty() || names.isEmpty())
+        return {};
+    const QString path = QDir::cleanPath(QDir(root).filePath(folderId.right(2) + QLatin1Char('/') + folderId.left(2)
+                                                             + QLatin1Char('/') + SafeFileName(names)
+                                                             + QStringLiteral(".Das")));
+    const QString cleanRoot = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    const QFileInfo file(QFileInfo(path).absoluteFilePath());
+    if (!file.absoluteFilePath().startsWith(cleanRoot + u'/'))
+        return {};
+    const QString canonRoot = QFileInfo(cleanRoot).canonicalFilePath();
+    const QString canonDir = QFileInfo(file.absolutePath()).canonicalFilePath();
+    if (canonRoot.isEmpty() || canonDir.isEmpty() || !(canonDir + u'/').startsWith(canonRoot + u'/'))
+        return {};
+    return file.absoluteFilePath();
 }
 
 void DeleteFolder(const QString& path)

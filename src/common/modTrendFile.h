@@ -35,6 +35,10 @@ QString SafeFileName(const QString& name);
 // TrendDataFolder/yy/mm/<safe name>.Das for a log whose FolderID is "mm/yy".
 QString TrendFilePath(const QString& folderId, const QString& names);
 
+// The trend file of a stored log (folder and name from stored values) when it lies in a folder
+// inside `root`, links resolved; empty otherwise (or without a root or a name).
+QString TrendFileInside(const QString& root, const QString& folderId, const QString& names);
+
 // Deletes a folder of trend files with its contents, as far as it can, and never reports an error.
 // Only the trend root itself or a folder inside it is touched; links are removed, never followed.
 void DeleteFolder(const QString& path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <vector>
@@ -99,6 +100,15 @@ public:
         if (i < 0)
             throw VbError(VbError::InvalidProcedureCall);
         m_items.erase(m_items.begin() + i);
+    }
+
+    // The keys the records were added under, in order (a record's own Key may have been cleared).
+    QStringList Keys() const
+    {
+        QStringList out;
+        for (const Entry& e : m_items)
+            out << e.Key;
+        return out;
     }
 
     // The records in order.

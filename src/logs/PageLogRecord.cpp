@@ -4,10 +4,12 @@
 
 #include "common/modHelpers.h"
 #include "common/modMain.h"
+#include "logs/ChannelFields.h"
 #include "logs/LogHeaders.h"
-#include "logs/RecordValues.h"
+#include "logs/LogValueConvert.h"
+#include "logs/TrendHeaderFill.h"
 
-using namespace RecordValues;
+using namespace LogValue;
 
 namespace {
 
@@ -33,22 +35,13 @@ PageLogRecord::PageLogRecord(const PageLogKind& kind) : m_kind(kind)
 
 QVariant PageLogRecord::Null()
 {
-    return QVariant::fromValue(nullptr);
+    return LogValue::Null();
 }
 
 void PageLogRecord::ClearDatas()
 {
     m_seqNo = 0;
-    m_names.clear();
-    m_dates = VbDate::EmptyDate();
-    m_userId = DispText(QStringLiteral(" "), DispUserId);
-    m_stationId = DispText(QStringLiteral(" "), DispStationId);
-    m_serialNo = DispText(QStringLiteral(" "), DispSerialNo);
-    m_folderId.clear();
-    m_interval = 0;
-    m_sampling = 0;
-    m_dcount = 0;
-    m_lunchBreak = 0;
+    m_header.Clear();
     for (int i = 0; i < ClearedChannels; ++i) {
         ChannelInfo& c = m_channels[size_t(i)];
         c.Name.clear();
@@ -71,29 +64,34 @@ void PageLogRecord::ClearDatas()
     m_dbPath = gMain().DataBasePath;
 }
 
-HeaderFields PageLogRecord::headerFields()
+namespace {
+
+// The header codes a page record shares with the trend records: all but the end time and H2.
+bool sharedHeaderCode(qint32 Types)
 {
-    return {m_names,    m_logNo,    m_dates,    m_userId, m_stationId, m_serialNo,
-            m_folderId, m_interval, m_sampling, m_dcount, m_lunchBreak};
+    return (Types >= 0 && Types <= 2) || (Types >= 6 && Types <= 13);
 }
+
+} // namespace
 
 QVariant PageLogRecord::GasBaseInfo(qint32 Types) const
 {
-    const QVariant v = const_cast<PageLogRecord*>(this)->headerFields().Get(Types);
-    return v.isValid() ? v : Null();
+    return sharedHeaderCode(Types) ? m_header.Get(Types, false) : Null();
 }
 
 void PageLogRecord::setGasBaseInfo(qint32 Types, const QVariant& value)
 {
+    if (!sharedHeaderCode(Types))
+        return;
     if (Types != 1) {
-        headerFields().Set(Types, value);
+        m_header.Set(Types, value, false);
         return;
     }
     // Any log number of a header (0 to 65535) is taken.
     const qint32 n = ToInteger<qint32>(RequireNumber(value));
     if (n < std::numeric_limits<qint16>::min() || n > 65535)
         throw VbError(VbError::Overflow);
-    m_logNo = n;
+    m_header.LogNo = n;
 }
 
 QVariant PageLogRecord::GasListInfo(qint16 GasNo, qint32 Types) const
@@ -109,7 +107,8 @@ void PageLogRecord::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& v
 {
     if (GasNo < 0 || GasNo >= ReachableChannels || Types < 0 || Types >= PageLogKind::CodeCount)
         return;
-    ChannelFields::Set(m_channels[size_t(GasNo)], Types, value, m_kind.Writes[size_t(Types)]);
+    if (m_kind.WritableCodes & (1u << Types))
+        ChannelFields::Set(m_channels[size_t(GasNo)], Types, value);
 }
 
 void PageLogRecord::PointUnit(quint8 dat, qint16& pt, QString& unit)
@@ -122,22 +121,22 @@ bool PageLogRecord::SetHeaderA(const QByteArray& vData, qint16& st)
     LogHeaders::HeaderA h;
     const bool accepted = LogHeaders::ReadHeaderA(vData, st, h);
     // A rejected header still leaves the identity it read, as the page's identity.
-    m_logNo = h.LogNo;
+    m_header.LogNo = h.LogNo;
     if (!h.UserID.isNull())
-        m_userId = h.UserID;
+        m_header.UserID = h.UserID;
     if (!h.StationID.isNull())
-        m_stationId = h.StationID;
+        m_header.StationID = h.StationID;
     if (!h.SerialNo.isNull())
-        m_serialNo = h.SerialNo;
+        m_header.SerialNo = h.SerialNo;
     for (const LogHeaders::HeaderChannel& b : h.Channels)
-        ChannelFields::FromHeader(m_channels[size_t(b.Channel)], b);
+        TrendHeaderFill::Channel(m_channels[size_t(b.Channel)], b);
     if (h.Sampling >= 0)
-        m_sampling = h.Sampling;
+        m_header.Sampling = h.Sampling;
     if (!accepted)
         return false;
-    m_dates = h.Dates;
-    m_lunchBreak = h.LunchBreak;
-    m_interval = h.Interval;
+    m_header.Dates = h.Dates;
+    m_header.LunchBreak = h.LunchBreak;
+    m_header.Interval = h.Interval;
     return true;
 }
 

@@ -7,9 +7,9 @@
 #include <array>
 
 #include "common/IGasListInfo.h"
-#include "logs/HeaderFields.h"
 #include "logs/LogChannel.h"
 #include "logs/PageLogKind.h"
+#include "logs/TrendHeader.h"
 #include "platform/VbDate.h"
 
 class clsInstrument;
@@ -75,22 +75,19 @@ public:
     ChannelInfo& Channel(int i) { return m_channels[size_t(i)]; }
 
     // Header fields as held.
-    const QString& Names() const { return m_names; }
-    qint32 LogNo() const { return m_logNo; }
-    const QDateTime& Dates() const { return m_dates; }
-    const QString& UserID() const { return m_userId; }
-    const QString& StationID() const { return m_stationId; }
-    const QString& SerialNo() const { return m_serialNo; }
-    const QString& FolderID() const { return m_folderId; }
-    qint32 Interval() const { return m_interval; }
-    qint16 Sampling() const { return m_sampling; }
-    qint32 Dcount() const { return m_dcount; }
-    qint16 LunchBreak() const { return m_lunchBreak; }
+    const QString& Names() const { return m_header.Names; }
+    qint32 LogNo() const { return m_header.LogNo; }
+    const QDateTime& Dates() const { return m_header.Dates; }
+    const QString& UserID() const { return m_header.UserID; }
+    const QString& StationID() const { return m_header.StationID; }
+    const QString& SerialNo() const { return m_header.SerialNo; }
+    const QString& FolderID() const { return m_header.FolderID; }
+    qint32 Interval() const { return m_header.Interval; }
+    qint16 Sampling() const { return m_header.Sampling; }
+    qint32 Dcount() const { return m_header.Dcount; }
+    qint16 LunchBreak() const { return m_header.LunchBreak; }
 
 protected:
-    // The header fields by GasBaseInfo code.
-    HeaderFields headerFields();
-
     const PageLogKind& m_kind;
 
     QString m_key;
@@ -100,17 +97,8 @@ protected:
     bool m_error = false;
     QString m_dbPath;
 
-    QString m_names;
-    qint32 m_logNo = 0;
-    QDateTime m_dates = VbDate::Zero();
-    QString m_userId;
-    QString m_stationId;
-    QString m_serialNo;
-    QString m_folderId;
-    qint32 m_interval = 0;
-    qint16 m_sampling = 0;
-    qint32 m_dcount = 0;
-    qint16 m_lunchBreak = 0;
+    // The header's codes 0 to 2 and 6 to 13; the page records have no end time and no H2 values.
+    TrendHeader m_header;
 
     std::array<ChannelInfo, ChannelCount> m_channels{};
 };

@@ -5,52 +5,64 @@
 #include <memory>
 #include <optional>
 
-#include "platform/Database.h"
+class Database;
 
-// One data base connection and transaction that the records of one loader share while they are
-// stored in turn: each record stores under a savepoint of its own, so a record that fails leaves
-// nothing and the records before it stay. Nothing is kept until Commit; a session dropped without
-// it rolls back.
+// One data base connection and one transaction for the records that one loader stores, so a whole
+// download costs one commit instead of one per record. Each record is stored inside a savepoint of
+// it: a record that fails leaves nothing, the records before and after it stay.
+//
+// The session knows how many records are to come; the last one commits. A session whose records
+// were not all stored commits the finished ones when it ends.
 class StoreSession
 {
 public:
-    StoreSession() = default;
+    StoreSession();
     ~StoreSession();
     StoreSession(const StoreSession&) = delete;
     StoreSession& operator=(const StoreSession&) = delete;
 
-    // The open data base at `path`, with the transaction begun (a session on another file is
-    // committed first). A missing file is DbError::CouldNotFindFile.
-    Database& Open(const QString& path);
-    void Commit();
-    bool IsOpen() const { return m_db != nullptr; }
+    // The number of records still to be stored; 0 makes every record commit on its own.
+    void setExpected(qint32 records) { m_expected = records; }
+    qint32 Expected() const { return m_expected; }
+    // A record with nothing to store counts as stored.
+    void Skip() { finishRecord(); }
 
-    // Numbers that hold while the transaction lasts (the next SeqNo of a table, the head row of an
-    // identity), so the records after the first need not ask the data base again. What a record
-    // remembers is kept when it is done and forgotten when it fails.
-    std::optional<qint32> Remembered(const QString& key) const;
-    void Remember(const QString& key, qint32 value);
-
-    // The savepoint of one record in the open session: rolled back when dropped before Done. Should
-    // that roll-back fail, the whole session is rolled back.
+    // The scope of one record's statements: the session's savepoint when the session is expecting
+    // records of this data base, else a connection and transaction of its own. Not committed, the
+    // record's statements are undone when the scope ends.
     class Record
     {
     public:
-        explicit Record(StoreSession& session);
+        Record(StoreSession* session, const QString& path);
         ~Record();
         Record(const Record&) = delete;
         Record& operator=(const Record&) = delete;
-        void Done();
+
+        Database& db() { return *m_db; }
+        void Commit();
+
+        // Numbers that hold while the session's transaction lasts (the head row of an identity, the
+        // next SeqNo of a table), so the records after the first need not ask the data base again.
+        // What a record remembers is kept when it commits and forgotten when it fails; a record on
+        // its own remembers nothing.
+        std::optional<qint32> Remembered(const QString& key) const;
+        void Remember(const QString& key, qint32 value);
 
     private:
-        StoreSession& m_session;
-        bool m_open = true;
+        StoreSession* m_session = nullptr; // null when the record runs on its own
+        std::unique_ptr<Database> m_own;
+        Database* m_db = nullptr;
+        bool m_done = false;
+        QHash<QString, qint32> m_pending;
     };
 
 private:
-    void drop();
+    Database& open(const QString& path);
+    void finishRecord();
+    void commit();
 
+    qint32 m_expected = 0;
+    QString m_path;
     std::unique_ptr<Database> m_db;
     QHash<QString, qint32> m_memo;
-    QHash<QString, qint32> m_pending;
 };

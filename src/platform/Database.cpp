@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <unordered_map>
 
 #include "platform/DbError.h"
 
@@ -91,20 +92,21 @@ QVariant fromStored(const QVariant& v)
     return v;
 }
 
-QSqlQuery prepare(const QString& connection, const QString& sql, const QVariantList& values)
-{
-    QSqlQuery q(QSqlDatabase::database(connection, false));
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw DbError(DbError::EngineError, errorText(q.lastError()), sql);
-    for (const QVariant& v : values)
-        q.addBindValue(toBound(v));
-    if (!q.exec())
-        throw DbError(DbError::EngineError, errorText(q.lastError()), sql);
-    return q;
-}
+// Enough for the statements one operation repeats; a connection that runs more distinct texts
+// starts its cache again.
+constexpr size_t MaxStatements = 64;
 
 } // namespace
+
+struct Database::Statements
+{
+    struct Entry
+    {
+        QSqlQuery Query;
+        qsizetype Values = 0;
+    };
+    std::unordered_map<QString, Entry> ByText;
+};
 
 Database::Database(const QString& path)
 {
@@ -166,6 +168,7 @@ void Database::Close()
 {
     if (m_connection.isEmpty())
         return;
+    m_statements.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (db.isOpen())
@@ -182,57 +185,79 @@ void Database::requireOpen() const
         throw VbError(VbError::ObjectNotSet);
 }
 
-int Database::Execute(const QString& sql, const QVariantList& values)
-{
-    requireOpen();
-    QSqlQuery q = prepare(m_connection, sql, values);
-    return q.numRowsAffected();
-}
+namespace {
 
-DbStatement Database::Prepare(const QString& sql)
+void bindAndRun(QSqlQuery& q, const QString& sql, const QVariantList& values)
 {
-    requireOpen();
-    auto q = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
-    q->setForwardOnly(true);
-    if (!q->prepare(sql))
-        throw DbError(DbError::EngineError, errorText(q->lastError()), sql);
-    return DbStatement(std::move(q), sql);
-}
-
-DbStatement::DbStatement(std::unique_ptr<QSqlQuery> query, QString sql) : m_query(std::move(query)), m_sql(std::move(sql))
-{
-    QChar quote;
-    for (const QChar c : m_sql) {
-        if (!quote.isNull())
-            quote = c == quote ? QChar() : quote;
-        else if (c == u'\'' || c == u'"')
-            quote = c;
-        else if (c == u'?')
-            ++m_placeholders;
+    for (const QVariant& v : values)
+        q.addBindValue(toBound(v));
+    if (!q.exec()) {
+        const QString text = errorText(q.lastError());
+        q.finish();
+        throw DbError(DbError::EngineError, text, sql);
     }
 }
 
-DbStatement::DbStatement(DbStatement&&) noexcept = default;
-DbStatement& DbStatement::operator=(DbStatement&&) noexcept = default;
-DbStatement::~DbStatement() = default;
-
-int DbStatement::Execute(const QVariantList& values)
+// Qt keeps the columns of a query from its first run, so a kept query must not change its columns
+// when a table changes: statements without rows, and queries that name their columns, are kept.
+bool keepable(const QString& sql)
 {
-    // A value left out would silently keep the one of the run before.
-    if (values.size() != m_placeholders)
-        throw DbError(DbError::EngineError,
-                      QStringLiteral("%1 values for %2 placeholders").arg(values.size()).arg(m_placeholders), m_sql);
-    for (int i = 0; i < values.size(); ++i)
-        m_query->bindValue(i, toBound(values[i]));
-    if (!m_query->exec())
-        throw DbError(DbError::EngineError, errorText(m_query->lastError()), m_sql);
-    return m_query->numRowsAffected();
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* verb : {"INSERT", "UPDATE", "DELETE"})
+        if (text.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
+            return true;
+    return text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) && !text.contains(u'*');
+}
+
+} // namespace
+
+QSqlQuery Database::prepared(const QString& sql) const
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DbError(DbError::EngineError, errorText(q.lastError()), sql);
+    return q;
+}
+
+QSqlQuery& Database::statement(const QString& sql, const QVariantList& values, QSqlQuery& single)
+{
+    requireOpen();
+    QSqlQuery* q = &single;
+    if (keepable(sql)) {
+        if (!m_statements)
+            m_statements = std::make_shared<Statements>();
+        auto& cache = m_statements->ByText;
+        auto it = cache.find(sql);
+        if (it == cache.end() || it->second.Values != values.size()) {
+            if (it != cache.end())
+                cache.erase(it);
+            if (cache.size() >= MaxStatements)
+                cache.clear();
+            it = cache.emplace(sql, Statements::Entry{prepared(sql), values.size()}).first;
+        }
+        q = &it->second.Query;
+    } else {
+        single = prepared(sql);
+    }
+    bindAndRun(*q, sql, values);
+    return *q;
+}
+
+int Database::Execute(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery single;
+    QSqlQuery& q = statement(sql, values, single);
+    const int changed = q.numRowsAffected();
+    // A statement left running would hold its lock and block the commit.
+    q.finish();
+    return changed;
 }
 
 Recordset Database::OpenRecordset(const QString& sql, const QVariantList& values)
 {
-    requireOpen();
-    QSqlQuery q = prepare(m_connection, sql, values);
+    QSqlQuery single;
+    QSqlQuery& q = statement(sql, values, single);
     const QSqlRecord rec = q.record();
     QStringList names;
     names.reserve(rec.count());
@@ -246,8 +271,10 @@ Recordset Database::OpenRecordset(const QString& sql, const QVariantList& values
             row.append(fromStored(q.value(i)));
         rows.append(std::move(row));
     }
-    if (q.lastError().isValid())
-        throw DbError(DbError::EngineError, errorText(q.lastError()), sql);
+    const QSqlError error = q.lastError();
+    q.finish();
+    if (error.isValid())
+        throw DbError(DbError::EngineError, errorText(error), sql);
     return Recordset(std::move(names), std::move(rows));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 #include <QVariantList>
+#include <memory>
 
 #include "platform/Recordset.h"
 
@@ -17,8 +17,6 @@ class QSqlQuery;
 //
 // Each object holds its own Qt connection, named uniquely and removed when it closes, so any number
 // of Database objects may be open at once (on the thread that opened them).
-class DbStatement;
-
 class Database
 {
 public:
@@ -44,8 +42,6 @@ public:
     int Execute(const QString& sql, const QVariantList& values = {});
     // Runs a query and returns all its rows.
     Recordset OpenRecordset(const QString& sql, const QVariantList& values = {});
-    // Prepares a statement that returns no rows, to run it with one set of values after another.
-    DbStatement Prepare(const QString& sql);
 
     void BeginTrans();
     void CommitTrans();
@@ -55,11 +51,18 @@ public:
     static QString DateText(const QDateTime& value);
 
 private:
+    struct Statements;
+    QSqlQuery prepared(const QString& sql) const;
+    // Runs a statement: the kept one of its text, or a new one in `single`.
+    QSqlQuery& statement(const QString& sql, const QVariantList& values, QSqlQuery& single);
     void openConnection(const QString& path);
     void requireOpen() const;
 
     QString m_connection;
     QString m_path;
+    // The connection's prepared statements by their text, reused by the next statement of the same
+    // text (a store repeats a few statements many times).
+    std::shared_ptr<Statements> m_statements;
 };
 
 // Rolls back a transaction that was begun and not committed when it goes out of scope, so a failure
@@ -79,24 +82,4 @@ public:
 private:
     Database& m_db;
     bool m_open = true;
-};
-
-// A statement that returns no rows, prepared once on an open data base and run with one set of
-// bound values after another (the rows of one table). Drop it before its data base closes.
-class DbStatement
-{
-public:
-    DbStatement(DbStatement&&) noexcept;
-    DbStatement& operator=(DbStatement&&) noexcept;
-    ~DbStatement();
-    // Runs the statement with `values`, one for each placeholder; returns the number of rows it changed.
-    int Execute(const QVariantList& values);
-
-private:
-    friend class Database;
-    DbStatement(std::unique_ptr<QSqlQuery> query, QString sql);
-
-    std::unique_ptr<QSqlQuery> m_query;
-    QString m_sql;
-    int m_placeholders = 0; // the "?" outside quotes
 };

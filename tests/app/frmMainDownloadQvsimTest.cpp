@@ -10,6 +10,7 @@
 #include "link/gui/frmUpload.h"
 #include "link/LinkFrame.h"
 #include "platform/EventWait.h"
+#include "qvsim/DefaultImage.h"
 #include "qvsim/SimEngine.h"
 #include "qvsim/SimPty.h"
 #include "common/modSchema.h"
@@ -156,4 +157,45 @@ TEST_F(DownloadOnSim, AutomaticModeDownloadsClearsPowersOffAndEnds)
     EXPECT_EQ(files.filter(QRegularExpression("^QV4820\\d{14}\\.DAT$")).size(), 1) << files.join(' ').toStdString();
     EXPECT_EQ(files.filter(QRegularExpression("^DumpEF\\d{14}\\.DAT$")).size(), 1);
     EXPECT_EQ(gMain().RunState, 0);
+}
+
+TEST_F(DownloadOnSim, CompleteDownloadStoresTheDefaultImagesLogs)
+{
+    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
+    gMain().TrendDataFolder = dir.filePath("Data");
+    QDir().mkpath(gMain().TrendDataFolder);
+    CreateDatabase(gMain().DataBasePath);
+    engine.image() = DefaultImage();
+
+    connect();
+    w->cmdDown[0]->click();
+
+    const QStringList lines = logLines();
+    EXPECT_TRUE(lines.contains("QV-4820 Alarm Trend Download.")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains("QV-4820 Alarm Trend Download Complete."));
+    EXPECT_TRUE(serialLogHas("---Alarm Trend Download Finished---. Date = "));
+    Database db(gMain().DataBasePath);
+    auto count = [&](int types) {
+        return db.OpenRecordset("Select * From Log_Head Where Types = ?;", {types}).RecordCount();
+    };
+    EXPECT_EQ(count(2), 3);
+    EXPECT_EQ(count(1), 2);
+    EXPECT_EQ(count(9), 1);
+    // The calibration history loader stores silently: no message and no log line of its own.
+    EXPECT_EQ(count(3), 1);
+    EXPECT_EQ(count(10), 1);
+    EXPECT_EQ(db.OpenRecordset("Select * From cHistory;").RecordCount(), 2);
+    EXPECT_EQ(db.OpenRecordset("Select * From Bump;").RecordCount(), 1);
+    const QRegularExpression history("Calibration|History|Bump", QRegularExpression::CaseInsensitiveOption);
+    for (const QString& l : lines)
+        EXPECT_FALSE(l.contains(history)) << l.toStdString();
+    for (const QString& l : serialLog())
+        EXPECT_FALSE(l.contains(history)) << l.toStdString();
+
+    // A second download stores nothing twice.
+    const qint32 heads = db.OpenRecordset("Select * From Log_Head;").RecordCount();
+    w->cmdDown[0]->click();
+    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), heads);
+    EXPECT_EQ(db.OpenRecordset("Select * From cHistory;").RecordCount(), 2);
+    EXPECT_EQ(db.OpenRecordset("Select * From Bump;").RecordCount(), 1);
 }

@@ -69,3 +69,20 @@ qint64 BrowseTestDb::count(const QString& table, const QString& where, const QVa
         sql += QStringLiteral(" WHERE ") + where;
     return m_db.OpenRecordset(sql, values).Fields(0).toLongLong();
 }
+
+qint32 BrowseTestDb::addRow(const QString& table, const QVariantMap& columns)
+{
+    const qint32 seq =
+        m_db.OpenRecordset(QStringLiteral("SELECT COALESCE(MAX(SeqNo), 0) + 1 FROM %1").arg(table)).Fields(0).toInt();
+    QStringList names{QStringLiteral("SeqNo")};
+    QStringList marks{QStringLiteral("?")};
+    QVariantList values{seq};
+    for (auto it = columns.begin(); it != columns.end(); ++it) {
+        names << it.key();
+        marks << QStringLiteral("?");
+        values << it.value();
+    }
+    m_db.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u", "), marks.join(u", ")),
+                 values);
+    return seq;
+}

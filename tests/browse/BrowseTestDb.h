@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <ostream>
 
@@ -38,6 +39,9 @@ public:
                      int powerType = 0);
     // Writes the trend file the store would write for a log, returns its path.
     QString writeTrendFile(const QString& folderId, const QString& names);
+
+    // Stores a row of `table` with the given columns and the next SeqNo; returns its SeqNo.
+    qint32 addRow(const QString& table, const QVariantMap& columns);
 
     qint64 count(const QString& table, const QString& where = {}, const QVariantList& values = {});
 

@@ -97,7 +97,7 @@ protected:
 TEST_F(LogBrowserTest, DataPageBuildsTheTreeOnlyWhenOutdated)
 {
     t.addLog({});
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     EXPECT_EQ(treeKeys(), (QStringList{"0 #", "1.01/21 M", "1.01/21 I"}));
     EXPECT_FALSE(window.LogListDirty);
     EXPECT_TRUE(window.fraMenu[2]->isVisibleTo(&window));
@@ -108,17 +108,17 @@ TEST_F(LogBrowserTest, DataPageBuildsTheTreeOnlyWhenOutdated)
     EXPECT_EQ(browser->TreeNode("1.01/21 I")->text(0), "Interval Trend");
 
     t.addLog({.FolderID = "02/21"});
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     EXPECT_EQ(treeKeys().size(), 3); // not outdated: the same tree
     window.LogListDirty = true;
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     EXPECT_EQ(treeKeys().size(), 5);
 }
 
 TEST_F(LogBrowserTest, GroupingBoxRebuildsAndListsTheFirstRoot)
 {
     t.addLog({});
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     window.chkLog[0]->setChecked(true);
     EXPECT_EQ(treeKeys(), (QStringList{"0 #", "1.AB123 S", "1.AB12301/21 M", "1.AB12301/21 I"}));
     EXPECT_EQ(window.tvwLog->currentItem(), browser->TreeNode("0 #"));
@@ -141,7 +141,7 @@ TEST_F(LogBrowserTest, KindFolderClickSelectsItsFirstLog)
 {
     const qint32 seq = t.addLog({.Names = "B-LOG"});
     t.addLog({.Names = "C-LOG"});
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     click("1.01/21 I");
     EXPECT_EQ(listKeys(), (QStringList{QString::number(seq) + " G", "2 G"}));
     EXPECT_EQ(browser->BrowseDatas.Types, 1);
@@ -159,7 +159,7 @@ TEST_F(LogBrowserTest, KindFolderClickSelectsItsFirstLog)
 TEST_F(LogBrowserTest, EmptyKindFolderShowsTheEmptySheetAndDisablesTheButtons)
 {
     t.addLog({.Types = 2, .Sampling = 2});
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     click("1.01/21 A");
     EXPECT_EQ(window.lvwLog->topLevelItemCount(), 0);
     EXPECT_EQ(window.vfgLog->Rows(), 2);
@@ -173,7 +173,7 @@ TEST_F(LogBrowserTest, EmptyKindFolderShowsTheEmptySheetAndDisablesTheButtons)
 TEST_F(LogBrowserTest, LeakCheckItemKeepsItsKeyAndTheListCondition)
 {
     const qint32 seq = t.addLog({.Types = 13});
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     click("1.01/21 Y");
     EXPECT_EQ(browser->BrowseDatas.Types, 13);
     EXPECT_EQ(browser->BrowseDatas.Keys, QString::number(seq) + " d");
@@ -185,7 +185,7 @@ TEST_F(LogBrowserTest, MouseOnTreeAndList)
     const qint32 a = t.addLog({.Names = "A"});
     const qint32 b = t.addLog({.Names = "B"});
     window.show();
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     QWidget* treePort = window.tvwLog->viewport();
     QWidget* listPort = window.lvwLog->viewport();
 
@@ -225,7 +225,7 @@ TEST_F(LogBrowserTest, HeaderClicksReverseTheSortOfALogListing)
 {
     t.addLog({.Names = "A"});
     t.addLog({.Names = "B"});
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     click("1.01/21 I");
     auto texts = [&] { return QStringList{window.lvwLog->topLevelItem(0)->text(0), window.lvwLog->topLevelItem(1)->text(0)}; };
     EXPECT_EQ(texts(), (QStringList{"A", "B"}));
@@ -238,7 +238,7 @@ TEST_F(LogBrowserTest, HeaderClicksReverseTheSortOfALogListing)
 TEST_F(LogBrowserTest, InstrumentButtonUsesARecordOfItsOwn)
 {
     t.addLog({.SerialNo = "STORED1"});
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     click("0 #");
     dialogs.answerMsgBox(Vb::vbOK);
     browser->cmdLogInst_Click();
@@ -264,7 +264,7 @@ TEST_F(LogBrowserTest, DeleteAsksForThePasswordEveryTimeAndThenForAYes)
 {
     const qint32 seq = t.addLog({.Types = 3, .Names = "CAL"});
     t.addDetail("cHistory", seq);
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     click("1.01/21 D");
     const QString key = QString::number(seq) + " H";
 
@@ -287,7 +287,7 @@ TEST_F(LogBrowserTest, FolderDeleteRebuildsAndListsTheNodeAtTheParentsIndex)
     t.addLog({.Types = 2});
     const qint32 keep = t.addLog({.Types = 1, .FolderID = "02/21"});
     const QString file = t.writeTrendFile("01/21", "LOG");
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     deleteWith("1.01/21 M", Vb::vbYes);
     EXPECT_EQ(dialogs.asked().last().title, "Delete Data in Folder");
     EXPECT_EQ(t.count("Log_head"), 1);
@@ -304,7 +304,7 @@ TEST_F(LogBrowserTest, RootDeleteWithOneModelDeletesEverything)
     t.db().Execute("DELETE FROM Log_head WHERE Model = ''");
     t.db().Execute("INSERT INTO Log_head (SeqNo, Types) VALUES (99, 1)"); // no model at all
     const QString file = t.writeTrendFile("01/21", "LOG");
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     deleteWith("0 #", Vb::vbYes);
     EXPECT_EQ(dialogs.asked().last().prompt, "Delete all samples.\r\nReady?");
     EXPECT_EQ(t.count("Log_head"), 0);
@@ -317,7 +317,7 @@ TEST_F(LogBrowserTest, RootDeleteWithTwoModelsDeletesOnlyThatModel)
 {
     t.addLog({.Model = "QV-A"});
     t.addLog({.Model = "QV-B"});
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     deleteWith("0 #", Vb::vbYes);
     EXPECT_EQ(dialogs.asked().last().prompt, "Delete all samples.\r\nReady?");
     EXPECT_EQ(t.count("Log_head", "Model = ?", {"QV-A"}), 0);
@@ -331,7 +331,7 @@ TEST_F(LogBrowserTest, QuotedStationDeletesOnlyItsOwnLogs)
     t.addLog({.StationID = "' OR ''='"});
     t.addLog({.StationID = "ST2"});
     t.addLog({.Model = "QV-B", .StationID = "ST3"});
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     window.chkLog[1]->setChecked(true);
     deleteWith("1.' OR ''=' T", Vb::vbYes);
     EXPECT_EQ(t.count("Log_head"), 2);
@@ -343,7 +343,7 @@ TEST_F(LogBrowserTest, SnapshotGroupDeleteRemovesTheGroup)
     const QDateTime at(QDate(2021, 1, 15), QTime(9, 0));
     const qint32 s1 = t.addLog({.Types = 11, .Names = "SNAP", .Dates = at});
     t.addDetail("SnapShot", s1, "AB123", at);
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     click("1.01/21 O");
     deleteWith(QString::number(s1) + " c", Vb::vbYes);
     EXPECT_EQ(t.count("Log_head"), 0);
@@ -354,7 +354,7 @@ TEST_F(LogBrowserTest, SnapshotGroupDeleteRemovesTheGroup)
 TEST_F(LogBrowserTest, AFailedDeleteIsReportedAndChangesNothing)
 {
     t.addLog({});
-    browser->cmdInst2_Click();
+    window.cmdInst_Click(2);
     t.db().Execute("DROP TABLE Bump");
     browser->MenuKey = "1.01/21 M";
     answerPassword("secret");

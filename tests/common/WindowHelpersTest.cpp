@@ -9,6 +9,8 @@
 TEST(WindowHelpers, CopyFontTakesEveryField)
 {
     QFont source(QStringLiteral("DejaVu Sans"), 13);
+    source.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic")});
+    source.setStyleHint(QFont::SansSerif);
     source.setItalic(true);
     source.setUnderline(true);
     source.setStrikeOut(true);
@@ -16,7 +18,8 @@ TEST(WindowHelpers, CopyFontTakesEveryField)
     QFont target(QStringLiteral("DejaVu Serif"), 8);
     target.setBold(true);
     CopyFont(target, source);
-    EXPECT_EQ(target.family(), source.family());
+    EXPECT_EQ(target.families(), source.families());
+    EXPECT_EQ(target.styleHint(), QFont::SansSerif);
     EXPECT_EQ(target.pointSizeF(), 13.0);
     EXPECT_TRUE(target.italic());
     EXPECT_TRUE(target.underline());

@@ -22,3 +22,22 @@ TEST_F(DefaultImageLogs, IntervalTrendAndBarHoleLogs)
 }
 
 } // namespace
+
+#include "AlarmLogFixture.h"
+
+namespace {
+
+class DefaultImageAlarmLogs : public AlarmLogFixture
+{
+};
+
+TEST_F(DefaultImageAlarmLogs, AlarmTrendLogs)
+{
+    image.bytes(0, DefaultImage());
+    EXPECT_EQ(download().size(), 3);
+    EXPECT_EQ(rows("Select * From Log_Head Where Types = 2 And SerialNo = 'QV0001' And Dcount = 720;"), 3);
+    EXPECT_EQ(download().size(), 3);
+    EXPECT_EQ(rows("Select * From Log_Head Where Types = 2;"), 3);
+}
+
+} // namespace

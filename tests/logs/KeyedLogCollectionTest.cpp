@@ -63,6 +63,7 @@ TEST(KeyedLogCollection, ClearLeavesRecordsWhoseKeyWasCleared)
     c.Clear();
     ASSERT_EQ(c.Count(), 1);
     EXPECT_EQ(c.Item(QStringLiteral("2 L")), c.Item(1));
+    EXPECT_EQ(c.Keys(), QStringList{"2 L"});
 }
 
 } // namespace

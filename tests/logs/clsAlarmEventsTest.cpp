@@ -289,11 +289,16 @@ TEST_F(AlarmEventLogs, LoaderStoresInOneTransactionWhereAFailedRecordLeavesNothi
     logs.setModelName("QV-4820");
     ASSERT_TRUE(logs.ReadBinaryLog(imagePath()));
     logs.Item(2)->setGasNo(1, 20); // its second event names no channel
+    auto store = [&](qint32 i) {
+        logs.Item(i)->setInstrument(&instrument);
+        logs.Item(i)->Update();
+        return !logs.Item(i)->Error();
+    };
 
-    EXPECT_TRUE(logs.StoreItem(1, instrument));
+    EXPECT_TRUE(store(1));
     EXPECT_EQ(rows("Select * From Alarm_Event;"), 0); // not committed before the last record
-    EXPECT_THROW(logs.StoreItem(2, instrument), VbError);
-    EXPECT_TRUE(logs.StoreItem(3, instrument));
+    EXPECT_THROW(store(2), VbError);
+    EXPECT_TRUE(store(3));
     EXPECT_EQ(rows("Select * From Log_Head;"), 1);
     EXPECT_EQ(rows("Select * From Log_Head Where StationID='South';"), 0);
     EXPECT_EQ(rows("Select * From Alarm_Event;"), 2);

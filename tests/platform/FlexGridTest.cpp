@@ -84,3 +84,111 @@ TEST(FlexGrid, MergedRowShowsEqualNeighboursAsOneCellFromTheFirstShownColumn)
     g.clearMergeRows();
     EXPECT_EQ(g.columnSpan(0, 2), 1);
 }
+
+TEST(FlexGrid, FixedRowAndColumnAreHeaderCellsAndNeverMergeWithValues)
+{
+    FlexGrid g;
+    EXPECT_EQ(g.FixedRows(), 1);
+    EXPECT_EQ(g.FixedCols(), 1);
+    EXPECT_EQ(g.font().pointSize(), 9);
+    g.setRows(3);
+    g.setCols(4);
+    EXPECT_TRUE(g.IsFixedCell(0, 2));
+    EXPECT_TRUE(g.IsFixedCell(2, 0));
+    EXPECT_FALSE(g.IsFixedCell(1, 1));
+    for (int c = 0; c < 4; ++c)
+        g.setTextMatrix(1, c, "Same");
+    g.setMergeRow(1, true);
+    EXPECT_EQ(g.columnSpan(1, 0), 1);
+    EXPECT_EQ(g.columnSpan(1, 1), 3);
+    g.setFixedCols(0);
+    EXPECT_EQ(g.columnSpan(1, 0), 4);
+}
+
+TEST(FlexGrid, MergesFollowTextsHiddenColumnsAndColumnCount)
+{
+    FlexGrid g;
+    g.setRows(2);
+    g.setCols(5);
+    for (int c = 1; c < 5; ++c)
+        g.setTextMatrix(1, c, "V");
+    g.setMergeRow(1, true);
+    g.setColHidden(2, true);
+    // A run across a hidden column is one cell over the shown ones.
+    EXPECT_EQ(g.columnSpan(1, 1), 4);
+    g.setColHidden(1, true);
+    EXPECT_EQ(g.columnSpan(1, 3), 2);
+    g.setColHidden(2, false);
+    EXPECT_EQ(g.columnSpan(1, 2), 3);
+    g.setCols(3);
+    EXPECT_EQ(g.columnSpan(1, 2), 1);
+    g.setCols(5);
+    EXPECT_FALSE(g.ColHidden(3));
+    g.setRows(1);
+    g.setRows(2);
+    EXPECT_FALSE(g.MergeRow(1)); // a removed row takes its flag with it
+}
+
+TEST(FlexGrid, RowsHideAndShow)
+{
+    FlexGrid g;
+    g.setRows(3);
+    g.setCols(2);
+    g.setRowHidden(2, true);
+    EXPECT_TRUE(g.RowHidden(2));
+    EXPECT_FALSE(g.RowHidden(1));
+    g.setRowHidden(2, false);
+    EXPECT_FALSE(g.RowHidden(2));
+    EXPECT_THROW(g.setRowHidden(3, true), VbError);
+    EXPECT_THROW(g.RowHidden(-1), VbError);
+}
+
+TEST(FlexGrid, CellAlignmentWinsOverItsColumnsAndTheGridsDefault)
+{
+    FlexGrid g;
+    g.setRows(3);
+    g.setCols(3);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    EXPECT_EQ(g.ShownAlignment(1, 1), left);
+    g.setColAlignment(-1, Qt::AlignCenter);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(g.ColAlignment(c), Qt::AlignCenter) << c;
+    g.setColAlignment(0, left);
+    EXPECT_EQ(g.ShownAlignment(2, 0), left);
+    EXPECT_EQ(g.ShownAlignment(2, 1), Qt::AlignCenter);
+    g.setCellAlignment(0, 0, 0, 2, Qt::AlignRight | Qt::AlignBottom);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(g.ShownAlignment(0, c), Qt::AlignRight | Qt::AlignBottom) << c;
+    EXPECT_EQ(g.ShownAlignment(1, 0), left);
+    // Across only: centred vertically.
+    g.setColAlignment(2, Qt::AlignRight);
+    EXPECT_EQ(g.ShownAlignment(1, 2), Qt::AlignRight | Qt::AlignVCenter);
+    g.setColAlignment(-1, {});
+    EXPECT_EQ(g.ColAlignment(1), left);
+    // A column that goes keeps no alignment for the column that later takes its place.
+    g.setColAlignment(2, Qt::AlignCenter);
+    g.setCols(2);
+    g.setCols(3);
+    EXPECT_EQ(g.ColAlignment(2), left);
+    EXPECT_THROW(g.setColAlignment(3, left), VbError);
+}
+
+TEST(FlexGrid, FixedCellsArePaintedInTheButtonFaceColour)
+{
+    FlexGrid g;
+    g.setRows(3);
+    g.setCols(3);
+    g.resize(400, 200);
+    g.setCellBackColor(2, 0, 0x0000FF); // a colour of its own wins
+    const QImage image = g.grab().toImage();
+    const auto colourAt = [&](int row, int col) {
+        const QRect r = g.visualRect(g.model()->index(row, col)).translated(g.viewport()->pos());
+        return image.pixelColor(r.left() + 3, r.center().y());
+    };
+    const QColor button = g.palette().button().color();
+    EXPECT_EQ(colourAt(0, 1), button);
+    EXPECT_EQ(colourAt(1, 0), button);
+    EXPECT_EQ(colourAt(0, 0), button);
+    EXPECT_NE(colourAt(1, 1), button);
+    EXPECT_EQ(colourAt(2, 0), QColor(255, 0, 0));
+}

@@ -9,23 +9,8 @@ namespace {
 
 IntervalPages::Log demoHeader(const QDateTime& at)
 {
-    using IntervalPages::Channel;
-    auto channel = [](quint8 code, const char* name, quint16 full, quint8 pointUnit) {
-        Channel c;
-        c.Code = code;
-        c.Name = QString::fromLatin1(name);
-        c.Full = full;
-        c.PointUnit = c.PointUnitL = pointUnit;
-        return c;
-    };
-    IntervalPages::Log log;
-    log.UserID = QStringLiteral("DEMO USER");
-    log.StationID = QStringLiteral("STATION 1");
-    log.SerialNo = "QV0001";
-    log.Channels = {channel(0x02, "CH4", 1000, 0x11), channel(0x03, "O2", 250, 0x41),
-                    channel(0x04, "H2S", 300, 0x21), channel(0x05, "CO", 500, 0x20)};
+    IntervalPages::Log log = DemoInstrument();
     log.Start = at;
-    log.Interval = 60;
     return log;
 }
 

@@ -9,6 +9,8 @@ using AddLogs = void (*)(ImageBuilder&);
 // One entry per log kind.
 const AddLogs LogKinds[] = {
     addIntervalLogs,
+    addAlarmTrendLogs,
+    addHistoryLogs,
     addAlarmEventLogs,
     addTroubleEventLogs,
 };

@@ -10,7 +10,8 @@ void CopyFont(QFont& target, const QFont& source)
 {
     target.setBold(source.bold());
     target.setItalic(source.italic());
-    target.setFamily(source.family());
+    target.setFamilies(source.families());
+    target.setStyleHint(source.styleHint());  // the kind of face that stands in for a missing one
     if (source.pointSizeF() > 0)
         target.setPointSizeF(source.pointSizeF());
     else if (source.pixelSize() > 0)

@@ -5,6 +5,8 @@
 #include "common/gui/ProgramFont.h"
 #include "common/gui/WindowHelpers.h"
 #include "platform/VbError.h"
+#include "platform/gui/CommandButton.h"
+#include "platform/gui/OptionButton.h"
 #include "platform/gui/ScreenTwips.h"
 
 #include <QGroupBox>
@@ -26,12 +28,12 @@ frmGasSel::frmGasSel(QWidget* parent)
     setWindowTitle(QStringLiteral("Gas Select"));
     fraGasSel = new QGroupBox(QStringLiteral("Select List"), this);
     for (int i = 0; i < kOptions; ++i) {
-        optGasList[i] = new QRadioButton(QStringLiteral("H2S(ppm)"), fraGasSel);
+        optGasList[i] = new OptionButton(QStringLiteral("H2S(ppm)"), fraGasSel);
         connect(optGasList[i], &QRadioButton::clicked, this, [this, i] { optGasList_Click(i); });
     }
     const QString captions[] = {QStringLiteral("OK"), QStringLiteral("Cancel")};
     for (int i = 0; i < 2; ++i) {
-        cmdGasSel[i] = new QPushButton(captions[i], this);
+        cmdGasSel[i] = new CommandButton(captions[i], this);
         connect(cmdGasSel[i], &QPushButton::clicked, this, [this, i] { cmdGasSel_Click(i); });
     }
     Form_Load();

@@ -6,6 +6,7 @@
 #include "common/modMain.h"
 #include "common/gui/ProgramFont.h"
 #include "platform/DialogService.h"
+#include "platform/gui/CommandButton.h"
 #include "platform/gui/ScreenTwips.h"
 
 #include <QGuiApplication>
@@ -32,7 +33,7 @@ frmPassword::frmPassword(QWidget* parent)
     txtPass->setEchoMode(QLineEdit::Password);
     txtPass->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // a "*" for each character
     for (int i = 0; i < 2; ++i) {
-        cmdPass[i] = new QPushButton(this);
+        cmdPass[i] = new CommandButton(this);
         cmdPass[i]->setAutoDefault(false);
         connect(cmdPass[i], &QPushButton::clicked, this, [this, i] { cmdPass_Click(i); });
     }

@@ -4,6 +4,7 @@
 #include "common/modMain.h"
 #include "common/gui/ProgramFont.h"
 #include "link/UploadHost.h"
+#include "platform/gui/CommandButton.h"
 #include "platform/gui/ScreenTwips.h"
 
 #include <QGuiApplication>
@@ -32,7 +33,7 @@ frmUpload::frmUpload(UploadHost& host, QWidget* parent)
     amnUpload->setTextVisible(false);
     lblUpload = new QLabel(QStringLiteral("Now Uploading."), this);
     lblUpload->setFont(QFont(QStringLiteral("Arial")));
-    cmdUpload = new QPushButton(QStringLiteral("Now Download"), this);
+    cmdUpload = new CommandButton(QStringLiteral("Now Download"), this);
     connect(cmdUpload, &QPushButton::clicked, this, &frmUpload::cmdUpload_Click);
     tmrInter.setInterval(500);
     connect(&tmrInter, &QTimer::timeout, this, &frmUpload::tmrInter_Timer);

@@ -26,19 +26,8 @@ LogDeleter::LogDeleter(Database& db, QString trendRoot)
 
 QString LogDeleter::trendFileOf(const QString& folderId, const QString& names) const
 {
-    if (m_trendRoot.isEmpty() || names.isEmpty())
-        return {};
-    const QString path = QDir::cleanPath(TrendFilePath(folderId, names));
-    const QString root = QDir::cleanPath(QFileInfo(m_trendRoot).absoluteFilePath());
     // The name comes from stored values: only a file in a folder inside the trend root is touched.
-    const QFileInfo file(QFileInfo(path).absoluteFilePath());
-    if (!file.absoluteFilePath().startsWith(root + u'/'))
-        return {};
-    const QString canonRoot = QFileInfo(root).canonicalFilePath();
-    const QString canonDir = QFileInfo(file.absolutePath()).canonicalFilePath();
-    if (canonRoot.isEmpty() || canonDir.isEmpty() || !(canonDir + u'/').startsWith(canonRoot + u'/'))
-        return {};
-    return file.absoluteFilePath();
+    return TrendFileInside(m_trendRoot, folderId, names);
 }
 
 void LogDeleter::removeFiles(const QStringList& files)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <exception>
+#include <memory>
 
 #include "common/MemoryImage.h"
 #include "logs/ILogCollection.h"
@@ -12,12 +13,11 @@
 #include "logs/StoreSession.h"
 #include "platform/VbError.h"
 
-class clsInstrument;
-
 // The collection of a page-per-event area (alarm events, trouble events): every page that starts
 // with EE EE becomes the record under its offset's key, cleared and decoded anew, in area order; an
 // erased page does not end the walk. A page whose header is refused, or whose decoding fails, is not
-// kept and is counted; the walk goes on with the next page either way.
+// kept and is counted; the walk goes on with the next page either way. The records that the loader
+// then stores share one data base transaction, a savepoint each.
 template <class Record>
 class GasEventLogs : public KeyedLogCollection<Record>, public ILogCollection
 {
@@ -35,29 +35,6 @@ public:
     // Pages refused or failing to decode in the walks so far.
     qint32 SkippedPages() const { return m_skippedPages; }
     const KnownInstruments& Known() const { return m_known; }
-
-    // Stores record `index` under `instrument`, the records of one loader in one transaction with a
-    // savepoint each; storing the last record commits them. False when the record reported an error.
-    bool StoreItem(qint32 index, clsInstrument& instrument)
-    {
-        const bool last = index == this->Count();
-        auto record = this->Item(index);
-        if (!record)
-            return false;
-        record->setInstrument(&instrument);
-        bool stored = false;
-        try {
-            record->Update(&m_session);
-            stored = !record->Error();
-        } catch (...) {
-            if (last)
-                m_session.Commit();
-            throw;
-        }
-        if (last)
-            m_session.Commit();
-        return stored;
-    }
 
 protected:
     // `decodeEvents(record, page, pos)` decodes the events after the header; `pos` stands on the first.
@@ -95,14 +72,16 @@ protected:
             m_known.Note(record->GasBaseInfo(8).toString(), record->GasBaseInfo(7).toString(),
                          record->GasBaseInfo(6).toString(), kindText, message);
             this->setMessageString(message);
+            record->setStoreSession(m_session);
             return true;
         };
         LogUnitWalk::Walk(image, {areaStart, AreaPages, PageSize}, LogUnitWalk::StartsWithMark, decodePage);
+        m_session->setExpected(this->Count());
         return true;
     }
 
 private:
     KnownInstruments m_known;
     qint32 m_skippedPages = 0;
-    StoreSession m_session;
+    std::shared_ptr<StoreSession> m_session = std::make_shared<StoreSession>();
 };

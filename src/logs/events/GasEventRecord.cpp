@@ -43,7 +43,7 @@ GasEventRecord::GasEvent& GasEventRecord::appendEvent()
     if (m_dataCount < 0 || m_dataCount >= EventEntries)
         throw VbError(VbError::SubscriptOutOfRange);
     GasEvent& e = m_events[size_t(m_dataCount)];
-    e.Dates = m_dates;
+    e.Dates = m_header.Dates;
     ++m_dataCount;
     return e;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <memory>
 #include <vector>
 
 #include "logs/LogStore.h"
@@ -41,6 +42,9 @@ public:
     // The events in use.
     const GasEvent& Event(qint32 i) const { return m_events[size_t(i)]; }
 
+    // The session the collection's records share while the loader stores them.
+    void setStoreSession(const std::weak_ptr<StoreSession>& v) { m_session = v; }
+
     // Whether a gas number names a channel record or the body.
     static bool NamesChannelOrBody(qint16 gasNo) { return (gasNo >= 0 && gasNo < ChannelCount) || gasNo == BodyGas; }
 
@@ -48,26 +52,27 @@ public:
     using PageLogRecord::Dates;
 
 protected:
-    // What the store of a kind writes: the head row's kind and name, the event table, and whether the
-    // head row takes the log number.
+    // What the store of a kind writes: the head row's kind and name, the event table, whether the
+    // head row takes the log number, and whether a record with an event that names neither a channel
+    // nor the body stores nothing (else that event fails the record).
     struct StoreKind
     {
         qint32 Types;
         QString Names;
         QString Table;
         bool WritesLogNo;
+        bool SkipsUnnamedEvents;
     };
     // Stores the events under the identity's head row (found and refreshed, or inserted), skipping
-    // events stored already: in a transaction of its own, or under a savepoint of `session`. A failed
-    // head row step sets Error; nothing of the record is written and the failure is raised.
-    void StoreEvents(const StoreKind& kind, StoreSession* session);
+    // events stored already: under a savepoint of the store session, or in a transaction of its own.
+    // A failed head row step sets Error; nothing of the record is written and the failure is raised.
+    void StoreEvents(const StoreKind& kind);
     // The head row's columns after the identity.
     LogStore::Columns headColumns(const StoreKind& kind) const;
     // Reads the head row of SeqNo and ModelName: header fields and gases 1 to lastGas. Nothing
     // changes when the data base file or the row is missing.
     void ReloadHead(int lastGas);
 
-    void storeInto(Database& db, const StoreKind& kind, StoreSession* session);
 
     static bool reachable(qint16 i) { return i >= 0 && i < ReachableEntries; }
     // Appends an event at the page's date; VbError 9 when the list is full.
@@ -75,4 +80,5 @@ protected:
 
     qint32 m_dataCount = 0;
     std::vector<GasEvent> m_events;
+    std::weak_ptr<StoreSession> m_session;
 };

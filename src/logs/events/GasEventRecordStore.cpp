@@ -39,13 +39,13 @@ LogStore::Columns GasEventRecord::headColumns(const StoreKind& kind) const
         throw VbError(VbError::ObjectNotSet);
     LogStore::Columns c = {{QStringLiteral("Names"), kind.Names}};
     if (kind.WritesLogNo)
-        c.append({QStringLiteral("LogNo"), m_logNo});
+        c.append({QStringLiteral("LogNo"), m_header.LogNo});
     c << LogStore::Columns{{QStringLiteral("RomNum"), m_instrument->RomNumber()},
-                           {QStringLiteral("Interval"), m_interval},
-                           {QStringLiteral("Sampling"), m_sampling},
+                           {QStringLiteral("Interval"), m_header.Interval},
+                           {QStringLiteral("Sampling"), m_header.Sampling},
                            {QStringLiteral("FolderID"), QStringLiteral("-----")},
-                           {QStringLiteral("Dcount"), m_dcount},
-                           {QStringLiteral("LunchBreak"), m_lunchBreak}};
+                           {QStringLiteral("Dcount"), m_header.Dcount},
+                           {QStringLiteral("LunchBreak"), m_header.LunchBreak}};
     using LogStore::StoredSingle;
     for (int g = 0; g < StoredChannels; ++g) {
         const ChannelInfo& ch = m_channels[size_t(g)];
@@ -74,39 +74,32 @@ LogStore::Columns GasEventRecord::headColumns(const StoreKind& kind) const
     return c;
 }
 
-void GasEventRecord::StoreEvents(const StoreKind& kind, StoreSession* session)
+void GasEventRecord::StoreEvents(const StoreKind& kind)
 {
-    if (m_dataCount < 1)
-        return;
-    if (session) {
-        Database& db = session->Open(m_dbPath);
-        StoreSession::Record record(*session);
-        storeInto(db, kind, session);
-        record.Done();
+    const std::shared_ptr<StoreSession> session = m_session.lock();
+    bool stores = m_dataCount >= 1;
+    for (qint32 i = 0; stores && kind.SkipsUnnamedEvents && i < m_dataCount; ++i)
+        stores = NamesChannelOrBody(m_events[size_t(i)].GasNo);
+    if (!stores) {
+        if (session)
+            session->Skip();
         return;
     }
-    Database db(m_dbPath);
-    DbTransaction transaction(db);
-    storeInto(db, kind, nullptr);
-    transaction.Commit();
-}
-
-void GasEventRecord::storeInto(Database& db, const StoreKind& kind, StoreSession* session)
-{
+    StoreSession::Record record(session.get(), m_dbPath);
+    Database& db = record.db();
     qint32 relNo = 0;
     try {
-        const IdentityHeadRow::Identity id{m_userId, m_stationId, m_serialNo, m_modelName, kind.Types};
+        const IdentityHeadRow::Identity id{m_header.UserID, m_header.StationID, m_header.SerialNo, m_modelName, kind.Types};
         // Within one loader's session the head row of an identity is found and refreshed once.
         QStringList key = {QStringLiteral("head")};
         for (const auto& column : IdentityHeadRow::StoredIdentity(id))
             key << column.second.toString();
         const QString headKey = key.join(QChar(0x1F));
-        if (const auto known = session ? session->Remembered(headKey) : std::nullopt) {
+        if (const auto known = record.Remembered(headKey)) {
             relNo = *known;
         } else {
             relNo = IdentityHeadRow::FindOrInsert(db, id, nowToTheSecond(), [&] { return headColumns(kind); });
-            if (session)
-                session->Remember(headKey, relNo);
+            record.Remember(headKey, relNo);
         }
     } catch (...) {
         // Without its head row no event of the record is stored.
@@ -130,9 +123,9 @@ void GasEventRecord::storeInto(Database& db, const StoreKind& kind, StoreSession
     };
 
     const QString seqKey = QStringLiteral("seq") + QChar(0x1F) + kind.Table;
-    const auto nextSeq = session ? session->Remembered(seqKey) : std::nullopt;
+    const auto nextSeq = record.Remembered(seqKey);
     qint32 seqNo = nextSeq ? *nextSeq : LogStore::NextSeqNo(db, kind.Table);
-    std::optional<DbStatement> insert;
+    const QString insert = LogStore::InsertStatement(kind.Table, EventColumns);
     for (qint32 i = 0; i < m_dataCount; ++i) {
         const GasEvent& e = m_events[size_t(i)];
         if (!NamesChannelOrBody(e.GasNo))
@@ -147,10 +140,8 @@ void GasEventRecord::storeInto(Database& db, const StoreKind& kind, StoreSession
             gasName = GasNameUnit(ch.Name, ch.Unit, ch.Full, ch.Point);
             gasName10 = ch.Name;
         }
-        if (!insert)
-            insert = db.Prepare(LogStore::InsertStatement(kind.Table, EventColumns));
-        insert->Execute({seqNo++, relNo, e.GasNo, gasName, gasName10, e.Events, e.Dates});
+        db.Execute(insert, {seqNo++, relNo, e.GasNo, gasName, gasName10, e.Events, e.Dates});
     }
-    if (session)
-        session->Remember(seqKey, seqNo);
+    record.Remember(seqKey, seqNo);
+    record.Commit();
 }

@@ -14,15 +14,7 @@ const PageLogKind& clsAlarmEvent::Kind()
         for (int code = 0; code < PageLogKind::CodeCount; ++code)
             if (code != 13 && code != 16 && code != 23 && code != 25)
                 k.ReadableCodes |= 1u << code;
-        using W = ChannelWrite;
-        for (int code : {1, 2, 5, 6, 7, 11, 12, 14, 15})
-            k.Writes[size_t(code)] = W::SingleIfNumber;
-        k.Writes[3] = W::Int16IfNumber;
-        k.Writes[8] = k.Writes[9] = W::DateIfDate;
-        k.Writes[0] = k.Writes[4] = k.Writes[22] = W::Text;
-        k.Writes[10] = W::Flag;
-        k.Writes[17] = k.Writes[24] = k.Writes[21] = W::Int16;
-        k.Writes[18] = k.Writes[19] = k.Writes[20] = k.Writes[26] = W::Single;
+        k.WritableCodes = k.ReadableCodes;
         return k;
     }();
     return kind;
@@ -88,9 +80,9 @@ bool clsAlarmEvent::SetData(const QByteArray& vData, qint16& st)
     return true;
 }
 
-void clsAlarmEvent::Update(StoreSession* session)
+void clsAlarmEvent::Update()
 {
-    StoreEvents({5, QStringLiteral("Alarm Events"), QStringLiteral("Alarm_Event"), true}, session);
+    StoreEvents({5, QStringLiteral("Alarm Events"), QStringLiteral("Alarm_Event"), true, false});
 }
 
 void clsAlarmEvent::ReLoad()

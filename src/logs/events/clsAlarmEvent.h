@@ -4,8 +4,6 @@
 
 #include "logs/events/GasEventRecord.h"
 
-class StoreSession;
-
 // One used page of the alarm event area: header A and a list of 4-byte alarm events (gas byte,
 // event code, value code), all at the page's date. A WARNING to TWA event sets that alarm point of
 // its channel; a point in the second range sets its LoFlag bit for good.
@@ -24,8 +22,9 @@ public:
     bool SetData(const QByteArray& vData, qint16& st);
 
     // Stores the page's events under the identity's Alarm Events head row, skipping stored ones.
-    // With a session the record stores under a savepoint of it, else in a transaction of its own.
-    void Update(StoreSession* session = nullptr);
+    // In its collection's store session the record stores under a savepoint, else in a transaction
+    // of its own.
+    void Update();
     // Reads a stored head row (SeqNo and ModelName) back into the header and channel records.
     void ReLoad();
 

@@ -11,15 +11,11 @@ const PageLogKind& clsTroubleEvent::Kind()
         for (int code = 0; code < PageLogKind::CodeCount; ++code)
             if (code != 16 && code != 23 && code != 25)
                 k.ReadableCodes |= 1u << code;
-        using W = ChannelWrite;
-        k.Writes[0] = k.Writes[4] = W::Text;
-        k.Writes[10] = W::Flag;
-        k.Writes[17] = k.Writes[24] = W::Int16;
-        k.Writes[18] = W::Single;
-        for (int code : {1, 2, 5, 6, 7, 11, 12, 13, 14, 15})
-            k.Writes[size_t(code)] = W::SingleIfNumber;
-        k.Writes[3] = W::Int16IfNumber;
-        k.Writes[8] = k.Writes[9] = W::DateIfDate;
+        // The second range, the lower limit and A1H are not written.
+        for (int code = 0; code <= 18; ++code)
+            if (code != 16)
+                k.WritableCodes |= 1u << code;
+        k.WritableCodes |= 1u << 24;
         return k;
     }();
     return kind;
@@ -66,19 +62,16 @@ bool clsTroubleEvent::SetData(const QByteArray& vData, qint16& st)
     if (p + 1 >= vData.size())
         throw VbError(VbError::SubscriptOutOfRange);
     e.Events = CodeIndex(quint8(vData[p + 1]));
-    e.Dates = m_dates;
+    e.Dates = m_header.Dates;
     ++m_dataCount;
     st = qint16(p + EventRecordSize);
     return true;
 }
 
-void clsTroubleEvent::Update(StoreSession* session)
+void clsTroubleEvent::Update()
 {
     // An event that names neither a channel nor the body (an erased event record) is no trouble event.
-    for (qint32 i = 0; i < m_dataCount; ++i)
-        if (!NamesChannelOrBody(m_events[size_t(i)].GasNo))
-            return;
-    StoreEvents({6, QStringLiteral("Trouble Events"), QStringLiteral("Trouble_Event"), false}, session);
+    StoreEvents({6, QStringLiteral("Trouble Events"), QStringLiteral("Trouble_Event"), false, true});
 }
 
 void clsTroubleEvent::ReLoad()

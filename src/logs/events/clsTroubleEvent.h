@@ -4,8 +4,6 @@
 
 #include "logs/events/GasEventRecord.h"
 
-class StoreSession;
-
 // One used page of the trouble event area: header A and one 2-byte trouble event (gas byte, event
 // code) at the page's date. No channel record changes with the event.
 class clsTroubleEvent : public GasEventRecord
@@ -29,8 +27,9 @@ public:
 
     // Stores the page's event under the identity's Trouble Events head row, unless it is stored; a
     // page whose event names neither a channel nor the body stores nothing.
-    // With a session the record stores under a savepoint of it, else in a transaction of its own.
-    void Update(StoreSession* session = nullptr);
+    // In its collection's store session the record stores under a savepoint, else in a transaction
+    // of its own.
+    void Update();
     // Reads a stored head row (SeqNo and ModelName) back into the header and channel records 0 to 5.
     void ReLoad();
 

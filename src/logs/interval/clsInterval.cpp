@@ -1,17 +1,20 @@
 #include "logs/interval/clsInterval.h"
 
+#include <QLocale>
 #include <limits>
 
+#include "common/RoundHalfEven.h"
 #include "common/modHelpers.h"
 #include "common/modMain.h"
 #include "logs/ChannelFields.h"
-#include "logs/RecordValues.h"
+#include "logs/LogValueConvert.h"
+#include "logs/TrendHeaderFill.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
 
-using namespace RecordValues;
-
 namespace {
+
+using namespace LogValue;
 
 void requireChannel(qint16 GasNo)
 {
@@ -28,7 +31,7 @@ clsInterval::clsInterval()
 
 QVariant clsInterval::Null()
 {
-    return QVariant::fromValue(nullptr);
+    return LogValue::Null();
 }
 
 void clsInterval::setDataCount(qint32 v)
@@ -50,76 +53,20 @@ void clsInterval::ClearDatas()
     m_eventCount = 0;
     for (int c = 0; c < IntervalChannels - 1; ++c)
         m_sampleCounter[c] = 0;
-    m_names.clear();
-    m_dates = VbDate::EmptyDate();
-    m_last = VbDate::EmptyDate();
-    m_serialNo = DispText(QString(), DispSerialNo);
-    m_stationId = DispText(QString(), DispStationId);
-    m_userId = DispText(QString(), DispUserId);
-    m_folderId.clear();
-    m_interval = 0;
-    m_sampling = 0;
-    m_dcount = 0;
-    m_lunchBreak = 0;
-    m_h2Full = 0;
-    m_h2Desit = 0;
-    m_h2Point = 0;
-    m_h2Unit = QStringLiteral("0");
-    for (int c = 0; c < IntervalChannels - 1; ++c) {
-        // The log number and the position bytes are left as they were: only the decoder sets them.
-        const qint16 pos = m_channels[c].Pos;
-        m_channels[c] = ChannelInfo{};
-        m_channels[c].Pos = pos;
-        m_channels[c].MaxDate = VbDate::EmptyDate();
-        m_channels[c].MinDate = VbDate::EmptyDate();
-    }
+    m_head.Clear();
+    for (int c = 0; c < IntervalChannels - 1; ++c)
+        TrendHeaderFill::ClearChannel(m_channels[c]);
     m_dbPath = gMain().DataBasePath;
-}
-
-HeaderFields clsInterval::headerFields()
-{
-    return {m_names,    m_logNo,    m_dates,    m_userId, m_stationId, m_serialNo,
-            m_folderId, m_interval, m_sampling, m_dcount, m_lunchBreak};
 }
 
 QVariant clsInterval::GasBaseInfo(qint32 Types) const
 {
-    switch (Types) {
-    case 3: return m_last;
-    case 14: return m_h2Full;
-    case 15: return m_h2Desit;
-    case 16: return QVariant::fromValue(m_h2Point);
-    case 17: return m_h2Unit;
-    default: {
-        const QVariant v = const_cast<clsInterval*>(this)->headerFields().Get(Types);
-        return v.isValid() ? v : Null();
-    }
-    }
+    return m_head.Get(Types, true);
 }
 
 void clsInterval::setGasBaseInfo(qint32 Types, const QVariant& value)
 {
-    double d = 0;
-    switch (Types) {
-    case 1: m_logNo = ToInteger<qint16>(RequireNumber(value)); break;
-    case 14:
-        if (NumberOf(value, d))
-            m_h2Full = float(d);
-        break;
-    case 15:
-        if (NumberOf(value, d))
-            m_h2Desit = float(d);
-        break;
-    case 16:
-        if (NumberOf(value, d))
-            m_h2Point = ToInteger<qint16>(d);
-        break;
-    case 17:
-        if (NumberOf(value, d))
-            m_h2Unit = value.toString();
-        break;
-    default: headerFields().Set(Types, value); break;
-    }
+    m_head.Set(Types, value, false);
 }
 
 QVariant clsInterval::GasListInfo(qint16 GasNo, qint32 Types) const
@@ -131,24 +78,9 @@ QVariant clsInterval::GasListInfo(qint16 GasNo, qint32 Types) const
 
 void clsInterval::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& value)
 {
-    static const std::array<ChannelWrite, ChannelFields::CodeCount> writes = [] {
-        using W = ChannelWrite;
-        std::array<W, ChannelFields::CodeCount> w{};
-        for (int code : {0, 4, 22})
-            w[size_t(code)] = W::Text;
-        for (int code : {1, 2, 5, 6, 7, 11, 12, 13, 14, 15})
-            w[size_t(code)] = W::SingleIfNumber;
-        w[3] = W::Int16IfNumber;
-        w[8] = w[9] = W::DateIfDate;
-        w[10] = w[16] = W::Flag;
-        w[17] = w[21] = w[24] = W::Int16;
-        for (int code : {18, 19, 20, 26})
-            w[size_t(code)] = W::Single;
-        return w;
-    }();
-    if (GasNo < 0 || GasNo >= IntervalStoredChannels || Types < 0 || Types >= ChannelFields::CodeCount)
+    if (GasNo < 0 || GasNo >= IntervalStoredChannels)
         return;
-    ChannelFields::Set(m_channels[GasNo], Types, value, writes[size_t(Types)]);
+    ChannelFields::Set(m_channels[GasNo], Types, value);
 }
 
 SampleRow& clsInterval::sampleRow(qint32 Index)

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/IGasListInfo.h"
-#include "logs/HeaderFields.h"
+#include "logs/TrendHeader.h"
 #include "logs/interval/IntervalRows.h"
 
 class clsInstrument;
@@ -115,9 +115,6 @@ public:
     void ReLoad();
 
 private:
-    // The header fields by GasBaseInfo code.
-    HeaderFields headerFields();
-
     bool validRow(qint32 Index) const
     {
         return Index >= 0 && Index < m_dataCount && size_t(Index) < m_samples.size();
@@ -156,23 +153,7 @@ private:
     bool m_duplicate = false;
     bool m_error = false;
 
-    // Header.
-    QString m_names;
-    qint32 m_logNo = 0;
-    QDateTime m_dates;
-    QDateTime m_last;
-    QString m_userId;
-    QString m_stationId;
-    QString m_serialNo;
-    QString m_folderId;
-    qint32 m_interval = 0;
-    qint16 m_sampling = 0;
-    qint32 m_dcount = 0;
-    qint16 m_lunchBreak = 0;
-    float m_h2Full = 0;
-    float m_h2Desit = 0;
-    qint16 m_h2Point = 0;
-    QString m_h2Unit;
+    TrendHeader m_head;
 
     std::array<ChannelInfo, IntervalChannels> m_channels;
     // Rows sized by the data: the valid rows come first, older content may follow.

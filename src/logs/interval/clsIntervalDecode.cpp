@@ -1,24 +1,22 @@
 // Decoding of one interval trend log from the memory image: its two headers, its data records and
 // its trailer.
-#include <QDir>
-#include <QLocale>
-#include <cmath>
 
 #include "common/modBinaryDump.h"
 #include "common/modGasCommon.h"
 #include "common/modMain.h"
 #include "common/modTrendFile.h"
 #include "common/modValueCode.h"
-#include "logs/ChannelFields.h"
 #include "logs/LogHeaders.h"
 #include "logs/TrendFileWriter.h"
+#include "logs/TrendHeaderFill.h"
+#include "logs/WallClock.h"
 #include "logs/interval/clsInterval.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
 
 namespace {
 
-constexpr int TemperatureChannel = 6;
+constexpr int TemperatureChannel = TrendHeaderFill::TemperatureChannel;
 constexpr int H2Channel = 7;
 constexpr int EventWithText = 140;
 constexpr int EventTextLength = 16;
@@ -32,44 +30,6 @@ quint8 byteAt(const QByteArray& buf, int pos)
     if (pos < 0 || pos >= buf.size())
         throw RecordSkipped{};
     return static_cast<quint8>(buf[pos]);
-}
-
-// The instrument's times are wall-clock times, counted here in seconds since 1899-12-30 00:00: the
-// seconds of a sample are added to the clock reading, whatever the local daylight-saving rules say.
-constexpr qint64 SecsPerDay = 86400;
-const QDate DayZero(1899, 12, 30);
-
-qint64 wallSeconds(const QDateTime& wall)
-{
-    return DayZero.daysTo(wall.date()) * SecsPerDay + wall.time().msecsSinceStartOfDay() / 1000;
-}
-
-QDateTime wallTime(qint64 seconds)
-{
-    const qint64 days = seconds >= 0 ? seconds / SecsPerDay : -((-seconds + SecsPerDay - 1) / SecsPerDay);
-    return QDateTime(DayZero.addDays(days), QTime(0, 0).addSecs(int(seconds - days * SecsPerDay)));
-}
-
-// The day number of a wall-clock second, exactly as the date of that second converts.
-double dayNumber(qint64 seconds)
-{
-    return VbDate::ToDayNumber(wallTime(seconds));
-}
-
-double fastDayNumber(qint64 seconds)
-{
-    if (seconds < 0)
-        return dayNumber(seconds);
-    return double(seconds / SecsPerDay) + double(seconds % SecsPerDay) / double(SecsPerDay);
-}
-
-// Date separator of the user's short date format ("/" when that format has none).
-QChar dateSeparator()
-{
-    for (const QChar c : QLocale::system().dateFormat(QLocale::ShortFormat))
-        if (c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.'))
-            return c;
-    return QLatin1Char('/');
 }
 
 // Channel of a data record's channel code: 10 is the temperature, 9 the H2 block.
@@ -113,18 +73,18 @@ bool clsInterval::SetHeaderA(const QByteArray& vData, qint16& st)
     LogHeaders::HeaderA h;
     if (!LogHeaders::ReadHeaderA(vData, st, h))
         return false;
-    m_logNo = h.LogNo;
-    m_userId = h.UserID;
-    m_stationId = h.StationID;
-    m_serialNo = h.SerialNo;
+    m_head.LogNo = h.LogNo;
+    m_head.UserID = h.UserID;
+    m_head.StationID = h.StationID;
+    m_head.SerialNo = h.SerialNo;
     for (const LogHeaders::HeaderChannel& b : h.Channels)
-        ChannelFields::FromHeader(m_channels[b.Channel], b);
+        TrendHeaderFill::Channel(m_channels[b.Channel], b);
     if (h.Sampling >= 0)
-        m_sampling = h.Sampling;
-    m_dates = h.Dates;
-    m_startSecs = m_lastSampleSecs = wallSeconds(m_dates);
-    m_lunchBreak = h.LunchBreak;
-    m_interval = h.Interval;
+        m_head.Sampling = h.Sampling;
+    m_head.Dates = h.Dates;
+    m_startSecs = m_lastSampleSecs = WallClock::Seconds(m_head.Dates);
+    m_head.LunchBreak = h.LunchBreak;
+    m_head.Interval = h.Interval;
     if (!completeHeaderA()) {
         st = qint16(st + LogHeaders::HeaderASkip);
         return false;
@@ -134,64 +94,39 @@ bool clsInterval::SetHeaderA(const QByteArray& vData, qint16& st)
 
 bool clsInterval::completeHeaderA()
 {
-    if (!gMain().DebugMode && !acceptedInterval(m_interval, m_sampling))
+    if (!gMain().DebugMode && !acceptedInterval(m_head.Interval, m_head.Sampling))
         return false;
-    m_names = QStringLiteral("iv") + m_dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + m_serialNo;
-    m_folderId = m_dates.toString(QStringLiteral("MM")) + dateSeparator() + m_dates.toString(QStringLiteral("yy"));
-    m_last = VbDate::EmptyDate();
-
-    // Without a trend root nothing may be written anywhere.
-    const QString root = gMain().TrendDataFolder;
-    if (root.trimmed().isEmpty())
+    m_head.Names = QStringLiteral("iv") + m_head.Dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + m_head.SerialNo;
+    m_head.FolderID = TrendHeaderFill::FolderId(m_head.Dates);
+    m_head.Last = VbDate::EmptyDate();
+    if (!TrendHeaderFill::MakeTrendFolder(m_head.FolderID))
         return false;
-    const QString folder = QDir(root).filePath(m_folderId.right(2) + QLatin1Char('/') + m_folderId.left(2));
-    if (!QDir().mkpath(folder))
-        return false;
-
-    ChannelInfo& t = m_channels[TemperatureChannel];
-    t.Name = QStringLiteral("Temperature");
-    t.Point = t.Point_l = 1;
-    t.Unit = t.Unit_l = QString(QChar(0x00B0)) + QLatin1Char('C');
-    t.Full = t.Full_l = 70;
-    t.Desit = t.Desit_l = 0.1f;
-    t.Enable = true;
+    TrendHeaderFill::Temperature(m_channels[TemperatureChannel]);
     return true;
 }
 
 bool clsInterval::SetHeaderB(const QByteArray& vData, qint16& st)
 {
     LogHeaders::HeaderB h;
-    if (!LogHeaders::ReadHeaderB(vData, st, m_logNo, h))
+    if (!LogHeaders::ReadHeaderB(vData, st, m_head.LogNo, h))
         return false;
-    static constexpr qint16 bits[5] = {1, 2, 4, 8, 16};
-    for (const LogHeaders::AlarmPointBlock& b : h.Blocks) {
-        ChannelInfo& c = m_channels[b.Channel];
-        float* fields[6] = {&c.Warning, &c.Alarm, &c.AlarmH, &c.Stel, &c.Twa, &c.LowerLimit};
-        for (int i = 0; i < 6; ++i) {
-            const auto v = LogHeaders::ScaleValueCode(quint8(b.Points[i] >> 8), quint8(b.Points[i]), c.Desit,
-                                                      c.Desit_l);
-            *fields[i] = v.Value;
-            if (i < 5 && v.SecondRange)
-                c.LoFlag = qint16(c.LoFlag | bits[i]);
-        }
-        c.A1H = b.Flag == 1;
-    }
+    for (const LogHeaders::AlarmPointBlock& b : h.Blocks)
+        TrendHeaderFill::AlarmPoints(m_channels[b.Channel], b);
     if (h.H2) {
-        PointUnit(h.H2->PointUnit, m_h2Point, m_h2Unit);
-        m_h2Desit = float(h.H2->DesitCount / std::pow(10.0, m_h2Point));
-        m_h2Full = float(double(m_h2Desit) * h.H2->FullCount);
+        const TrendHeaderFill::H2Values h2 = TrendHeaderFill::H2(*h.H2);
+        m_head.H2Full = h2.Full;
+        m_head.H2Desit = h2.Desit;
+        m_head.H2Point = h2.Point;
+        m_head.H2Unit = h2.Unit;
         ChannelInfo& c = m_channels[H2Channel];
         c.Name = QStringLiteral("H2_CO-H2");
-        c.Full = c.Full_l = m_h2Full;
-        c.Desit = c.Desit_l = m_h2Desit;
-        c.Point = c.Point_l = m_h2Point;
-        c.Unit = c.Unit_l = m_h2Unit;
+        c.Full = c.Full_l = m_head.H2Full;
+        c.Desit = c.Desit_l = m_head.H2Desit;
+        c.Point = c.Point_l = m_head.H2Point;
+        c.Unit = c.Unit_l = m_head.H2Unit;
         c.Enable = true;
     }
-    for (qsizetype i = 0; h.Ranges && i < h.Ranges->size(); ++i)
-        m_channels[h.Blocks[i].Channel].PRange = quint8(h.Ranges->at(i));
-    for (qsizetype i = 0; h.Combinations && i < h.Combinations->size(); ++i)
-        m_channels[h.Blocks[i].Channel].Combi = quint8(h.Combinations->at(i));
+    TrendHeaderFill::Lists(m_channels, h);
     return true;
 }
 
@@ -220,7 +155,7 @@ bool clsInterval::SetData(const QByteArray& vData, qint16& st, TrendFileWriter& 
                 if (c == TemperatureChannel) {
                     v = float(qint16(quint16(b0 << 8 | b1)) / 10.0);
                 } else if (c == H2Channel) {
-                    v = float(double(raw) * m_h2Desit);
+                    v = float(double(raw) * m_head.H2Desit);
                 } else {
                     v = float(double(raw) * (range == 1 ? m_channels[c].Desit_l : m_channels[c].Desit));
                 }
@@ -229,8 +164,8 @@ bool clsInterval::SetData(const QByteArray& vData, qint16& st, TrendFileWriter& 
             }
             for (int i = 0; i < b3; ++i) {
                 const qint64 n = ++m_sampleCounter[c];
-                m_lastSampleSecs = m_startSecs + n * m_interval;
-                Tfno.Write(qint32(n), qint16(c + 1), v, fastDayNumber(m_lastSampleSecs), flags);
+                m_lastSampleSecs = m_startSecs + n * m_head.Interval;
+                Tfno.Write(qint32(n), qint16(c + 1), v, WallClock::FastDayNumber(m_lastSampleSecs), flags);
             }
         } else if (b2 >= 0xB0) {
             const qint32 code = CodeIndex(qint16(b3));
@@ -240,7 +175,7 @@ bool clsInterval::SetData(const QByteArray& vData, qint16& st, TrendFileWriter& 
                     throw RecordSkipped{};
                 text = BytesToText(vData, st + 4, EventTextLength);
             }
-            const QDateTime time = wallTime(m_lastSampleSecs + qint64(b0) * 256 + b1);
+            const QDateTime time = WallClock::Time(m_lastSampleSecs + qint64(b0) * 256 + b1);
             const int code4 = b2 & 0x0F;
             const int from = code4 == 15 ? 0 : c;
             const int to = code4 == 15 ? IntervalStoredChannels - 1 : c;
@@ -249,7 +184,7 @@ bool clsInterval::SetData(const QByteArray& vData, qint16& st, TrendFileWriter& 
             if (from >= IntervalChannels)
                 throw RecordSkipped{};
             for (int k = from; k <= to; ++k)
-                AddEvents(qint16(k), time, code, m_dates, text);
+                AddEvents(qint16(k), time, code, m_head.Dates, text);
             if (b3 == EventWithText)
                 st = qint16(st + EventTextLength);
         }
@@ -297,7 +232,7 @@ bool clsInterval::SetTrailer(const QByteArray& vData, qint16& st)
         p += 1;
         if (p + 6 > vData.size())
             throw RecordSkipped{};
-        m_last = (byteAt(vData, p) == 0xDD && byteAt(vData, p + 1) == 0xDD) ? VbDate::EmptyDate()
+        m_head.Last = (byteAt(vData, p) == 0xDD && byteAt(vData, p + 1) == 0xDD) ? VbDate::EmptyDate()
                                                                             : BytesToDate(vData, p);
         p += 6;
     } catch (const RecordSkipped&) {
@@ -310,5 +245,5 @@ bool clsInterval::SetTrailer(const QByteArray& vData, qint16& st)
 
 QString clsInterval::TrendFilePath() const
 {
-    return ::TrendFilePath(m_folderId, m_names);
+    return ::TrendFilePath(m_head.FolderID, m_head.Names);
 }

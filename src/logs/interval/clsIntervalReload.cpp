@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QtEndian>
 #include <array>
 
 #include "common/RoundHalfEven.h"
@@ -15,6 +14,7 @@
 #include "common/modTrendFile.h"
 #include "logs/HeadRowReader.h"
 #include "logs/RowValues.h"
+#include "logs/TrendFileReader.h"
 #include "logs/interval/clsInterval.h"
 #include "platform/CodePage.h"
 #include "platform/Database.h"
@@ -26,12 +26,7 @@ namespace {
 
 constexpr qint32 CondensedAbove = 54000;
 
-struct TrendRecord
-{
-    QDateTime Time;
-    std::array<float, IntervalStoredChannels> Values{};
-    qint16 Flags = 0;
-};
+using TrendRecord = TrendFileReader::Record;
 
 // The general date-and-time text (short date, time with its seconds); the date alone at midnight.
 QString generalDate(const QDateTime& dt)
@@ -46,7 +41,7 @@ void clsInterval::ReLoad()
     if (QFileInfo::exists(m_dbPath)) {
         Database db(m_dbPath);
         reloadHead(db);
-        if (m_dcount > CondensedAbove)
+        if (m_head.Dcount > CondensedAbove)
             gMain().CondensedView = true;
         reloadSamples();
         reloadEvents(db);
@@ -61,31 +56,25 @@ void clsInterval::reloadHead(Database& db)
     HeadRowReader r;
     if (!r.Load(db, m_seqNo, m_modelName))
         return;
-    m_names = r.text(QStringLiteral("Names"), QStringLiteral("Name None"));
-    m_dates = r.date(QStringLiteral("Dates"), QDateTime::currentDateTime());
-    m_last = r.date(QStringLiteral("Last"), VbDate::EmptyDate());
-    m_userId = DispText(r.text(QStringLiteral("UserID"), QStringLiteral(" ")), DispUserId);
-    m_stationId = DispText(r.text(QStringLiteral("StationID"), QStringLiteral(" ")), DispStationId);
-    m_serialNo = DispText(r.text(QStringLiteral("SerialNo"), QStringLiteral(" ")), DispSerialNo);
-    m_interval = r.integer(QStringLiteral("Interval"), 0);
-    m_sampling = r.integer16(QStringLiteral("Sampling"), 0);
-    m_dcount = r.integer(QStringLiteral("Dcount"), 0);
-    m_folderId = r.text(QStringLiteral("FolderID"), QStringLiteral("00/00"));
-    m_lunchBreak = r.integer16(QStringLiteral("LunchBreak"), 0);
+    m_head.Load(r);
+    m_head.Last = r.date(QStringLiteral("Last"), VbDate::EmptyDate());
+    m_head.Dcount = r.integer(QStringLiteral("Dcount"), 0);
+    m_head.LunchBreak = r.integer16(QStringLiteral("LunchBreak"), 0);
     for (int g = 0; g < IntervalStoredChannels; ++g)
         r.ReadChannel(g + 1, m_channels[g]);
 }
 
 void clsInterval::reloadSamples()
 {
-    if (m_names.isEmpty()) {
+    if (m_head.Names.isEmpty()) {
         m_dataCount = m_valueCount = 0;
         return;
     }
-    QFile file(TrendFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        throw VbError(file.exists() ? VbError::PathFileAccessError : VbError::FileNotFound, file.errorString());
-    const qint64 n = qint64(roundHalfEven(double(file.size()) / double(TrendFile::RecordSize)));
+    TrendFileReader file;
+    if (!file.Open(TrendFilePath()))
+        throw VbError(QFileInfo::exists(TrendFilePath()) ? VbError::PathFileAccessError : VbError::FileNotFound,
+                      file.errorString());
+    const qint64 n = file.Count();
     m_dataCount = m_valueCount = qint32(n);
 
     const bool condensed = gMain().CondensedView;
@@ -104,28 +93,10 @@ void clsInterval::reloadSamples()
         ++kept;
     };
 
-    constexpr qint64 Chunk = 4096;
-    QByteArray buf;
-    qint64 bufFirst = 0;
-    for (qint64 j = 0; j < n; ++j) {
-        if (j - bufFirst >= buf.size() / TrendFile::RecordSize) {
-            bufFirst = j;
-            buf = file.read(Chunk * TrendFile::RecordSize);
-            // A short last record reads as zeros.
-            const qint64 whole = std::min<qint64>(Chunk, n - j) * TrendFile::RecordSize;
-            if (buf.size() < whole)
-                buf.append(QByteArray(whole - buf.size(), '\0'));
-        }
-        const char* rec = buf.constData() + (j - bufFirst) * TrendFile::RecordSize;
-        TrendRecord r;
-        r.Time = VbDate::FromDayNumber(qFromLittleEndian<double>(rec));
-        r.Flags = qFromLittleEndian<qint16>(rec + 40);
+    TrendRecord r;
+    for (qint64 j = 0; file.Next(r); ++j) {
         for (int c = 0; c < IntervalStoredChannels; ++c) {
-            float v = qFromLittleEndian<float>(rec + 8 + 4 * c);
-            if (v == TrendFile::Unwritten)
-                v = TrendFile::NoData;
-            else if (v == TrendFile::TrueZero)
-                v = 0.0f;
+            float& v = r.Values[c];
             const ChannelInfo& ch = m_channels[c];
             const bool mainRange = (r.Flags & (1 << c)) == 0;
             if (mainRange && ch.Unit != ch.Unit_l && v != -10253.0f && v != -10254.0f && v != -10000.0f
@@ -133,7 +104,6 @@ void clsInterval::reloadSamples()
                 v = ConvertUnit(v, ch.Unit, qint32(roundHalfEven(ch.Ratio)), ch.Unit_l);
                 v = float(roundHalfEven(double(v / ch.Desit_l))) * ch.Desit_l;
             }
-            r.Values[c] = v;
         }
 
         bool keep = true;
@@ -156,7 +126,7 @@ void clsInterval::reloadEvents(Database& db)
 {
     Recordset rs = db.OpenRecordset(
         QStringLiteral("Select * From Interval_Event Where RelNo=? AND BaseDate=? Order by SeqNo;"),
-        {m_seqNo, m_dates});
+        {m_seqNo, m_head.Dates});
     const qint32 count = rs.RecordCount();
     if (count <= 0)
         return;
@@ -181,7 +151,7 @@ void clsInterval::writeRawData() const
     QString folder = gMain().StartFolder;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    QFile file(folder + SafeFileName(m_names) + QStringLiteral(".csv"));
+    QFile file(folder + SafeFileName(m_head.Names) + QStringLiteral(".csv"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw VbError(VbError::PathFileAccessError, file.errorString());
     QString out;

@@ -62,21 +62,21 @@ bool clsInterval::CheckDuplicate()
             Database db(m_dbPath);
             QString sql = QStringLiteral(
                 "Select SeqNo From Log_Head Where Dates=? And UserID=? And SerialNo=? And StationID=?");
-            QVariantList values = {m_dates, IdentityText(m_userId, 0), DispText(m_serialNo, DispSerialNo),
-                                   IdentityText(m_stationId, 1)};
+            QVariantList values = {m_head.Dates, IdentityText(m_head.UserID, 0), DispText(m_head.SerialNo, DispSerialNo),
+                                   IdentityText(m_head.StationID, 1)};
             if (!m_modelName.isEmpty()) {
                 sql += QStringLiteral(" And Model=?");
                 values << m_modelName;
             }
             sql += QStringLiteral(" And Types=? Limit 1;");
-            values << (m_sampling != 0 ? BarHoleKind : IntervalTrendKind);
+            values << (m_head.Sampling != 0 ? BarHoleKind : IntervalTrendKind);
             found = db.OpenRecordset(sql, values).RecordCount() > 0;
         } catch (const VbError&) {
             m_error = true;
             return found;
         }
     }
-    if (!m_names.isEmpty()) {
+    if (!m_head.Names.isEmpty()) {
         QFile trend(TrendFilePath());
         if (!trend.open(QIODevice::ReadOnly)) {
             m_error = true;
@@ -94,31 +94,31 @@ void clsInterval::SaveLog()
     if (CheckDuplicate() || m_error)
         return;
 
-    m_dcount = m_eventCount;
-    if (!m_names.isEmpty()) {
+    m_head.Dcount = m_eventCount;
+    if (!m_head.Names.isEmpty()) {
         QFile trend(TrendFilePath());
         if (!trend.open(QIODevice::ReadOnly))
             throw VbError(VbError::PathFileAccessError, trend.errorString());
-        m_dcount = qint32(roundHalfEven(double(trend.size()) / 42.0)) + m_eventCount;
+        m_head.Dcount = qint32(roundHalfEven(double(trend.size()) / 42.0)) + m_eventCount;
     }
 
     DbTransaction transaction(db);
     const qint32 seqNo = LogStore::NextSeqNo(db, QStringLiteral("Log_Head"));
     QVariantList v = {seqNo,
-                      BlankIfEmpty(m_names),
-                      m_dates,
-                      m_last,
-                      m_logNo,
-                      IdentityText(m_userId, 0),
-                      IdentityText(m_stationId, 1),
-                      DispText(m_serialNo, DispSerialNo),
-                      m_sampling != 0 ? BarHoleKind : IntervalTrendKind,
+                      BlankIfEmpty(m_head.Names),
+                      m_head.Dates,
+                      m_head.Last,
+                      m_head.LogNo,
+                      IdentityText(m_head.UserID, 0),
+                      IdentityText(m_head.StationID, 1),
+                      DispText(m_head.SerialNo, DispSerialNo),
+                      m_head.Sampling != 0 ? BarHoleKind : IntervalTrendKind,
                       m_instrument->RomNumber(),
-                      m_interval,
-                      m_sampling,
-                      BlankIfEmpty(m_folderId),
-                      m_dcount,
-                      m_lunchBreak};
+                      m_head.Interval,
+                      m_head.Sampling,
+                      BlankIfEmpty(m_head.FolderID),
+                      m_head.Dcount,
+                      m_head.LunchBreak};
     for (int g = 0; g < IntervalStoredChannels; ++g) {
         const ChannelInfo& c = m_channels[g];
         v << BlankIfEmpty(c.Name) << StoredSingle(c.Full) << StoredSingle(c.Desit) << c.Enable << c.Point

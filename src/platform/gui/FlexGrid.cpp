@@ -1,6 +1,7 @@
 #include "platform/gui/FlexGrid.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 
 #include <cmath>
 
@@ -8,9 +9,39 @@
 #include "platform/gui/QtDialogService.h"
 #include "platform/gui/ScreenTwips.h"
 
+namespace {
+
+// Draws the fixed cells as header cells and gives a cell without an alignment of its own the
+// alignment of its column.
+class FlexGridDelegate : public QStyledItemDelegate
+{
+public:
+    explicit FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = m_grid->ShownAlignment(index.row(), index.column());
+        if (m_grid->IsFixedCell(index.row(), index.column())
+            && index.data(Qt::BackgroundRole).value<QBrush>().style() == Qt::NoBrush)
+            option->backgroundBrush = m_grid->palette().button();
+    }
+
+private:
+    FlexGrid* m_grid;
+};
+
+} // namespace
+
 FlexGrid::FlexGrid(QWidget* parent)
     : QTableWidget(parent)
 {
+    setItemDelegate(new FlexGridDelegate(this));
+    QFont sheetFont(QStringLiteral("Arial"));
+    sheetFont.setStyleHint(QFont::SansSerif);
+    sheetFont.setPointSize(9);
+    setFont(sheetFont);
     // Headings are cells of the fixed rows and columns, so Qt's own headers stay hidden.
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -20,11 +51,15 @@ FlexGrid::FlexGrid(QWidget* parent)
 void FlexGrid::setRows(int rows)
 {
     setRowCount(qMax(0, rows));
+    m_mergeRows.removeIf([this](int row) { return row >= rowCount(); });
+    refreshMerges();
 }
 
 void FlexGrid::setCols(int cols)
 {
     setColumnCount(qMax(0, cols));
+    m_colAlignment.removeIf([this](QMap<int, Qt::Alignment>::iterator it) { return it.key() >= columnCount(); });
+    refreshMerges();
 }
 
 void FlexGrid::checkCol(int col) const
@@ -150,8 +185,10 @@ void FlexGrid::refreshMerges()
         int col = 0;
         while (col < columnCount()) {
             const QString text = TextMatrix(row, col);
+            // The fixed columns never merge with value cells.
+            const bool fixed = col < m_fixedCols;
             int end = col + 1;
-            while (end < columnCount() && TextMatrix(row, end) == text)
+            while (end < columnCount() && (end < m_fixedCols) == fixed && TextMatrix(row, end) == text)
                 ++end;
             int start = col;
             while (start < end && isColumnHidden(start))
@@ -161,4 +198,82 @@ void FlexGrid::refreshMerges()
             col = end;
         }
     }
+}
+
+// ---- Fixed cells, hidden rows and alignment of columns and cell ranges ----
+
+void FlexGrid::setFixedRows(int rows)
+{
+    m_fixedRows = qMax(0, rows);
+    viewport()->update();
+}
+
+void FlexGrid::setFixedCols(int cols)
+{
+    m_fixedCols = qMax(0, cols);
+    refreshMerges();
+    viewport()->update();
+}
+
+void FlexGrid::checkRow(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        throw VbError(VbError::SubscriptOutOfRange);
+}
+
+bool FlexGrid::RowHidden(int row) const
+{
+    checkRow(row);
+    return isRowHidden(row);
+}
+
+void FlexGrid::setRowHidden(int row, bool hidden)
+{
+    checkRow(row);
+    QTableWidget::setRowHidden(row, hidden);
+}
+
+Qt::Alignment FlexGrid::ColAlignment(int col) const
+{
+    checkCol(col);
+    return m_colAlignment.value(col, DefaultAlignment);
+}
+
+void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)
+{
+    if (col == -1) {
+        m_colAlignment.clear();
+        if (alignment != Qt::Alignment())
+            for (int c = 0; c < columnCount(); ++c)
+                m_colAlignment.insert(c, alignment);
+    } else {
+        checkCol(col);
+        if (alignment == Qt::Alignment())
+            m_colAlignment.remove(col);
+        else
+            m_colAlignment.insert(col, alignment);
+    }
+    viewport()->update();
+}
+
+void FlexGrid::setCellAlignment(int row1, int col1, int row2, int col2, Qt::Alignment alignment)
+{
+    for (int r = qMin(row1, row2); r <= qMax(row1, row2); ++r)
+        for (int c = qMin(col1, col2); c <= qMax(col1, col2); ++c)
+            setCellAlignment(r, c, alignment);
+}
+
+Qt::Alignment FlexGrid::ShownAlignment(int row, int col) const
+{
+    checkCell(row, col);
+    Qt::Alignment shown = m_colAlignment.value(col, DefaultAlignment);
+    if (const QTableWidgetItem* it = item(row, col)) {
+        const QVariant own = it->data(Qt::TextAlignmentRole);
+        if (own.isValid() && own.toInt() != 0)
+            shown = Qt::Alignment(own.toInt());
+    }
+    // An alignment given only across still centres the text vertically.
+    if (!(shown & Qt::AlignVertical_Mask))
+        shown |= Qt::AlignVCenter;
+    return shown;
 }

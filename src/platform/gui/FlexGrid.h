@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QSet>
 #include <QTableWidget>
 
@@ -46,4 +47,35 @@ private:
     void refreshMerges();
 
     QSet<int> m_mergeRows;
+
+    // ---- Fixed cells, hidden rows and alignment of columns and cell ranges ----
+public:
+    // The first rows and columns are drawn as header cells (one of each unless set otherwise).
+    int FixedRows() const { return m_fixedRows; }
+    void setFixedRows(int rows);
+    int FixedCols() const { return m_fixedCols; }
+    void setFixedCols(int cols);
+    bool IsFixedCell(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
+
+    // A row outside the grid throws VbError 9.
+    bool RowHidden(int row) const;
+    void setRowHidden(int row, bool hidden);
+
+    // Alignment of a column; -1 sets every column. An empty alignment gives the column back the
+    // grid's own (left, centred vertically).
+    Qt::Alignment ColAlignment(int col) const;
+    void setColAlignment(int col, Qt::Alignment alignment);
+    // Gives every cell of the rectangle its own alignment, which wins over its column's.
+    void setCellAlignment(int row1, int col1, int row2, int col2, Qt::Alignment alignment);
+    // The alignment a cell's text is drawn with: its own, else its column's, else the grid's.
+    Qt::Alignment ShownAlignment(int row, int col) const;
+
+    static constexpr Qt::Alignment DefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+private:
+    void checkRow(int row) const;
+
+    int m_fixedRows = 1;
+    int m_fixedCols = 1;
+    QMap<int, Qt::Alignment> m_colAlignment;
 };

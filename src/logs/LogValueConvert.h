@@ -7,20 +7,28 @@
 #include "common/RoundHalfEven.h"
 #include "platform/VbError.h"
 
-// How the log records take values handed to their setters: numbers, dates and flags out of
-// variants, with the conversion failures the records raise.
-namespace RecordValues {
+// How the log records' write accessors take a value: numbers, dates, flags and whole numbers as
+// the variant conversions of the records always did.
+namespace LogValue {
+
+// The answer for a selector code that names no field.
+inline QVariant Null()
+{
+    return QVariant::fromValue(nullptr);
+}
 
 // A number, a boolean (True is -1) or a text that reads as a number in the user's or the C locale.
 bool NumberOf(const QVariant& v, double& out);
-// A date or a text in one of the date forms the program writes or the user's short form.
+// A date-time, or a text that reads as a date.
 bool DateOf(const QVariant& v, QDateTime& out);
-// The number of a value; VbError 13 when it holds none.
+// The number, or VbError 13.
 double RequireNumber(const QVariant& v);
-// A flag: a boolean, "True"/"False", or any number (non-zero is set).
+// The text, or VbError 13 for a Null or Empty value.
+QString RequireText(const QVariant& v);
+// True, False, or a number (not 0 is true); VbError 13 otherwise.
 bool ToFlag(const QVariant& v);
 
-// A number rounded half to even into Int; VbError 6 outside its range.
+// Rounded half to even into Int; VbError 6 outside its range.
 template <typename Int>
 Int ToInteger(double d)
 {
@@ -30,4 +38,4 @@ Int ToInteger(double d)
     return static_cast<Int>(r);
 }
 
-} // namespace RecordValues
+} // namespace LogValue

@@ -1,8 +1,8 @@
-#include "logs/RecordValues.h"
+#include "logs/LogValueConvert.h"
 
 #include <QLocale>
 
-namespace RecordValues {
+namespace LogValue {
 
 bool NumberOf(const QVariant& v, double& out)
 {
@@ -54,6 +54,13 @@ double RequireNumber(const QVariant& v)
     return d;
 }
 
+QString RequireText(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        throw VbError(VbError::TypeMismatch);
+    return v.toString();
+}
+
 bool ToFlag(const QVariant& v)
 {
     if (v.typeId() == QMetaType::Bool)
@@ -68,4 +75,4 @@ bool ToFlag(const QVariant& v)
     return RequireNumber(v) != 0.0;
 }
 
-} // namespace RecordValues
+} // namespace LogValue

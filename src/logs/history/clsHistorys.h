@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "logs/ILogCollection.h"
+#include "logs/KeyedLogCollection.h"
+#include "logs/StoreSession.h"
+#include "logs/history/clsHistory.h"
+
+// The history records of one reading of the memory image: one per used history block, in block
+// order, each under the key of its block's offset. The records that the loader then stores share
+// one data base transaction, a savepoint each.
+class clsHistorys : public KeyedLogCollection<clsHistory>, public ILogCollection
+{
+public:
+    clsHistorys();
+
+    // Decodes the history area of the image file; false when the file cannot be read.
+    bool ReadBinaryLog(const QString& fpath) override;
+
+private:
+    std::shared_ptr<StoreSession> m_session;
+};

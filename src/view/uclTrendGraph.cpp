@@ -1,0 +1,296 @@
+#include "view/uclTrendGraph.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+
+#include "platform/gui/QtDialogService.h"
+#include "platform/gui/ScreenTwips.h"
+#include "view/TrendGraphCanvas.h"
+#include "view/TrendGraphLayout.h"
+
+namespace {
+
+constexpr qint16 CustomPointer = 99;
+
+// The original's MousePointer numbers.
+Qt::CursorShape cursorShape(qint16 pointer)
+{
+    switch (pointer) {
+    case 2: return Qt::CrossCursor;
+    case 3: return Qt::IBeamCursor;
+    case 5: case 15: return Qt::SizeAllCursor;
+    case 6: return Qt::SizeBDiagCursor;
+    case 7: return Qt::SizeVerCursor;
+    case 8: return Qt::SizeFDiagCursor;
+    case 9: return Qt::SizeHorCursor;
+    case 10: return Qt::UpArrowCursor;
+    case 11: return Qt::WaitCursor;
+    case 12: return Qt::ForbiddenCursor;
+    case 13: return Qt::BusyCursor;
+    case 14: return Qt::WhatsThisCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+uclTrendGraph::uclTrendGraph(QWidget* parent)
+    : QFrame(parent),
+      m_picGraph(new TrendGraphCanvas(this)),
+      m_hslWidth(new QScrollBar(Qt::Horizontal, this)),
+      m_linCursor(new QFrame(m_picGraph)),
+      m_lblMsg(new QLabel(QStringLiteral("ALARM"), m_picGraph))
+{
+    applyFrame();
+    m_picGraph->setGeometry(contentsRect());
+    m_hslWidth->hide();
+    m_linCursor->setFrameShape(QFrame::VLine);
+    m_linCursor->hide();
+    m_lblMsg->hide();
+    setCursorColor(m_cursorColor);
+
+    connect(m_picGraph, &TrendGraphCanvas::Click, this, &uclTrendGraph::Click);
+    connect(m_picGraph, &TrendGraphCanvas::DblClick, this, &uclTrendGraph::DblClick);
+    connect(m_picGraph, &TrendGraphCanvas::KeyDown, this, &uclTrendGraph::KeyDown);
+    connect(m_picGraph, &TrendGraphCanvas::KeyPress, this, &uclTrendGraph::KeyPress);
+    connect(m_picGraph, &TrendGraphCanvas::KeyUp, this, &uclTrendGraph::KeyUp);
+    connect(m_picGraph, &TrendGraphCanvas::MouseDown, this, &uclTrendGraph::MouseDown);
+    connect(m_picGraph, &TrendGraphCanvas::MouseMove, this, &uclTrendGraph::MouseMove);
+    connect(m_picGraph, &TrendGraphCanvas::MouseUp, this, &uclTrendGraph::MouseUp);
+}
+
+uclTrendGraph::~uclTrendGraph() = default;
+
+qint16 uclTrendGraph::AddSample(const QString& names, qint32 Colors, const QString& unit, const QString& Formats,
+                                float FullScale, const QString& Formats_l, float FullScale_l)
+{
+    return m_model.AddSample(names, Colors, unit, Formats, FullScale, Formats_l, FullScale_l);
+}
+
+// Appearance 1 (3D) draws a sunken panel, 0 a flat line; BorderStyle 0 none.
+void uclTrendGraph::applyFrame()
+{
+    if (m_borderStyle == 0) {
+        setFrameStyle(QFrame::NoFrame);
+    } else if (m_appearance == 0) {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+    } else {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+    }
+}
+
+void uclTrendGraph::setAppearance(qint16 value)
+{
+    m_appearance = value;
+    applyFrame();
+}
+
+void uclTrendGraph::setBorderStyle(qint16 value)
+{
+    m_borderStyle = value;
+    applyFrame();
+}
+
+qint32 uclTrendGraph::BackColor() const
+{
+    return m_picGraph->Target().BackColor();
+}
+
+void uclTrendGraph::setBackColor(qint32 color)
+{
+    m_picGraph->Target().setBackColor(color);
+    m_picGraph->update();
+}
+
+void uclTrendGraph::setCursorColor(qint32 color)
+{
+    m_cursorColor = color;
+    QPalette palette = m_linCursor->palette();
+    palette.setColor(QPalette::WindowText, QtDialogService::ToQColor(static_cast<quint32>(color)));
+    m_linCursor->setPalette(palette);
+}
+
+bool uclTrendGraph::CursorVisible() const
+{
+    return !m_linCursor->isHidden();
+}
+
+void uclTrendGraph::setCursorVisible(bool visible)
+{
+    m_linCursor->setVisible(visible);
+    m_lblMsg->setVisible(visible);
+}
+
+TwipsTarget* uclTrendGraph::DrawObj()
+{
+    return &currentTarget();
+}
+
+TwipsTarget& uclTrendGraph::currentTarget()
+{
+    return m_drawObj ? *m_drawObj : m_picGraph->Target();
+}
+
+void uclTrendGraph::setEnabled(bool value)
+{
+    QFrame::setEnabled(value);
+    m_picGraph->setEnabled(value);
+}
+
+const QImage& uclTrendGraph::Picture() const
+{
+    return m_picGraph->Image();
+}
+
+void uclTrendGraph::PopupMenu(QMenu* menu, qint16, std::optional<float> X, std::optional<float> Y,
+                              QAction* DefaultMenu)
+{
+    if (!menu)
+        return;
+    if (DefaultMenu)
+        menu->setDefaultAction(DefaultMenu);
+    QPoint at = QCursor::pos();
+    if (X && Y)
+        at = m_picGraph->mapToGlobal(QPoint(ScreenTwips::ToPixelsX(*X, this), ScreenTwips::ToPixelsY(*Y, this)));
+    menu->exec(at);
+}
+
+float uclTrendGraph::CurrentX()
+{
+    return currentTarget().CurrentX();
+}
+
+float uclTrendGraph::CurrentY()
+{
+    return currentTarget().CurrentY();
+}
+
+QFont uclTrendGraph::Font() const
+{
+    return m_picGraph->Target().Font();
+}
+
+void uclTrendGraph::setFont(const QFont& font)
+{
+    m_picGraph->Target().setFont(font);
+}
+
+void uclTrendGraph::Refresh()
+{
+    m_forcePaint = true;
+    paintGraph();
+    m_forcePaint = false;
+}
+
+void uclTrendGraph::Cls()
+{
+    m_picGraph->Cls();
+}
+
+float uclTrendGraph::TextWidth(const QString& s)
+{
+    return currentTarget().TextWidth(s);
+}
+
+float uclTrendGraph::TextHeight(const QString& s)
+{
+    return currentTarget().TextHeight(s);
+}
+
+void uclTrendGraph::setMousePointer(qint16 pointer)
+{
+    m_mousePointer = pointer;
+    applyMousePointer();
+}
+
+void uclTrendGraph::setMouseIcon(const QPixmap& icon)
+{
+    m_mouseIcon = icon;
+    applyMousePointer();
+}
+
+void uclTrendGraph::applyMousePointer()
+{
+    if (m_mousePointer == CustomPointer && !m_mouseIcon.isNull())
+        m_picGraph->setCursor(QCursor(m_mouseIcon));
+    else if (m_mousePointer == 0)
+        m_picGraph->unsetCursor();
+    else
+        m_picGraph->setCursor(cursorShape(m_mousePointer));
+}
+
+float uclTrendGraph::innerWidth() const
+{
+    return static_cast<float>(ScreenTwips::FromPixelsX(contentsRect().width(), this));
+}
+
+float uclTrendGraph::innerHeight() const
+{
+    return static_cast<float>(ScreenTwips::FromPixelsY(contentsRect().height(), this));
+}
+
+TrendGraphDrawing::Screen uclTrendGraph::screen() const
+{
+    return {static_cast<float>(ScreenTwips::TwipsPerPixelX(this)),
+            static_cast<float>(ScreenTwips::TwipsPerPixelY(this))};
+}
+
+// The canvas takes the control's inner size, less the scroll bar and 60 twips while zoomed.
+void uclTrendGraph::sizeCanvas()
+{
+    float height = innerHeight();
+    if (m_model.Zoom > 1)
+        height -= static_cast<float>(ScreenTwips::FromPixelsY(m_hslWidth->height(), this)) + 60;
+    m_picGraph->setImageSize(innerWidth(), height);
+    const QRect inner = contentsRect();
+    m_picGraph->setGeometry(inner.x(), inner.y(), inner.width(), std::max(0, ScreenTwips::ToPixelsY(height, this)));
+}
+
+void uclTrendGraph::placeScrollBar()
+{
+    const QRect inner = contentsRect();
+    const double barHeight = ScreenTwips::FromPixelsY(m_hslWidth->height(), this);
+    const int top = ScreenTwips::ToPixelsY(innerHeight() - barHeight - 60, this);
+    m_hslWidth->setGeometry(inner.x(), inner.y() + top, inner.width(), m_hslWidth->height());
+}
+
+void uclTrendGraph::paintGraph()
+{
+    if (!m_autoRedraw && !m_forcePaint)
+        return;
+    const bool onCanvas = m_drawObj == nullptr;
+    TwipsTarget& target = currentTarget();
+    if (m_model.SetDrawWidth == 0)
+        m_model.SetDrawWidth = static_cast<float>(ScreenTwips::FromPixelsX(m_picGraph->width(), this));
+    if (m_model.SetDrawHeight == 0)
+        m_model.SetDrawHeight = static_cast<float>(ScreenTwips::FromPixelsY(m_picGraph->height(), this));
+    if (m_model.SeriesCount() < 1 || m_model.SampleCount() < 1)
+        return;
+
+    m_picGraph->Cls();
+    if (onCanvas)
+        sizeCanvas();
+    TrendGraphLayout::CalcScale(m_model, target, {onCanvas, innerWidth(), innerHeight()});
+    if (!m_hslWidth->isHidden())
+        placeScrollBar();
+    if (m_model.XFactor > 0) {
+        const TrendGraphDrawing::Screen pixels = screen();
+        TrendGraphDrawing::DrawScale(m_model, target, pixels);
+        TrendGraphDrawing::DrawSamples(m_model, target);
+        TrendGraphDrawing::DrawEvents(m_model, target, pixels);
+        ShowCursor();
+    }
+    m_picGraph->Target().EndDrawing();
+    m_picGraph->update();
+}
+
+void uclTrendGraph::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    m_picGraph->setGeometry(contentsRect());
+    paintGraph();
+}

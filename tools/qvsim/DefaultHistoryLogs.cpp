@@ -1,0 +1,44 @@
+// The calibration and bump test part of the default image: the demo instrument's calibrations of
+// its four gases on two days and a bump test in between, in the first history blocks.
+#include "qvsim/DefaultImage.h"
+
+#include "support/HistoryImageBuilder.h"
+
+void addHistoryLogs(ImageBuilder& image)
+{
+    using namespace HistoryBlocks;
+    auto channel = [](quint8 code, const char* name, quint16 full, quint8 pointUnit) {
+        IntervalPages::Channel c;
+        c.Code = code;
+        c.Name = QString::fromLatin1(name);
+        c.Full = full;
+        c.PointUnit = c.PointUnitL = pointUnit;
+        return c;
+    };
+    auto block = [&](bool bump, const QDateTime& when, quint16 logNo) {
+        const quint8 group = bump ? 0x40 : 0x00;
+        Block b;
+        b.Log.LogNo = logNo;
+        b.Log.UserID = QStringLiteral("DEMO USER");
+        b.Log.StationID = QStringLiteral("STATION 1");
+        b.Log.SerialNo = "QV0001";
+        b.Log.Channels = {channel(group | 0x02, "CH4", 1000, 0x11), channel(group | 0x03, "O2", 250, 0x41),
+                          channel(group | 0x04, "H2S", 300, 0x21), channel(group | 0x05, "CO", 500, 0x20)};
+        b.Log.Alarms.clear();
+        for (quint8 c = 0; c < 4; ++c) {
+            IntervalPages::AlarmPoints a;
+            a.Code = quint8(0x12 + c);
+            b.Log.Alarms << a;
+        }
+        b.Log.Start = when;
+        const quint8 code = bump ? 0xB0 : 0xA0;
+        // Before and after a span calibration; a bump test's reading and its test gas.
+        b.Results = {Result{quint8(code | 0), 480, 500, 0, 0, 0}, Result{quint8(code | 1), 205, 209, 0, 0, 0},
+                     Result{quint8(code | 2), 24, 25, 0, 0, 0}, Result{quint8(code | 3), 48, 50, 0, 0, 1}};
+        return b;
+    };
+    const QDateTime first(QDate(2024, 5, 13), QTime(9, 15, 0));
+    Write(image, 0, block(false, first, 1));
+    Write(image, 1, block(true, first.addDays(1), 2));
+    Write(image, 2, block(false, first.addDays(30), 3));
+}

@@ -5,6 +5,8 @@
 #include "logs/events/clsTroubleEvents.h"
 #include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
+#include "logs/snapshot/clsSnapShots.h"
+#include "platform/Database.h"
 
 namespace LogCollections {
 
@@ -16,7 +18,16 @@ std::unique_ptr<LogCollection> IntervalTrends()
     });
 }
 
-std::unique_ptr<LogCollection> SnapShots() { return nullptr; }
+std::unique_ptr<LogCollection> SnapShots()
+{
+    // One connection serves every snapshot of the run.
+    auto db = std::make_shared<Database>();
+    return makeLogCollection<clsSnapShots>([db](clsSnapShot& log) {
+        log.Update(*db);
+        return !log.Error();
+    });
+}
+
 std::unique_ptr<LogCollection> AlarmTrends()
 {
     return makeLogCollection<clsAlarms>([](clsAlarm& log) {

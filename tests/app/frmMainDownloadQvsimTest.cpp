@@ -18,6 +18,8 @@
 #include "platform/Recordset.h"
 #include "support/ImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
+#include "browse/LogBrowser.h"
+#include <QTreeWidget>
 
 // The download commands and the automatic mode of the real window, link and simulator.
 
@@ -191,6 +193,13 @@ TEST_F(DownloadOnSim, CompleteDownloadStoresTheDefaultImagesLogs)
         EXPECT_FALSE(l.contains(history)) << l.toStdString();
     for (const QString& l : serialLog())
         EXPECT_FALSE(l.contains(history)) << l.toStdString();
+    EXPECT_TRUE(lines.contains("QV-4820 Snap Shot Data Download Complete."));
+    EXPECT_TRUE(serialLogHas("Snap Shot finished[Time ="));
+    EXPECT_EQ(count(11), 2);
+    EXPECT_EQ(count(16), 1);
+    EXPECT_EQ(count(13), 2);
+    EXPECT_EQ(db.OpenRecordset("Select * From SnapShot;").RecordCount(), 3);
+    EXPECT_EQ(db.OpenRecordset("Select * From Leak;").RecordCount(), 2);
 
     // A second download stores nothing twice.
     const qint32 heads = db.OpenRecordset("Select * From Log_Head;").RecordCount();
@@ -198,4 +207,16 @@ TEST_F(DownloadOnSim, CompleteDownloadStoresTheDefaultImagesLogs)
     EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), heads);
     EXPECT_EQ(db.OpenRecordset("Select * From cHistory;").RecordCount(), 2);
     EXPECT_EQ(db.OpenRecordset("Select * From Bump;").RecordCount(), 1);
+    EXPECT_EQ(db.OpenRecordset("Select * From SnapShot;").RecordCount(), 3);
+    EXPECT_EQ(db.OpenRecordset("Select * From Leak;").RecordCount(), 2);
+
+    // The Data page lists the normal, benzene and leak check snapshots of their month.
+    w->cmdInst[2]->click();
+    LogBrowser& browser = w->Browser();
+    for (const char* key : {"1.05/24 O", "1.05/24 f", "1.05/24 Y"}) {
+        QTreeWidgetItem* node = browser.TreeNode(QString::fromLatin1(key));
+        ASSERT_NE(node, nullptr) << key;
+        browser.tvwLog_NodeClick(node);
+        EXPECT_GT(w->lvwLog->topLevelItemCount(), 0) << key;
+    }
 }

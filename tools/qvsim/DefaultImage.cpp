@@ -11,6 +11,7 @@ const AddLogs LogKinds[] = {
     addIntervalLogs,
     addAlarmTrendLogs,
     addHistoryLogs,
+    addSnapshotLogs,
     addAlarmEventLogs,
     addTroubleEventLogs,
 };

@@ -15,6 +15,7 @@ QByteArray DefaultImage();
 void addIntervalLogs(ImageBuilder& image);
 void addAlarmTrendLogs(ImageBuilder& image);
 void addHistoryLogs(ImageBuilder& image);
+void addSnapshotLogs(ImageBuilder& image);
 void addAlarmEventLogs(ImageBuilder& image);
 void addTroubleEventLogs(ImageBuilder& image);
 

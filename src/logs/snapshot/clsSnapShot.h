@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <vector>
+
+#include "common/IGasListInfo.h"
+#include "logs/LogChannel.h"
+#include "logs/LogStore.h"
+#include "logs/TrendHeader.h"
+#include "logs/snapshot/SnapShotRows.h"
+
+class clsInstrument;
+class Database;
+
+// One snapshot log: the readings of the gas channels and the temperature at one moment, taken in
+// normal (mode byte 0, 1), leak check (2 peak, 3 base) or benzene-select (4, 5) mode. Filled either
+// from one 256-byte block of the image (SetHeaderA, then SetData into row 0) or by ReLoad with every
+// stored snapshot of the opened one's measuring period (rows 0 to SnapCount - 1).
+//
+// Variants: an invalid QVariant is Empty (no such channel); Null() answers a code that names no field.
+// Row accessors take rows 0 to 272 and channels 0 to 8; anything else is VbError 9.
+class clsSnapShot : public IGasListInfo
+{
+public:
+    clsSnapShot();
+
+    static QVariant Null();
+
+    // Plain members.
+    const QString& ModelName() const { return m_modelName; }
+    void setModelName(const QString& v) { m_modelName = v; }
+    const QString& Key() const { return m_key; }
+    void setKey(const QString& v) { m_key = v; }
+    qint32 SeqNo() const { return m_seqNo; }
+    void setSeqNo(qint32 v) { m_seqNo = v; }
+    const QDateTime& BaseDate() const { return m_baseDate; }
+    void setBaseDate(const QDateTime& v) { m_baseDate = v; }
+    clsInstrument* Instrument() const { return m_instrument; }
+    void setInstrument(clsInstrument* v) { m_instrument = v; }
+    bool Duplicate() const { return m_duplicate; }
+    void setDuplicate(bool v) { m_duplicate = v; }
+    bool Error() const { return m_error; }
+    void setError(bool v) { m_error = v; }
+    qint32 SnapCount() const { return m_snapCount; }
+    // VbError 6 outside the 16-bit range.
+    void setSnapCount(qint32 v);
+    // Path of the data base the store and the reload open (the program's data base when cleared).
+    const QString& DbPath() const { return m_dbPath; }
+    void setDbPath(const QString& v) { m_dbPath = v; }
+
+    void ClearDatas();
+
+    // Header fields by code: 0 Names, 1 LogNo, 2 Dates, 3 Last, 4 PeriodStart, 5 PeriodEnd,
+    // 6 UserID, 7 StationID, 8 SerialNo, 9 FolderID, 10 Interval, 11 Sampling, 13 LunchBreak.
+    QVariant GasBaseInfo(qint32 Types) const;
+    void setGasBaseInfo(qint32 Types, const QVariant& value);
+    // Channel fields of channels 0 to 7 by code (0 Name ... 26 LowerLimit).
+    QVariant GasListInfo(qint16 GasNo, qint32 Types) const override;
+    void setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& value);
+
+    // Rows.
+    QVariant GasEvent(qint16 GasNo, qint32 Index) const;
+    void setGasEvent(qint16 GasNo, qint32 Index, const QVariant& v);
+    qint16 LunchBreak(qint32 Index) const;
+    QString StationID(qint32 Index) const;
+    QString UserID(qint32 Index) const;
+    QDateTime GasDate(qint32 Index) const;
+    float GasValue(qint16 GasNo, qint32 Index) const;
+    float MGasValue(qint16 GasNo, qint32 Index) const;
+    qint16 LoFlag(qint32 Index) const;
+
+    // Image decoding (the buffer is one block; st the position, moved past what was read).
+    static void PointUnit(quint8 dat, qint16& Point, QString& Unit);
+    bool SetHeaderA(const QByteArray& vData, qint16& st);
+    qint32 Port2Ch(qint16 Port) const;
+    // VbError 9 when the data record runs past the block.
+    bool SetData(const QByteArray& vData, qint16& st, qint32 spare = 0);
+
+    // Stores the snapshot by its mode byte (normal, benzene-select or leak check), once; a failed
+    // duplicate test sets Error and stores nothing.
+    void Update();
+    // The same through `db`, opened on the record's data base when it is not (so one connection can
+    // serve every snapshot of a download).
+    void Update(Database& db);
+    // Reads a stored normal or benzene snapshot back with every snapshot of its measuring period.
+    void ReLoad();
+
+private:
+    const SnapShotRow& row(qint32 Index) const;
+    SnapShotRow& row(qint32 Index);
+    // True when the snapshot is stored already; a failed test sets Error.
+    bool CheckDuplicate(Database& db, qint32 Types);
+    void SaveSnapShot(Database& db);
+    void SaveLeak(Database& db);
+    void store(Database& db, bool leak);
+    LogStore::Columns headRow(qint32 seqNo, qint32 types) const;
+    LogStore::Columns detailRow(qint32 seqNo, qint32 relNo, bool leak) const;
+
+    // Record members.
+    QString m_key;
+    qint32 m_seqNo = 0;
+    QString m_modelName;
+    QDateTime m_baseDate;
+    QString m_dbPath;
+    clsInstrument* m_instrument = nullptr;
+    bool m_duplicate = false;
+    bool m_error = false;
+    qint16 m_snapCount = 0;
+
+    // Header: the trend logs' fields (LunchBreak the mode byte) and the period of a read-back.
+    TrendHeader m_head;
+    QDateTime m_periodStart;
+    QDateTime m_periodEnd;
+
+    std::array<ChannelInfo, SnapShotChannels> m_channels;
+    std::vector<SnapShotRow> m_rows;
+};

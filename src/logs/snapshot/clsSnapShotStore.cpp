@@ -1,0 +1,188 @@
+// Store of a decoded snapshot by its mode byte: a normal or benzene-select snapshot as a Log_Head
+// row with one SnapShot row, a leak check peak or base reading as a Log_Head row with one Leak row.
+#include "common/RoundHalfEven.h"
+#include "common/modHelpers.h"
+#include "instrument/clsInstrument.h"
+#include "logs/IdentityHeadRow.h"
+#include "logs/LogStore.h"
+#include "logs/snapshot/clsSnapShot.h"
+#include "platform/Database.h"
+#include "platform/Recordset.h"
+#include "platform/VbError.h"
+
+using LogStore::BlankIfEmpty;
+using LogStore::StoredSingle;
+
+namespace {
+
+constexpr qint32 NormalKind = 11;
+constexpr qint32 LeakCheckKind = 13;
+constexpr qint32 BenzeneKind = 16;
+// The detail rows carry the gases and the temperature, not the eighth group.
+constexpr int DetailChannels = 7;
+
+bool isLeakCheck(qint16 mode)
+{
+    return mode == 2 || mode == 3;
+}
+
+qint32 kindOf(qint16 mode)
+{
+    return isLeakCheck(mode) ? LeakCheckKind : (mode == 4 || mode == 5) ? BenzeneKind : NormalKind;
+}
+
+qint32 status(float v)
+{
+    return qint32(roundHalfEven(double(v)));
+}
+
+} // namespace
+
+void clsSnapShot::Update()
+{
+    Database own;
+    Update(own);
+}
+
+void clsSnapShot::Update(Database& db)
+{
+    if (m_head.LunchBreak < 0 || m_head.LunchBreak > 5)
+        return;
+    if (!m_instrument)
+        throw VbError(VbError::ObjectNotSet);
+    if (!db.IsOpen() || db.Path() != m_dbPath)
+        db.Open(m_dbPath);
+    if (isLeakCheck(m_head.LunchBreak))
+        SaveLeak(db);
+    else
+        SaveSnapShot(db);
+}
+
+bool clsSnapShot::CheckDuplicate(Database& db, qint32 Types)
+{
+    bool found = false;
+    try {
+        QString sql = QStringLiteral("Select SeqNo From Log_Head Where Dates=?");
+        QVariantList values = {m_head.Dates};
+        const IdentityHeadRow::Identity id{m_head.UserID, m_head.StationID, m_head.SerialNo, m_modelName, Types};
+        for (const auto& [column, value] : IdentityHeadRow::StoredIdentity(id)) {
+            // "Is" so that a log stored without a model name is found again.
+            sql += QStringLiteral(" And %1 Is ?").arg(column);
+            values << value;
+        }
+        found = db.OpenRecordset(sql + QStringLiteral(" Limit 1;"), values).RecordCount() > 0;
+    } catch (const VbError&) {
+        m_error = true;
+    }
+    return found;
+}
+
+void clsSnapShot::SaveSnapShot(Database& db)
+{
+    store(db, false);
+}
+
+void clsSnapShot::SaveLeak(Database& db)
+{
+    store(db, true);
+}
+
+// The head row and its one detail row go in together, in one transaction; a snapshot already
+// stored, or one whose duplicate test failed (Error), stores nothing.
+void clsSnapShot::store(Database& db, bool leak)
+{
+    const qint32 types = kindOf(m_head.LunchBreak);
+    if (CheckDuplicate(db, types) || m_error)
+        return;
+
+    DbTransaction transaction(db);
+    const qint32 seqNo = LogStore::NextSeqNo(db, QStringLiteral("Log_Head"));
+    LogStore::InsertRow(db, QStringLiteral("Log_Head"), headRow(seqNo, types));
+    const QString detail = leak ? QStringLiteral("Leak") : QStringLiteral("SnapShot");
+    const qint32 detailSeqNo = LogStore::NextSeqNo(db, detail);
+    LogStore::InsertRow(db, detail, detailRow(detailSeqNo, seqNo, leak));
+    transaction.Commit();
+}
+
+LogStore::Columns clsSnapShot::headRow(qint32 seqNo, qint32 types) const
+{
+    LogStore::Columns head = {{"SeqNo", seqNo},
+                              {"Names", BlankIfEmpty(m_head.Names)},
+                              {"Dates", m_head.Dates},
+                              {"Last", m_head.Last},
+                              {"LogNo", m_head.LogNo},
+                              {"UserID", LogStore::IdentityText(m_head.UserID, 0)},
+                              {"StationID", LogStore::IdentityText(m_head.StationID, 1)},
+                              {"SerialNo", DispText(m_head.SerialNo, DispSerialNo)},
+                              {"Types", types},
+                              {"RomNum", m_instrument->RomNumber()},
+                              {"Interval", m_head.Interval},
+                              {"Sampling", m_head.Sampling},
+                              {"FolderID", BlankIfEmpty(m_head.FolderID)},
+                              {"Dcount", 1},
+                              {"LunchBreak", m_head.LunchBreak}};
+    // Every group goes in, carried by the block or not; the seventh is the temperature.
+    for (int g = 0; g < SnapShotStoredChannels; ++g) {
+        const ChannelInfo& c = m_channels[g];
+        const QString p = QStringLiteral("Gas%1").arg(g + 1);
+        head << LogStore::Columns{{p + "Name", BlankIfEmpty(c.Name)},
+                                  {p + "Full", StoredSingle(c.Full)},
+                                  {p + "Desit", StoredSingle(c.Desit)},
+                                  {p + "Enable", c.Enable},
+                                  {p + "Point", c.Point},
+                                  {p + "Unit", BlankIfEmpty(c.Unit)},
+                                  {p + "Max", StoredSingle(c.Max)},
+                                  {p + "Avr", StoredSingle(c.Avr)},
+                                  {p + "Min", StoredSingle(c.Min)},
+                                  {p + "MaxDate", c.MaxDate},
+                                  {p + "MinDate", c.MinDate},
+                                  {p + "Warning", StoredSingle(c.Warning)},
+                                  {p + "Alarm", StoredSingle(c.Alarm)},
+                                  {p + "Stel", StoredSingle(c.Stel)},
+                                  {p + "Twa", StoredSingle(c.Twa)},
+                                  {p + "Ratio", StoredSingle(c.Ratio)},
+                                  {p + "Full_l", StoredSingle(c.Full_l)},
+                                  {p + "Desit_l", StoredSingle(c.Desit_l)},
+                                  {p + "Point_l", c.Point_l},
+                                  {p + "Unit_l", BlankIfEmpty(c.Unit_l)},
+                                  // The channel's range flags; the reading's own go to the detail row.
+                                  {p + "LoFlag", c.LoFlag},
+                                  {p + "AlarmH", StoredSingle(c.AlarmH)},
+                                  {p + "LowerLimit", StoredSingle(c.LowerLimit)},
+                                  {p + "Name10", BlankIfEmpty(c.Name)}};
+    }
+    head << LogStore::Columns{{"Model", m_modelName}};
+    return head;
+}
+
+LogStore::Columns clsSnapShot::detailRow(qint32 seqNo, qint32 relNo, bool leak) const
+{
+    const SnapShotRow& r = m_rows[0];
+    const QDateTime now = QDateTime::currentDateTime();
+    LogStore::Columns row = {{"SeqNo", seqNo},
+                             {"RelNo", relNo},
+                             {"UserID", LogStore::IdentityText(m_head.UserID, 0)},
+                             {"StationID", LogStore::IdentityText(m_head.StationID, 1)},
+                             {"SerialNo", DispText(m_head.SerialNo, DispSerialNo)}};
+    if (leak)
+        row << LogStore::Columns{{"FolderID", BlankIfEmpty(m_head.FolderID)}};
+    row << LogStore::Columns{{"WriteDates", now.addMSecs(-now.time().msec())}, {"Dates", m_head.Dates}};
+    if (leak)
+        row << LogStore::Columns{{"Mode", m_head.LunchBreak == 2 ? QStringLiteral("PEAK") : QStringLiteral("BASE")}};
+    row << LogStore::Columns{{"LoFlag", r.LoFlag}};
+    for (int g = 0; g < DetailChannels; ++g) {
+        const ChannelInfo& c = m_channels[g];
+        const QString p = QStringLiteral("Gas%1").arg(g + 1);
+        row << LogStore::Columns{{p + "Name", BlankIfEmpty(c.Name)},
+                                 {p + "Full", StoredSingle(c.Full)},
+                                 {p + "Desit", StoredSingle(c.Desit)},
+                                 {p + "Point", c.Point},
+                                 {p + "Unit", BlankIfEmpty(c.Unit)},
+                                 {p + "Enable", c.Enable},
+                                 {p + "val", StoredSingle(r.GasValue[g])}};
+        if (!leak)
+            row << LogStore::Columns{{p + "Mval", StoredSingle(r.MGasValue[g])}};
+        row << LogStore::Columns{{p + "sts", status(r.GasEvent[g])}, {p + "Name10", BlankIfEmpty(c.Name)}};
+    }
+    return row;
+}

@@ -18,6 +18,7 @@
 #include "link/UploadHost.h"
 
 class LogCollection;
+class clsInterval;
 class LogBrowser;
 class LogPropertySheet;
 class frmUpload;
@@ -121,6 +122,14 @@ public:
     LogBrowser& Browser() const { return *m_LogBrowser; }
     LogPropertySheet& PropertySheet() const { return *m_PropertySheet; }
 
+    // ---- Data view ----
+    qint16 UnitIR = -10131;      // range of the two-unit channels: -10131 %LEL, -10133 vol%
+    bool IrOptionGuard = false;  // set while the graph filling selects a range option
+    // Loads the opened log (the browser's selection) into trendGraph; keepRange keeps the range and
+    // the series ticks the operator chose.
+    void DrawBrowseGraph(bool keepRange);
+    qint32 CountGraphSamples(const clsInterval& interval) const;
+
     // ---- Page switch ----
     // Page button Index (0 to 6): refreshes the page it stands for, then shows it; 5 (Exit)
     // closes the window instead.
@@ -175,6 +184,7 @@ private:
     void createDownloadPage(QWidget* page);
     void createInstrumentPage(QWidget* page);
     void createDataPage(QWidget* page);
+    void createDataViewPage(QWidget* page);
     MainLayoutInput layoutInput();
     void updateMinimumSize();
     void createLinkControl();

@@ -143,6 +143,8 @@ public:
     // Hooks of the kinds whose records and tables come later: the record load and the table.
     std::function<void(qint32 kind)> KindRecordLoader;
     std::function<void(qint32 kind)> KindTableBuilder;
+    // The setting-change record's page comparison ("<label>\t<value>" lines), set once it exists.
+    std::function<QStringList(const QString& oldPage, const QString& newPage)> SettingChangeLines;
 
     // ---- Page switch ----
     // Page button Index (0 to 6): refreshes the page it stands for, then shows it; 5 (Exit)

@@ -12,6 +12,8 @@
 #include "common/RoundHalfEven.h"
 #include "common/modMain.h"
 #include "logs/alarm/clsAlarm.h"
+#include "logs/events/clsAlarmEvent.h"
+#include "logs/events/clsTroubleEvent.h"
 #include "logs/history/clsHistory.h"
 #include "logs/interval/clsInterval.h"
 #include "logs/snapshot/clsSnapShot.h"
@@ -37,6 +39,14 @@ void clearViewOptions(const std::array<QRadioButton*, 2>& options)
     }
 }
 
+template <typename Record>
+void reload(Record& log, const BrowseDatasType& opened)
+{
+    log.setSeqNo(opened.SeqNo);
+    log.setModelName(opened.ModelName());
+    log.ReLoad();
+}
+
 } // namespace
 
 void frmMain::OpenSelectedLog()
@@ -45,7 +55,13 @@ void frmMain::OpenSelectedLog()
     if (!optBrowse[0]->isChecked() && !optBrowse[1]->isChecked())
         optBrowse[0]->setChecked(true);
     gMain().CondensedView = !gIniSettings().CompletelyView;
-    ShowBrowseData();
+    try {
+        ShowBrowseData();
+    } catch (...) {
+        // What could be shown stays usable while the failure is reported.
+        ShowPageFrame(kDataViewPage);
+        throw;
+    }
     ShowPageFrame(kDataViewPage);
     if (opened.Types != 2)
         return;
@@ -109,6 +125,8 @@ void frmMain::ShowBrowseData()
     opened.History().ClearDatas();
     opened.Snap().ClearDatas();
     opened.Benzene().ClearDatas();
+    opened.AlarmEvent().ClearDatas();
+    opened.Trouble().ClearDatas();
 
     setCaption(kindText);
     setCommands(true);
@@ -165,23 +183,23 @@ void frmMain::ShowBrowseData()
     }
     case 3:
     case 10: {
-        clsHistory& log = opened.History();
-        log.setSeqNo(opened.SeqNo);
-        log.setModelName(opened.ModelName());
-        log.ReLoad();
+        reload(opened.History(), opened);
         break;
     }
     case 11:
     case 16: {
-        clsSnapShot& log = kind == 11 ? opened.Snap() : opened.Benzene();
-        log.setSeqNo(opened.SeqNo);
-        log.setModelName(opened.ModelName());
-        log.ReLoad();
+        reload(kind == 11 ? opened.Snap() : opened.Benzene(), opened);
         optBrowse[0]->setEnabled(true);
         break;
     }
+    case 5:
+        reload(opened.AlarmEvent(), opened);
+        break;
+    case 6:
+        reload(opened.Trouble(), opened);
+        break;
     default:
-        // The event, leak check and sensor change kinds load through their own tables' hook.
+        // The power and setting event, leak check and sensor change kinds load through their own tables' hook.
         if (KindRecordLoader)
             KindRecordLoader(kind);
         break;

@@ -11,11 +11,15 @@
 #include "common/modHelpers.h"
 #include "common/modMain.h"
 #include "logs/alarm/clsAlarm.h"
+#include "logs/events/clsAlarmEvent.h"
+#include "logs/events/clsTroubleEvent.h"
 #include "logs/history/clsHistory.h"
 #include "logs/interval/clsInterval.h"
 #include "logs/snapshot/clsSnapShot.h"
+#include "platform/Database.h"
 #include "platform/VbDate.h"
 #include "platform/gui/FlexGrid.h"
+#include "view/EventTables.h"
 #include "view/HistoryTables.h"
 #include "view/RecordSummaries.h"
 #include "view/TrendSummaries.h"
@@ -74,12 +78,16 @@ void frmMain::ShowBrowseTable()
         snapshotSummary(*vfgSummary, opened.Benzene());
         break;
     case 5:
+        recordSummary(*vfgSummary, opened.AlarmEvent());
+        break;
     case 6:
+        recordSummary(*vfgSummary, opened.Trouble());
+        break;
     case 7:
     case 14:
     case 13:
     case 8:
-        // The summaries of these kinds come with their tables.
+        // These kinds' summaries come with their records and tables.
         break;
     default:
         HideSummary(*vfgSummary);
@@ -111,6 +119,24 @@ void frmMain::ShowBrowseTable()
         break;
     case 10:
         ShowGridContent(*vfgBrowse, HistoryTables::BuildBumpTest(opened.History()));
+        break;
+    case 5:
+    case 6: {
+        Database db(gMain().DataBasePath);
+        ShowGridContent(*vfgBrowse, EventTables::BuildGasEvents(db, opened.ModelName(), opened.SeqNo, opened.Types));
+        break;
+    }
+    case 7: {
+        Database db(gMain().DataBasePath);
+        ShowGridContent(*vfgBrowse, EventTables::BuildPowerEvents(db, opened.ModelName(), opened.SeqNo));
+        break;
+    }
+    case 14:
+        if (SettingChangeLines) {
+            Database db(gMain().DataBasePath);
+            ShowGridContent(*vfgBrowse, EventTables::BuildSettingChanges(db, opened.ModelName(), opened.SeqNo,
+                                                                         SettingChangeLines));
+        }
         break;
     default:
         if (KindTableBuilder)

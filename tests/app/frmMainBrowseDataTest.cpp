@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLocale>
@@ -8,12 +9,15 @@
 #include "browse/LogBrowser.h"
 #include "common/modSchema.h"
 #include "logs/alarm/clsAlarms.h"
+#include "logs/events/clsAlarmEvents.h"
+#include "logs/events/clsTroubleEvents.h"
 #include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "platform/gui/FlexGrid.h"
 #include "support/AlarmImageBuilder.h"
+#include "support/EventImageBuilder.h"
 #include "support/HistoryImageBuilder.h"
 #include "support/ImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
@@ -89,6 +93,38 @@ protected:
         for (qint32 i = 1; i <= logs.Count(); ++i) {
             logs.Item(i)->setInstrument(&instrument);
             logs.Item(i)->HistoryUpdate();
+        }
+    }
+
+    // Alarm events on two pages and trouble events of the body and a channel.
+    void storeEvents()
+    {
+        Log h;
+        h.SerialNo = "SN-0042";
+        h.StationID = "North";
+        h.UserID = "Alice";
+        h.Channels = {Channel{}, Channel{.Code = 0x03, .Name = "O2", .PointUnit = 0x41, .PointUnitL = 0x41}};
+        h.Start = kStart;
+        Log later = h;
+        later.Start = kStart.addSecs(60);
+        EventPages::WriteAlarmPage(image, 0, EventPages::AlarmPage(h, {{0xB0, 1, 10}}));
+        EventPages::WriteAlarmPage(image, 1, EventPages::AlarmPage(later, {{0xB1, 2, 20}}));
+        EventPages::WriteTroublePage(image, 0, EventPages::TroublePage(h, 0xBF, 0x62));
+        EventPages::WriteTroublePage(image, 1, EventPages::TroublePage(later, 0xB1, 0x60));
+        ASSERT_TRUE(image.save(dir.filePath("QV4820.DAT")));
+        clsAlarmEvents alarms;
+        clsTroubleEvents troubles;
+        store(alarms);
+        store(troubles);
+    }
+    template <class Collection>
+    void store(Collection& logs)
+    {
+        logs.setModelName("QV-4820");
+        ASSERT_TRUE(logs.ReadBinaryLog(dir.filePath("QV4820.DAT")));
+        for (qint32 i = 1; i <= logs.Count(); ++i) {
+            logs.Item(i)->setInstrument(&instrument);
+            logs.Item(i)->Update();
         }
     }
 
@@ -294,4 +330,74 @@ TEST_F(BrowseData, ABumpTestShowsItsJudgementMarked)
     EXPECT_EQ(t.ShownAlignment(4, 4), Qt::AlignHCenter | Qt::AlignVCenter);
     EXPECT_EQ(t.CellBackColor(1, 1), 0xF0F0F0);
     EXPECT_EQ(t.CellBackColor(4, 3), 0);
+}
+
+TEST_F(BrowseData, AlarmAndTroubleEventsNewestFirstUnderTheirSummary)
+{
+    storeEvents();
+    viewData(5);
+    EXPECT_EQ(caption(), "Data View(Alarm Events)");
+    FlexGrid& t = *w->vfgBrowse;
+    ASSERT_EQ(t.Rows(), 3);
+    ASSERT_EQ(t.Cols(), 5);
+    EXPECT_EQ(row(t, 0), QStringList({"No", "Date/Time", "Ch", "Gas", "Event"}));
+    EXPECT_EQ(row(t, 1), QStringList({"1", "3/15/21 2:06:09 PM", "2", "O2(100.0%)", "ALARM"}));
+    EXPECT_EQ(row(t, 2), QStringList({"2", "3/15/21 2:05:09 PM", "1", "CH4(100.0%LEL)", "WARNING"}));
+    EXPECT_EQ(t.ShownAlignment(1, 0), Qt::AlignHCenter | Qt::AlignVCenter);
+    EXPECT_EQ(t.ShownAlignment(1, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(t.ShownAlignment(1, 2), Qt::AlignHCenter | Qt::AlignVCenter);
+    EXPECT_EQ(t.ShownAlignment(0, 3), Qt::AlignHCenter | Qt::AlignVCenter);
+    FlexGrid& s = *w->vfgSummary;
+    ASSERT_EQ(s.Rows(), 5);
+    EXPECT_EQ(row(s, 1), QStringList({"Serial No.", "SN-0042"}));
+    EXPECT_EQ(row(s, 2), QStringList({"Station ID", "North"}));
+    EXPECT_EQ(row(s, 3), QStringList({"User ID", "Alice"}));
+    EXPECT_EQ(s.ShownAlignment(1, 1), Qt::AlignLeft | Qt::AlignVCenter);
+
+    viewData(6);
+    EXPECT_EQ(caption(), "Data View(Trouble Events)");
+    ASSERT_EQ(t.Rows(), 3);
+    EXPECT_EQ(t.TextMatrix(0, 3), "Gas/Body");
+    EXPECT_EQ(t.TextMatrix(1, 2), "2");
+    EXPECT_EQ(t.TextMatrix(2, 2), "-");
+    EXPECT_EQ(t.TextMatrix(2, 3), "Body");
+}
+
+TEST_F(BrowseData, PowerEventsFromStoredRows)
+{
+    {
+        Database db(gMain().DataBasePath);
+        db.Execute("Insert Into Log_head (SeqNo, Model, Types, SerialNo, Dates) Values (7, 'QV-4820', 7, 'SN-1', ?);",
+                   {kStart});
+        db.Execute("Insert Into Power_Event (SeqNo, RelNo, LogCnt, Dates, Power_Type) Values (1, 7, 1, ?, ?);",
+                   {kStart, true});
+        db.Execute("Insert Into Power_Event (SeqNo, RelNo, LogCnt, Dates, Power_Type) Values (2, 7, 2, ?, ?);",
+                   {kStart.addSecs(30), false});
+    }
+    viewData(7);
+    EXPECT_EQ(caption(), "Data View(Power Events)");
+    FlexGrid& t = *w->vfgBrowse;
+    ASSERT_EQ(t.Cols(), 3);
+    ASSERT_EQ(t.Rows(), 3);
+    EXPECT_EQ(row(t, 0), QStringList({"No", "Date/Time", "Power"}));
+    EXPECT_EQ(row(t, 1), QStringList({"1", "3/15/21 2:05:39 PM", "OFF"}));
+    EXPECT_EQ(row(t, 2), QStringList({"2", "3/15/21 2:05:09 PM", "ON"}));
+    EXPECT_EQ(t.ShownAlignment(1, 2), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+TEST_F(BrowseData, AMissingEventTableIsReportedAndThePageStaysUsable)
+{
+    storeEvents();
+    {
+        Database db(gMain().DataBasePath);
+        db.Execute("Drop Table Alarm_Event;", {});
+    }
+    dialogs.answerMsgBox(Vb::vbOK);
+    viewData(5);
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_TRUE(w->fraMenu[3]->isVisible());
+    EXPECT_EQ(caption(), "Data View(Alarm Events)");
+    EXPECT_EQ(w->vfgSummary->TextMatrix(1, 1), "SN-0042");
+    EXPECT_TRUE(w->vfgBrowse->updatesEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

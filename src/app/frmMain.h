@@ -209,6 +209,7 @@ private:
     void setCommands(bool connected);
     void tickSetPageClocks();
     void showIntervalTable();
+    void showSensorChangeTable();
 
     QString m_openFailureReported;  // the port whose open failure the message log has shown
 

@@ -22,6 +22,7 @@
 #include "view/EventTables.h"
 #include "view/HistoryTables.h"
 #include "view/RecordSummaries.h"
+#include "view/SnapshotTables.h"
 #include "view/TrendSummaries.h"
 #include "view/TrendTables.h"
 
@@ -131,6 +132,15 @@ void frmMain::ShowBrowseTable()
         ShowGridContent(*vfgBrowse, EventTables::BuildPowerEvents(db, opened.ModelName(), opened.SeqNo));
         break;
     }
+    case 11:
+        ShowGridContent(*vfgBrowse, SnapshotTables::BuildNormal(opened.Snap()));
+        break;
+    case 16:
+        ShowGridContent(*vfgBrowse, SnapshotTables::BuildBenzene(opened.Benzene()));
+        break;
+    case 8:
+        showSensorChangeTable();
+        break;
     case 14:
         if (SettingChangeLines) {
             Database db(gMain().DataBasePath);
@@ -162,4 +172,15 @@ void frmMain::showIntervalTable()
     SetGridRow(*vfgSummary, kDataCountRow, 0, true,
                {GetResString(5611), log.DataCount() + log.EventCount() - built.HiddenEvents});
     ShowGridContent(*vfgBrowse, built.Table);
+}
+
+void frmMain::showSensorChangeTable()
+{
+    const BrowseDatasType& opened = Browser().BrowseDatas;
+    Database db(gMain().DataBasePath);
+    const SnapshotTables::SensorChangeHead head = SnapshotTables::ReadSensorChangeHead(db, opened.ModelName(), opened.SeqNo);
+    // Summary and titles first: a data base without the sensor change table still shows them.
+    ShowSensorChangeSummary(*vfgSummary, head.SerialNo, head.UserID, head.Dates);
+    ShowGridContent(*vfgBrowse, SnapshotTables::SensorChangeTitle());
+    ShowGridContent(*vfgBrowse, SnapshotTables::BuildSensorChanges(db, head.SeqNo));
 }

@@ -24,12 +24,12 @@ void prepare(FlexGrid& grid, int rows)
     SetGridRow(grid, 0, 0, true, {GetResString(5604), GetResString(5605)});
 }
 
-// Title centred, the rows up to the last but one left-aligned, every row and column shown.
-void finish(FlexGrid& grid)
+// Title centred, the rows 1 to `lastLeft` left-aligned, every row and column shown.
+void finish(FlexGrid& grid, int lastLeft)
 {
     const int lastCol = grid.Cols() - 1;
     grid.setCellAlignment(0, 0, 0, lastCol, kCentre);
-    grid.setCellAlignment(1, 0, grid.Rows() - 2, lastCol, kLeft);
+    grid.setCellAlignment(1, 0, lastLeft, lastCol, kLeft);
     for (int c = 0; c <= lastCol; ++c)
         grid.setColHidden(c, false);
     for (int r = 0; r < grid.Rows(); ++r)
@@ -46,7 +46,7 @@ void ShowRecordSummary(FlexGrid& vfgSummary, const QVariant& serialNo, const QVa
     SetGridRow(vfgSummary, 2, 0, true, {GetResString(5609), stationId});
     SetGridRow(vfgSummary, 3, 0, true, {GetResString(5610), userId});
     SetGridRow(vfgSummary, 4, 0, true, {GetResString(5668), generalDate(lastDate)});
-    finish(vfgSummary);
+    finish(vfgSummary, 3);
 }
 
 void ShowSnapshotSummary(FlexGrid& vfgSummary, const QVariant& firstTime, const QVariant& lastTime,
@@ -56,7 +56,17 @@ void ShowSnapshotSummary(FlexGrid& vfgSummary, const QVariant& firstTime, const 
     SetGridRow(vfgSummary, 1, 0, true,
                {GetResString(5607), generalDate(firstTime) + QStringLiteral(" - ") + generalDate(lastTime)});
     SetGridRow(vfgSummary, 2, 0, true, {GetResString(5608), serialNo});
-    finish(vfgSummary);
+    finish(vfgSummary, 2);
+}
+
+void ShowSensorChangeSummary(FlexGrid& vfgSummary, const QVariant& serialNo, const QVariant& userId,
+                             const QVariant& lastDate)
+{
+    prepare(vfgSummary, 4);
+    SetGridRow(vfgSummary, 1, 0, true, {GetResString(5608), serialNo});
+    SetGridRow(vfgSummary, 2, 0, true, {GetResString(5610), userId});
+    SetGridRow(vfgSummary, 3, 0, true, {GetResString(5668), generalDate(lastDate)});
+    finish(vfgSummary, 3);
 }
 
 void HideSummary(FlexGrid& vfgSummary)

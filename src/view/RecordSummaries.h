@@ -14,5 +14,9 @@ void ShowRecordSummary(FlexGrid& vfgSummary, const QVariant& serialNo, const QVa
 void ShowSnapshotSummary(FlexGrid& vfgSummary, const QVariant& firstTime, const QVariant& lastTime,
                          const QVariant& serialNo);
 
+// The sensor change history's head row: serial number, user and the log's date.
+void ShowSensorChangeSummary(FlexGrid& vfgSummary, const QVariant& serialNo, const QVariant& userId,
+                             const QVariant& lastDate);
+
 // Clears the summary to one cell and hides it (a kind without a summary).
 void HideSummary(FlexGrid& vfgSummary);

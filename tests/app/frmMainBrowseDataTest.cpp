@@ -13,6 +13,7 @@
 #include "logs/events/clsTroubleEvents.h"
 #include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
+#include "logs/snapshot/clsSnapShots.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "platform/gui/FlexGrid.h"
@@ -22,6 +23,7 @@
 #include "support/ImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
 #include "support/LocaleScope.h"
+#include "support/SnapshotImageBuilder.h"
 
 // "View Data" on the real window for logs stored from built images by the real stores.
 
@@ -117,6 +119,31 @@ protected:
         store(alarms);
         store(troubles);
     }
+    // A normal snapshot (CH4 in alarm, O2 in the second range) and a benzene snapshot.
+    void storeSnapshots()
+    {
+        SnapshotBlocks::Snapshot normal = SnapshotBlocks::Sample(2);
+        normal.Header.Start = kStart;
+        normal.Header.UserID = "Alice";
+        normal.Header.StationID = "North";
+        normal.Header.Mode = 1;
+        normal.Readings = {{0x0064, 0x40}, {0x80C8, 0x00}};
+        normal.Alarm = 0x01;
+        SnapshotBlocks::Write(image, 0, normal);
+        SnapshotBlocks::Snapshot benzene = SnapshotBlocks::Sample(1);
+        benzene.Header.Start = kStart.addSecs(600);
+        benzene.Header.Mode = 4;
+        SnapshotBlocks::Write(image, 1, benzene);
+        ASSERT_TRUE(image.save(dir.filePath("QV4820.DAT")));
+        clsSnapShots logs;
+        logs.setModelName("QV-4820");
+        ASSERT_TRUE(logs.ReadBinaryLog(dir.filePath("QV4820.DAT")));
+        for (qint32 i = 1; i <= logs.Count(); ++i) {
+            logs.Item(i)->setInstrument(&instrument);
+            logs.Item(i)->Update();
+        }
+    }
+
     template <class Collection>
     void store(Collection& logs)
     {
@@ -400,4 +427,83 @@ TEST_F(BrowseData, AMissingEventTableIsReportedAndThePageStaysUsable)
     EXPECT_EQ(w->vfgSummary->TextMatrix(1, 1), "SN-0042");
     EXPECT_TRUE(w->vfgBrowse->updatesEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(BrowseData, ANormalSnapshotShowsReadingsAndColouredStates)
+{
+    storeSnapshots();
+    viewData(11);
+    EXPECT_EQ(caption(), "Data View(Normal Op Snap Log)");
+    EXPECT_TRUE(w->optBrowse[0]->isChecked());
+    EXPECT_FALSE(w->optBrowse[1]->isEnabled());
+    FlexGrid& t = *w->vfgBrowse;
+    ASSERT_EQ(t.Cols(), 11);
+    ASSERT_EQ(t.Rows(), 3);
+    EXPECT_EQ(row(t, 0).mid(0, 5), QStringList({"No", "User ID", "Station ID", "Date/Time", "CH4(100.0%LEL)"}));
+    EXPECT_EQ(t.TextMatrix(0, 10), "Temperature");
+    EXPECT_EQ(row(t, 1).mid(0, 5), QStringList({"1", "Alice", "North", "3/15/21 2:05:09 PM", "10.0 %LEL"}));
+    EXPECT_EQ(t.TextMatrix(2, 4), "MINUS");
+    EXPECT_EQ(t.CellBackColor(2, 4), 0x4040FF);
+    EXPECT_EQ(t.TextMatrix(2, 5), "-----");
+    EXPECT_EQ(t.CellBackColor(2, 5), 0);
+    for (int c = 0; c < t.Cols(); ++c)
+        EXPECT_EQ(t.ColHidden(c), c >= 6 && c <= 9) << c;
+    EXPECT_EQ(t.ShownAlignment(1, 1), Qt::AlignHCenter | Qt::AlignVCenter);
+    FlexGrid& s = *w->vfgSummary;
+    ASSERT_EQ(s.Rows(), 3);
+    EXPECT_EQ(s.TextMatrix(1, 0), "Sampling Date/Time");
+    EXPECT_EQ(s.TextMatrix(1, 1), "3/15/21 2:05:09 PM - 3/15/21 2:05:09 PM");
+    EXPECT_EQ(row(s, 2), QStringList({"Serial No.", "ABC123"}));
+}
+
+TEST_F(BrowseData, ABenzeneSnapshotShowsItsChannelAndMode)
+{
+    storeSnapshots();
+    viewData(16);
+    EXPECT_EQ(caption(), "Data View(Benzene Select)");
+    FlexGrid& t = *w->vfgBrowse;
+    ASSERT_EQ(t.Cols(), 6);
+    ASSERT_EQ(t.Rows(), 2);
+    EXPECT_EQ(row(t, 0), QStringList({"No", "User ID", "Station ID", "Date/Time", "Data", "CH4(100.0%LEL)"}));
+    EXPECT_EQ(t.TextMatrix(1, 4), "Concentration");
+    EXPECT_EQ(t.TextMatrix(1, 5), "10.0 %LEL");
+}
+
+TEST_F(BrowseData, SensorChangesAreListedAndTheirMissingTableIsReported)
+{
+    {
+        Database db(gMain().DataBasePath);
+        db.Execute("Insert Into Log_head (SeqNo, Model, Types, SerialNo, UserID, Dates) "
+                   "Values (8, 'QV-4820', 8, 'SN-8', 'Bob', ?);",
+                   {kStart});
+        db.Execute("Drop Table SensorHistory;", {});  // a data base made before the table was
+    }
+    dialogs.answerMsgBox(Vb::vbOK);
+    viewData(8);
+    ASSERT_EQ(dialogs.asked().size(), 1) << "the missing table is reported";
+    EXPECT_EQ(caption(), "Data View(Sensor Change History)");
+    EXPECT_TRUE(w->fraMenu[3]->isVisible());
+    FlexGrid& t = *w->vfgBrowse;
+    ASSERT_EQ(t.Rows(), 1);
+    EXPECT_EQ(row(t, 0), QStringList({"No", "Date/Time", "SensorNO", "Gas", "FullScale"}));
+    EXPECT_TRUE(t.updatesEnabled());
+    FlexGrid& s = *w->vfgSummary;
+    ASSERT_EQ(s.Rows(), 4);
+    EXPECT_EQ(row(s, 1), QStringList({"Serial No.", "SN-8"}));
+    EXPECT_EQ(row(s, 2), QStringList({"User ID", "Bob"}));
+    EXPECT_EQ(row(s, 3), QStringList({"Last Download", "3/15/21 2:05:09 PM"}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    {
+        Database db(gMain().DataBasePath);
+        db.Execute("Create Table SensorHistory (RelNo Integer, Dates DateTime, SensorNo Integer, "
+                   "gasName Varchar(20), FullScale Float);", {});
+        db.Execute("Insert Into SensorHistory Values (8, ?, 1, 'CO', 500);", {kStart});
+        db.Execute("Insert Into SensorHistory Values (8, ?, 2, 'H2S', 100);", {kStart.addDays(1)});
+    }
+    viewData(8);
+    ASSERT_EQ(t.Rows(), 3);
+    EXPECT_EQ(row(t, 1), QStringList({"1", "3/16/21 2:05:09 PM", "2", "H2S", "100"}));
+    EXPECT_EQ(t.ShownAlignment(1, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(t.ShownAlignment(1, 4), Qt::AlignHCenter | Qt::AlignVCenter);
 }

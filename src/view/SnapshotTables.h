@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QVariant>
+
+#include "common/gui/GridContent.h"
+
+class Database;
+class clsSnapShot;
+
+// The tables of the snapshot kinds and of the sensor change history.
+namespace SnapshotTables {
+
+// Two rows per snapshot: the readings (units completed), then each channel's alarm state coloured.
+GridContent BuildNormal(const clsSnapShot& log);
+// One row per snapshot of the benzene channel (the first named channel 0 to 5, else 6).
+GridContent BuildBenzene(const clsSnapShot& log);
+
+// The head row of a sensor change history: its number (0 when the row is gone) and the summary's fields.
+struct SensorChangeHead
+{
+    qint32 SeqNo = 0;
+    QVariant SerialNo;
+    QVariant UserID;
+    QVariant Dates;
+};
+SensorChangeHead ReadSensorChangeHead(Database& db, const QString& model, qint32 seqNo);
+// The sensor change table's title row alone.
+GridContent SensorChangeTitle();
+// The sensor changes of log `seqNo`, newest first; a data base without their table raises its error.
+GridContent BuildSensorChanges(Database& db, qint32 seqNo);
+
+} // namespace SnapshotTables

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -248,6 +249,16 @@ TEST_F(BrowseData, AnAlarmTrendOpensOnItsRedAlarmMoment)
     EXPECT_GT(bottom, 361);
     EXPECT_LE(std::abs((361 - top) - (bottom - 361)), 2) << top << " " << bottom;
     EXPECT_EQ(w->vfgSummary->TextMatrix(6, 1), "720");
+
+    // The red row is what the operator sees in the middle of the table.
+    const QImage shot = t.viewport()->grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("QV_SCREENSHOT_DIR"))
+        shot.save(QDir(qEnvironmentVariable("QV_SCREENSHOT_DIR")).filePath("alarm-trend-table.png"));
+    const QRect cell = t.visualRect(t.model()->index(361, 2));
+    ASSERT_TRUE(shot.rect().contains(cell.center()));
+    EXPECT_EQ(shot.pixelColor(cell.left() + 2, cell.top() + 2), QColor(255, 0, 0));
+    const QRect other = t.visualRect(t.model()->index(360, 2));
+    EXPECT_NE(shot.pixelColor(other.left() + 2, other.top() + 2), QColor(255, 0, 0));
 
     // Taken as an interval trend: captioned so and shown from its first row.
     {

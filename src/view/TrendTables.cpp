@@ -1,6 +1,10 @@
 #include "view/TrendTables.h"
 
+#include <QHash>
 #include <QStringList>
+
+#include <cstring>
+#include <vector>
 
 #include "common/IGasListInfo.h"
 #include "common/ResourceTexts.h"
@@ -57,6 +61,40 @@ bool isRangeChange(qint32 code)
     return code == -10131 || code == -10132 || code == -10133;
 }
 
+// One channel's reading texts, with its fields read once and each distinct reading formatted once
+// (a trend repeats few distinct readings across many samples).
+class ChannelTexts
+{
+public:
+    ChannelTexts(const IGasListInfo& log, qint16 channel) : m_log(log), m_channel(channel) {}
+
+    const QString& text(float value, qint16 rangeFlags)
+    {
+        const bool secondRange = (rangeFlags & (1 << m_channel)) != 0;
+        quint32 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        const quint64 key = (quint64(bits) << 1) | (secondRange ? 1u : 0u);
+        auto it = m_cache.constFind(key);
+        if (it == m_cache.constEnd())
+            it = m_cache.insert(key, SampleValueText(m_log, m_channel, value, rangeFlags));
+        return it.value();
+    }
+
+private:
+    const IGasListInfo& m_log;
+    qint16 m_channel;
+    QHash<quint64, QString> m_cache;
+};
+
+std::vector<ChannelTexts> channelTexts(const IGasListInfo& log, int channels)
+{
+    std::vector<ChannelTexts> out;
+    out.reserve(size_t(channels));
+    for (qint16 c = 0; c < channels; ++c)
+        out.emplace_back(log, c);
+    return out;
+}
+
 } // namespace
 
 QDateTime LimitDate()
@@ -87,6 +125,7 @@ IntervalTable BuildInterval(clsInterval& log, const IntervalOptions& options)
     SetGridRow(t, 0, 0, false, titleRow(log, true));
 
     const double limit = VbDate::ToDayNumber(LimitDate());
+    std::vector<ChannelTexts> texts = channelTexts(log, 8);
     qint32 r = 0;
     log.setgetOrder(0);
     for (;;) {
@@ -105,7 +144,7 @@ IntervalTable BuildInterval(clsInterval& log, const IntervalOptions& options)
             QVariantList row{r + 1, generalDate(time)};
             const qint16 flags = log.LoFlag(i);
             for (qint16 c = 0; c < 8; ++c)
-                row << SampleValueText(log, c, log.GasValue(c, i).toFloat(), flags);
+                row << texts[size_t(c)].text(log.GasValue(c, i).toFloat(), flags);
             t.setRows(r + 2);
             SetGridRow(t, r + 1, 0, false, row);
             t.setRowTime(r + 1, time);
@@ -169,12 +208,13 @@ GridContent BuildAlarm(const clsAlarm& log)
 {
     GridContent t(log.DataCount() + 1, kAlarmCols);
     SetGridRow(t, 0, 0, false, titleRow(log, false));
+    std::vector<ChannelTexts> texts = channelTexts(log, 7);
     for (qint32 j = 0; j < log.DataCount(); ++j) {
         const QDateTime time = log.DateTimes(j);
         QVariantList row{j + 1, generalDate(time)};
         const qint16 flags = log.LoFlag(j);
         for (qint16 c = 0; c < 7; ++c)
-            row << SampleValueText(log, c, log.Value(c, j), flags);
+            row << texts[size_t(c)].text(log.Value(c, j), flags);
         SetGridRow(t, j + 1, 0, false, row);
         t.setRowTime(j + 1, time);
     }

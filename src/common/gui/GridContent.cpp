@@ -1,5 +1,7 @@
 #include "common/gui/GridContent.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 
 #include "common/RoundHalfEven.h"
@@ -153,6 +155,10 @@ void ShowGridContent(FlexGrid& grid, const GridContent& content)
     grid.Clear();
     grid.setCols(content.Cols());
     grid.setRows(content.Rows());
+    {
+    // The view learns of the cells when it next paints; one signal per cell would cost more than the
+    // cells themselves in the largest tables.
+    const QSignalBlocker quiet(grid.model());
     for (int r = 0; r < content.Rows(); ++r)
         for (int c = 0; c < content.Cols(); ++c) {
             const QString text = content.TextMatrix(r, c);
@@ -161,6 +167,7 @@ void ShowGridContent(FlexGrid& grid, const GridContent& content)
         }
     for (const auto& [r, c] : content.ColouredCells())
         grid.setCellBackColor(r, c, content.CellBackColor(r, c));
+    }
     for (int c = 0; c < content.Cols(); ++c) {
         grid.setColAlignment(c, content.ColAlignment(c));
         grid.setColHidden(c, content.ColHidden(c));

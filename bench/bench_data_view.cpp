@@ -1,0 +1,154 @@
+// The data view's tables: an interval trend of 54,000 samples (the most a record takes) and 2,000 events built and shown in
+// the table grid; an alarm event table of 100,000 rows read from the data base and shown; a
+// setting-change table of 500 stored pages compared page by page and shown. Goal: each under 0.5 s.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "common/ResourceTexts.h"
+#include "common/modMain.h"
+#include "common/modSchema.h"
+#include "logs/interval/clsInterval.h"
+#include "platform/Database.h"
+#include "platform/VbDate.h"
+#include "platform/gui/FlexGrid.h"
+#include "view/EventTables.h"
+#include "view/TrendTables.h"
+
+namespace {
+
+const QDateTime kStart = VbDate::Make(QDate(2024, 5, 6), QTime(0, 0, 0));
+
+void fillInterval(clsInterval& log)
+{
+    constexpr int Samples = clsInterval::MaxDataCount - 1; // the most a log holds
+    constexpr int Events = 2000;
+    log.setGasBaseInfo(0, QStringLiteral("bench"));
+    for (qint16 c = 0; c < 8; ++c) {
+        log.setGasListInfo(c, 0, QStringLiteral("G%1").arg(c));
+        log.setGasListInfo(c, 1, 100);
+        log.setGasListInfo(c, 2, 0.1);
+        log.setGasListInfo(c, 3, 1);
+        log.setGasListInfo(c, 4, QStringLiteral("ppm"));
+        log.setGasListInfo(c, 22, QStringLiteral("ppm"));
+        log.setGasListInfo(c, 10, true);
+    }
+    log.setDataCount(Samples);
+    for (int i = 0; i < Samples; ++i) {
+        log.setDateTimes(i, kStart.addSecs(10LL * i));
+        for (qint16 c = 0; c < 8; ++c)
+            log.setGasValue(c, i, static_cast<float>(std::round(500 + 400 * std::sin(i / 700.0 + c)) / 10));
+    }
+    for (int j = 0; j < Events; ++j)
+        log.AddEvents(static_cast<qint16>(j % 6), kStart.addSecs(250LL * j + 5), -10002 - (j % 5), kStart, QString());
+}
+
+void BM_IntervalTable(benchmark::State& state)
+{
+    LoadResStrings(QStringLiteral("en"));
+    clsInterval log;
+    fillInterval(log);
+    FlexGrid grid;
+    grid.resize(1200, 600);
+    for (auto _ : state) {
+        const TrendTables::IntervalTable built = TrendTables::BuildInterval(log, {});
+        ShowGridContent(grid, built.Table);
+    }
+    state.counters["rows"] = grid.Rows();
+}
+BENCHMARK(BM_IntervalTable)->Unit(benchmark::kMillisecond);
+
+// The content alone, without the grid.
+void BM_IntervalTableContent(benchmark::State& state)
+{
+    LoadResStrings(QStringLiteral("en"));
+    clsInterval log;
+    fillInterval(log);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TrendTables::BuildInterval(log, {}).Table.Rows());
+}
+BENCHMARK(BM_IntervalTableContent)->Unit(benchmark::kMillisecond);
+
+struct EventDb
+{
+    EventDb()
+    {
+        resetMainGlobals();
+        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
+        CreateDatabase(gMain().DataBasePath);
+        Database db(gMain().DataBasePath);
+        DbTransaction t(db);
+        db.Execute(QStringLiteral("Insert Into Log_head (SeqNo, Model, Types, Dates) Values (1, 'QV-4820', 5, ?);"),
+                   {kStart});
+        db.Execute(QStringLiteral("Insert Into Log_head (SeqNo, Model, Types, Dates) Values (2, 'QV-4820', 14, ?);"),
+                   {kStart});
+        for (int i = 0; i < 100000; ++i)
+            db.Execute(QStringLiteral("Insert Into Alarm_Event (SeqNo, RelNo, GasNo, GasName, Alarm_Type, Dates) "
+                                      "Values (?, 1, ?, 'CO', ?, ?);"),
+                       {i + 1, i % 6, -10001 - (i % 5), kStart.addSecs(i)});
+        // 500 pages of 432 bytes, each changing a few bytes of the one before.
+        QByteArray page(432, '\\0');
+        for (int p = 0; p < 500; ++p) {
+            for (int k = 0; k < 4; ++k)
+                page[(p * 7 + k * 101) % page.size()] = char(p + k);
+            db.Execute(QStringLiteral("Insert Into Setting_Event (SeqNo, RelNo, ChangeDate, Pno, Dates, SettingData) "
+                                      "Values (?, 2, ?, '1', ?, ?);"),
+                       {p + 1, kStart.addSecs(60LL * p), kStart, QString::fromLatin1(page.toHex().toUpper())});
+        }
+        t.Commit();
+    }
+    QTemporaryDir dir;
+};
+
+// A stand-in for the settings page comparison: one line per differing byte.
+QStringList byteChanges(const QString& oldPage, const QString& newPage)
+{
+    QStringList lines;
+    for (int i = 0; i + 1 < newPage.size(); i += 2)
+        if (oldPage.mid(i, 2) != newPage.mid(i, 2))
+            lines << QStringLiteral("Byte %1\t%2").arg(i / 2).arg(newPage.mid(i, 2));
+    return lines;
+}
+
+void BM_AlarmEventTable(benchmark::State& state)
+{
+    LoadResStrings(QStringLiteral("en"));
+    EventDb data;
+    FlexGrid grid;
+    grid.resize(1200, 600);
+    for (auto _ : state) {
+        Database db(gMain().DataBasePath);
+        ShowGridContent(grid, EventTables::BuildGasEvents(db, QStringLiteral("QV-4820"), 1, 5));
+    }
+    state.counters["rows"] = grid.Rows();
+}
+BENCHMARK(BM_AlarmEventTable)->Unit(benchmark::kMillisecond);
+
+void BM_SettingChangeTable(benchmark::State& state)
+{
+    LoadResStrings(QStringLiteral("en"));
+    EventDb data;
+    FlexGrid grid;
+    grid.resize(1200, 600);
+    for (auto _ : state) {
+        Database db(gMain().DataBasePath);
+        ShowGridContent(grid, EventTables::BuildSettingChanges(db, QStringLiteral("QV-4820"), 2, byteChanges));
+    }
+    state.counters["rows"] = grid.Rows();
+}
+BENCHMARK(BM_SettingChangeTable)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv); // the table grid is a widget
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

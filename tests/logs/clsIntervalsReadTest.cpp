@@ -281,3 +281,24 @@ TEST_F(IntervalReadTest, HeaderBBlocksFillTheirChannels)
 }
 
 } // namespace
+
+// Logs whose trend files cannot be written are not read: a walk that merely dropped them would count as
+// complete, and an automatic station would then clear the instrument.
+TEST_F(IntervalReadTest, ATrendFolderThatCannotBeMadeFailsTheWalk)
+{
+    RingWriter ring(image, Area);
+    WriteLog(ring, Log(), {SampleRun(0x0064, 0, 3)}, Start.addSecs(3600));
+    const QString root = gMain().TrendDataFolder;
+    QDir(root).removeRecursively();
+    for (const QString& blocked : {root, QString()}) {
+        if (!blocked.isEmpty()) {
+            QFile file(blocked);  // a file where the trend folder should be
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        gMain().TrendDataFolder = blocked;
+        clsIntervals logs;
+        EXPECT_FALSE(read(logs)) << blocked.toStdString();
+        gMain().TrendDataFolder = root;
+    }
+    QFile::remove(root);
+}

@@ -30,6 +30,15 @@ void frmMain::createLogBrowser()
     sheetHooks.ShowSnapShotLog = [this](const QString& key, const QString& model, Database& db) {
         ShowSnapShotLog(*vfgLog, key, model, db);
     };
+    sheetHooks.ShowBenzeneLog = [this](const QString& key, const QString& model, Database& db) {
+        ShowBenzeneLog(*vfgLog, key, model, db);
+    };
+    sheetHooks.ShowLeakLog = [this](const QString& key, const QString& model, Database& db) {
+        ShowLeakLog(*vfgLog, key, model, db);
+    };
+    sheetHooks.ShowHistoryLog = [this](const QString& key, const QString& model, Database& db) {
+        ShowHistoryLog(*vfgLog, key, model, db);
+    };
     m_PropertySheet = new LogPropertySheet(*vfgLog, cmdDetail, cmdLogInst, std::move(sheetHooks), this);
     hooks.FillLogProperty = [this](const QString& key, const QString& model) { m_PropertySheet->Show(key, model); };
     m_LogBrowser = new LogBrowser(*this, LogListDirty, std::move(hooks), this);

@@ -1,7 +1,10 @@
 #include "browse/SummaryLogSheets.h"
 
 #include "common/modHelpers.h"
+#include "logs/browse/BenzeneSheet.h"
+#include "logs/browse/HistorySheet.h"
 #include "logs/browse/IntervalSheet.h"
+#include "logs/browse/LeakSheet.h"
 #include "logs/browse/LogHeadQuery.h"
 #include "logs/browse/SnapShotSheet.h"
 #include "logs/gui/ChannelTableGrid.h"
@@ -55,4 +58,22 @@ void ShowSnapShotLog(FlexGrid& vfgLog, const QString& key, const QString& model,
 {
     if (const std::optional<qint32> number = KeyNumber(key))
         ShowSummarySheet(vfgLog, SnapShotSheet::Read(db, model, *number));
+}
+
+void ShowBenzeneLog(FlexGrid& vfgLog, const QString& key, const QString& model, Database& db)
+{
+    if (const std::optional<qint32> number = KeyNumber(key))
+        ShowSummarySheet(vfgLog, BenzeneSheet::Read(db, model, *number));
+}
+
+void ShowLeakLog(FlexGrid& vfgLog, const QString& key, const QString& model, Database& db)
+{
+    if (const std::optional<qint32> number = KeyNumber(key))
+        ShowSummarySheet(vfgLog, LeakSheet::Read(db, model, *number));
+}
+
+void ShowHistoryLog(FlexGrid& vfgLog, const QString& key, const QString& model, Database& db)
+{
+    if (const std::optional<qint32> number = KeyNumber(key))
+        ShowSummarySheet(vfgLog, HistorySheet::Read(db, model, *number));
 }

@@ -41,23 +41,36 @@ protected:
         w->cmdDown[0]->click();
     }
 
-    // Lists the kind's folder and clicks the log's item in the browser.
-    void clickLog(qint32 seq, const QString& itemCode)
+    // Lists the folder of the kind of `itemCode` in the browser.
+    void listFolder(const QString& itemCode)
     {
         w->LogListDirty = true;
         w->cmdInst_Click(2);
-        LogBrowser& browser = w->Browser();
         const QString folder = QString(KindByItemCode(itemCode)->FolderCode);
         QTreeWidgetItem* node = nullptr;
         for (QTreeWidgetItemIterator it(w->tvwLog); *it && !node; ++it)
             if (LastWord(LogBrowser::KeyOf(*it)) == folder)
                 node = *it;
-        ASSERT_NE(node, nullptr);
-        browser.tvwLog_NodeClick(node);
-        QTreeWidgetItem* item = browser.ListItem(QString::number(seq) + u' ' + itemCode);
-        ASSERT_NE(item, nullptr);
-        browser.lvwLog_ItemClick(item);
+        ASSERT_NE(node, nullptr) << folder.toStdString();
+        w->Browser().tvwLog_NodeClick(node);
     }
+    // Clicks the log's item.
+    void clickLog(qint32 seq, const QString& itemCode)
+    {
+        listFolder(itemCode);
+        QTreeWidgetItem* item = w->Browser().ListItem(QString::number(seq) + u' ' + itemCode);
+        ASSERT_NE(item, nullptr);
+        w->Browser().lvwLog_ItemClick(item);
+    }
+    // Clicks the first item of the kind's list.
+    void clickFirstLog(const QString& itemCode)
+    {
+        listFolder(itemCode);
+        ASSERT_GT(w->lvwLog->topLevelItemCount(), 0) << itemCode.toStdString();
+        w->Browser().lvwLog_ItemClick(w->lvwLog->topLevelItem(0));
+    }
+
+    ScriptedDialogService dialogs;
 };
 
 TEST_F(SummarySheetOnSim, IntervalTrendLogOfADownloadShowsItsSheet)
@@ -87,6 +100,36 @@ TEST_F(SummarySheetOnSim, IntervalTrendLogOfADownloadShowsItsSheet)
     EXPECT_FALSE(grid.TextMatrix(10, 1).isEmpty());
     EXPECT_TRUE(grid.MergeRow(1));
     EXPECT_EQ(grid.CellBackColor(8, 1), 0xE0E0E0);
+}
+
+TEST_F(SummarySheetOnSim, SnapshotLeakCheckAndHistoryOfADownloadShowTheirSheets)
+{
+    download();
+    FlexGrid& grid = *w->vfgLog;
+
+    clickFirstLog("e");
+    ASSERT_EQ(grid.Rows(), 10);
+    ASSERT_EQ(grid.Cols(), 5);
+    EXPECT_EQ(grid.TextMatrix(8, 0), "Gas(FullScale)");
+    EXPECT_FALSE(grid.TextMatrix(8, 1).isEmpty());
+    EXPECT_TRUE(QStringList({"Concentration", "STEL"}).contains(grid.TextMatrix(9, 0)));
+    EXPECT_FALSE(grid.TextMatrix(9, 1).isEmpty());
+
+    clickFirstLog("d");
+    ASSERT_EQ(grid.Rows(), 10);
+    EXPECT_TRUE(grid.Cols() == 3 || grid.Cols() == 5) << grid.Cols();
+    EXPECT_TRUE(QStringList({"PEAK", "BASE"}).contains(grid.TextMatrix(9, 0))) << grid.TextMatrix(9, 0).toStdString();
+    EXPECT_FALSE(grid.TextMatrix(9, 1).isEmpty());
+
+    clickFirstLog("H");
+    Database db(gMain().DataBasePath);
+    const int records = db.OpenRecordset("SELECT * FROM cHistory").RecordCount();
+    ASSERT_EQ(grid.Cols(), 4);
+    ASSERT_EQ(grid.Rows(), records > 2 ? 16 : records * 7 + 1);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "DateTime");
+    EXPECT_FALSE(grid.TextMatrix(1, 0).isEmpty());
+    EXPECT_FALSE(grid.TextMatrix(1, 1).isEmpty());
+    EXPECT_TRUE(dialogs.asked().isEmpty());
 }
 
 } // namespace

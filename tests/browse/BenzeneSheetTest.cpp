@@ -1,5 +1,7 @@
 #include "browse/SummarySheetFixture.h"
 
+#include "common/ResourceTexts.h"
+
 namespace {
 
 class BenzeneSheetTest : public SummarySheetFixture
@@ -108,6 +110,30 @@ TEST_F(BenzeneSheetTest, WithoutHeadRowTheLabelIsStelAndTheChannelDisabled)
     EXPECT_EQ(row(9), (QStringList{"STEL", "-----", "", "", ""}));
     for (int r = 1; r <= 7; ++r)
         EXPECT_EQ(row(r), QStringList(5, QString())) << r;
+}
+
+TEST_F(BenzeneSheetTest, CaptionsAndFiveColumnWidthsInEitherLanguage)
+{
+    struct Case
+    {
+        QString Language;
+        double FirstToSecond; // width of column 0 over the width of column 1
+    };
+    const qint32 seq = addBenzene(4);
+    addDetail("SnapShot", seq, newest, {DetailGas{}}, 0);
+    for (const Case& c : {Case{"ja", 0.2 / 0.2}, Case{"en", 0.25 / 0.175}}) {
+        LoadResStrings(c.Language);
+        clickLog(seq, "e");
+        SCOPED_TRACE(c.Language.toStdString());
+        EXPECT_EQ(grid().TextMatrix(0, 0), GetResString(5604));
+        EXPECT_EQ(grid().TextMatrix(0, 4), GetResString(5605));
+        EXPECT_EQ(grid().TextMatrix(1, 0), GetResString(5606));
+        EXPECT_EQ(grid().TextMatrix(8, 0), GetResString(5750));
+        EXPECT_EQ(grid().TextMatrix(9, 0), GetResString(5691));
+        // Whole pixels on a narrow grid: near enough to tell the two languages apart.
+        EXPECT_NEAR(double(grid().ColWidth(0)) / grid().ColWidth(1), c.FirstToSecond, 0.1);
+        EXPECT_EQ(grid().ColWidth(1), grid().ColWidth(3));
+    }
 }
 
 } // namespace

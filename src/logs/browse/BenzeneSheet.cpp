@@ -2,7 +2,6 @@
 
 #include "common/ResourceTexts.h"
 #include "logs/RowValues.h"
-#include "logs/browse/LogHeadQuery.h"
 
 namespace BenzeneSheet {
 
@@ -15,45 +14,35 @@ const QString kNotInUse = QStringLiteral("----(---)");
 SummarySheet::Sheet Read(Database& db, const QString& model, qint32 number)
 {
     using namespace ChannelTable;
-    SummarySheet::Sheet s;
-    s.HideUntitled = false;
-    Table& t = s.Table;
-    t.ColCount = Cols;
-    t.RowCount = Rows;
-    SummarySheet::AddHeading(t);
-    Recordset head = OpenLogHeadRow(db, model, number);
-    const bool found = SummarySheet::AddHeadRows(t, head);
-    const RowValues headRow(head);
+    SummarySheet::Frame f = SummarySheet::Begin(db, model, number, Cols, Rows, Channels);
+    f.S.HideUntitled = false;
     // The mode is 0 without a head row; a Null mode has no label to show.
+    const RowValues headRow(f.Head);
     QString label = GetResString(5692);
-    if (found && !headRow.value(QStringLiteral("LunchBreak")).isValid())
+    if (f.Found && !headRow.value(QStringLiteral("LunchBreak")).isValid())
         label = SummarySheet::NoData;
-    else if (found && headRow.integer(QStringLiteral("LunchBreak"), 0) == ConcentrationMode)
+    else if (f.Found && headRow.integer(QStringLiteral("LunchBreak"), 0) == ConcentrationMode)
         label = GetResString(5691);
-    std::array<Channel, Channels> channels;
-    for (int n = 1; n <= Channels; ++n)
-        SummarySheet::ReadSetUp(headRow, found, n, channels[size_t(n - 1)]);
-    head.Close();
 
-    Recordset detail = SummarySheet::OpenNewest(db, QStringLiteral("SnapShot"), found ? number : 0);
+    Recordset detail = SummarySheet::OpenNewest(db, QStringLiteral("SnapShot"), f.LogNumber);
     if (detail.RecordCount() > 0) {
         const RowValues row(detail);
         for (int n = 1; n <= Channels; ++n) {
-            Channel& c = channels[size_t(n - 1)];
+            Channel& c = f.Set[size_t(n - 1)];
             SummarySheet::ReadScale(row, n, c);
             if (c.Title == kNotInUse)
                 continue;
-            t.add({GetResString(5750), c.Title});
+            f.S.Table.add({GetResString(5750), c.Title});
             const bool hasLoFlag = row.value(QStringLiteral("LoFlag")).isValid();
             const qint32 loFlag = row.integer(QStringLiteral("LoFlag"), 0);
             const QString reading = SummarySheet::ReadingText(c, row, n, loFlag & (1 << (n - 1)));
-            t.add({label, hasLoFlag ? reading : SummarySheet::NoData});
+            f.S.Table.add({label, hasLoFlag ? reading : SummarySheet::NoData});
             break;
         }
-        s.Merged = true;
+        f.S.Merged = true;
     }
     detail.Close();
-    return s;
+    return f.S;
 }
 
 } // namespace BenzeneSheet

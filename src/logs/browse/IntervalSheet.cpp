@@ -29,11 +29,8 @@ QString periodText(const RowValues& row)
 SummarySheet::Sheet Read(Database& db, const QString& model, qint32 number, bool barHole)
 {
     using namespace ChannelTable;
-    SummarySheet::Sheet s;
+    SummarySheet::Sheet s = SummarySheet::Shaped(Cols, Rows);
     Table& t = s.Table;
-    t.ColCount = Cols;
-    t.RowCount = Rows;
-    SummarySheet::AddHeading(t);
     Recordset head = OpenLogHeadRow(db, model, number);
     if (head.RecordCount() < 1) {
         s.Finished = false;

@@ -2,7 +2,6 @@
 
 #include "common/ResourceTexts.h"
 #include "logs/RowValues.h"
-#include "logs/browse/LogHeadQuery.h"
 
 namespace LeakSheet {
 
@@ -33,22 +32,11 @@ QString reading(const ChannelTable::Channel& c, const RowValues& row, int n, con
 SummarySheet::Sheet Read(Database& db, const QString& model, qint32 number)
 {
     using namespace ChannelTable;
-    SummarySheet::Sheet s;
-    Table& t = s.Table;
-    t.ColCount = Cols;
-    t.RowCount = Rows;
-    SummarySheet::AddHeading(t);
-    Recordset head = OpenLogHeadRow(db, model, number);
-    const bool found = SummarySheet::AddHeadRows(t, head);
-    std::array<Channel, Channels> channels;
-    for (int n = 1; n <= Channels; ++n)
-        SummarySheet::ReadSetUp(RowValues(head), found, n, channels[size_t(n - 1)]);
-    head.Close();
-
-    Recordset detail = SummarySheet::OpenNewest(db, QStringLiteral("Leak"), found ? number : 0);
+    SummarySheet::Frame f = SummarySheet::Begin(db, model, number, Cols, Rows, Channels);
+    Recordset detail = SummarySheet::OpenNewest(db, QStringLiteral("Leak"), f.LogNumber);
     if (detail.RecordCount() > 0) {
         const RowValues row(detail);
-        Channel& first = channels[0];
+        Channel& first = f.Set[0];
         SummarySheet::ReadScale(row, 1, first);
         QStringList titles{GetResString(5750), first.Title};
         QStringList readings{SummarySheet::ValueText(row, QStringLiteral("Mode")),
@@ -56,19 +44,19 @@ SummarySheet::Sheet Read(Database& db, const QString& model, qint32 number)
         for (int n : {4, 2}) {
             if (!inUse(row, n))
                 continue;
-            Channel& second = channels[size_t(n - 1)];
+            Channel& second = f.Set[size_t(n - 1)];
             SummarySheet::ReadScale(row, n, second);
             titles << second.Title;
             readings << reading(second, row, n, QStringLiteral("Gas%1sts").arg(n), kSecondRangeStatus);
-            t.ColCount = ColsWithSecondChannel;
+            f.S.Table.ColCount = ColsWithSecondChannel;
             break;
         }
-        t.add(titles);
-        t.add(readings);
-        s.Merged = true;
+        f.S.Table.add(titles);
+        f.S.Table.add(readings);
+        f.S.Merged = true;
     }
     detail.Close();
-    return s;
+    return f.S;
 }
 
 } // namespace LeakSheet

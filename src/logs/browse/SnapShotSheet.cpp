@@ -8,38 +8,28 @@ namespace SnapShotSheet {
 
 SummarySheet::Sheet Read(Database& db, const QString& model, qint32 number)
 {
-    using namespace ChannelTable;
-    SummarySheet::Sheet s;
-    Table& t = s.Table;
-    t.ColCount = Cols;
-    t.RowCount = Rows;
-    SummarySheet::AddHeading(t);
-    Recordset head = OpenLogHeadRow(db, model, number);
-    const bool found = SummarySheet::AddHeadRows(t, head);
-    ChannelSet channels;
-    for (int n = 1; n <= Channels; ++n)
-        SummarySheet::ReadSetUp(RowValues(head), found, n, channels[size_t(n - 1)]);
-    head.Close();
-
-    Recordset detail = SummarySheet::OpenNewest(db, QStringLiteral("SnapShot"), found ? number : 0);
+    SummarySheet::Frame f = SummarySheet::Begin(db, model, number, Cols, Rows, ChannelTable::Channels);
+    Recordset detail = SummarySheet::OpenNewest(db, QStringLiteral("SnapShot"), f.LogNumber);
     if (detail.RecordCount() > 0) {
         const RowValues row(detail);
-        for (int n = 1; n <= Channels; ++n)
-            SummarySheet::ReadScale(row, n, channels[size_t(n - 1)]);
-        t.addTitles(channels);
+        QStringList titles{GetResString(5750)};
         // A Null range flag leaves every reading without data.
         const bool hasLoFlag = row.value(QStringLiteral("LoFlag")).isValid();
         const qint32 loFlag = row.integer(QStringLiteral("LoFlag"), 0);
         QStringList readings{GetResString(5680)};
-        for (int n = 1; n <= Channels; ++n) {
-            const QString text = SummarySheet::ReadingText(channels[size_t(n - 1)], row, n, loFlag & (1 << (n - 1)));
+        for (int n = 1; n <= ChannelTable::Channels; ++n) {
+            ChannelTable::Channel& c = f.Set[size_t(n - 1)];
+            SummarySheet::ReadScale(row, n, c);
+            titles << c.Title;
+            const QString text = SummarySheet::ReadingText(c, row, n, loFlag & (1 << (n - 1)));
             readings << (hasLoFlag ? text : SummarySheet::NoData);
         }
-        t.add(readings);
-        s.Merged = true;
+        f.S.Table.add(titles);
+        f.S.Table.add(readings);
+        f.S.Merged = true;
     }
     detail.Close();
-    return s;
+    return f.S;
 }
 
 } // namespace SnapShotSheet

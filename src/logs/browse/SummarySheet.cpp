@@ -5,6 +5,7 @@
 #include "common/modHelpers.h"
 #include "logs/HeadRowReader.h"
 #include "logs/RowValues.h"
+#include "logs/browse/LogHeadQuery.h"
 #include "platform/Database.h"
 
 namespace SummarySheet {
@@ -27,6 +28,26 @@ void AddHeading(ChannelTable::Table& t)
     for (int c = 1; c < t.ColCount; ++c)
         cells << value;
     t.add(cells);
+}
+
+Sheet Shaped(int cols, int rows)
+{
+    Sheet s;
+    s.Table.ColCount = cols;
+    s.Table.RowCount = rows;
+    AddHeading(s.Table);
+    return s;
+}
+
+Frame Begin(Database& db, const QString& model, qint32 number, int cols, int rows, int channels)
+{
+    Frame f{Shaped(cols, rows), OpenLogHeadRow(db, model, number)};
+    f.Found = AddHeadRows(f.S.Table, f.Head);
+    // Without a head row the detail rows of log 0 are read.
+    f.LogNumber = f.Found ? number : 0;
+    for (int n = 1; n <= channels; ++n)
+        ReadSetUp(RowValues(f.Head), f.Found, n, f.Set[size_t(n - 1)]);
+    return f;
 }
 
 bool AddHeadRows(ChannelTable::Table& t, Recordset& head)

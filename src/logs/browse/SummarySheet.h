@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 #include "logs/ChannelTable.h"
 #include "platform/Recordset.h"
 
@@ -44,6 +46,24 @@ struct Sheet
 
 // Row 0: "Property", then "Value" in every value column of the table.
 void AddHeading(ChannelTable::Table& t);
+// A sheet of `cols` columns and `rows` rows with its heading row.
+Sheet Shaped(int cols, int rows);
+
+constexpr int MaxChannels = 7;
+using Channels = std::array<ChannelTable::Channel, MaxChannels>;
+
+// A snapshot-like sheet after its first steps.
+struct Frame
+{
+    Sheet S;
+    Recordset Head;     // the head row, read in full: it holds no statement open
+    bool Found = false; // there was a head row
+    qint32 LogNumber = 0; // the RelNo of its detail rows
+    Channels Set;       // the set-up of the channels read
+};
+// The shape, the heading, the head row with its identity and filler rows, and the set-up of
+// channels 1 to `channels`.
+Frame Begin(Database& db, const QString& model, qint32 number, int cols, int rows, int channels);
 
 // The head row step on a record set from OpenLogHeadRow: with a row, the identity rows 1 to 5 and
 // the filler rows 6 and 7; without, seven empty rows. Returns whether there was a row.

@@ -5,12 +5,6 @@
 
 namespace BenzeneSheet {
 
-namespace {
-
-const QString kNotInUse = QStringLiteral("----(---)");
-
-} // namespace
-
 SummarySheet::Sheet Read(Database& db, const QString& model, qint32 number)
 {
     using namespace ChannelTable;
@@ -30,7 +24,7 @@ SummarySheet::Sheet Read(Database& db, const QString& model, qint32 number)
         for (int n = 1; n <= Channels; ++n) {
             Channel& c = f.Set[size_t(n - 1)];
             SummarySheet::ReadScale(row, n, c);
-            if (c.Title == kNotInUse)
+            if (c.Title == SummarySheet::NotInUse)
                 continue;
             f.S.Table.add({GetResString(5750), c.Title});
             const bool hasLoFlag = row.value(QStringLiteral("LoFlag")).isValid();

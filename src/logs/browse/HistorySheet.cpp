@@ -11,8 +11,6 @@ namespace {
 
 using F = HeadRowReader::ChannelField;
 
-const QString kNotInUse = QStringLiteral("----(---)");
-
 QString column(int n, const char* field)
 {
     return QStringLiteral("Gas%1%2").arg(n).arg(QLatin1String(field));
@@ -48,7 +46,7 @@ QStringList channelRow(ChannelTable::Channel c, const RowValues& record, int n)
 {
     const QString mark = record.integer(column(n, "LifeWarning"), 0) == 1 ? QStringLiteral(" !") : QString();
     const QString date = SummarySheet::DateText(record, QStringLiteral("Dates"));
-    if (c.Title == kNotInUse)
+    if (c.Title == SummarySheet::NotInUse)
         return {n == 1 ? date : QString(), c.Title + mark, SummarySheet::NoData, SummarySheet::NoData};
     // Each record keeps its own first-range unit.
     c.Info.Unit = record.text(column(n, "Unit"), {});

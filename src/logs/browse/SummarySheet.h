@@ -20,6 +20,8 @@ namespace SummarySheet {
 constexpr int TitleRow = ChannelTable::TitleRow;
 const QString NoData = QStringLiteral("-----");
 const QString NoDate = QStringLiteral("*****");
+// The title of a channel not in use.
+const QString NotInUse = QStringLiteral("----(---)");
 
 // How the grid shows the texts.
 enum class Layout {

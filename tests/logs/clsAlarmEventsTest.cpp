@@ -247,13 +247,18 @@ TEST_F(AlarmEventLogs, ReadBackOfNullColumnsGivesTheDefaults)
 {
     {
         Database db(gMain().DataBasePath);
-        db.Execute("Insert Into Log_Head(SeqNo, Model, Types) Values (?,?,?);", {9, "QV-4820", 1});
+        db.Execute("Insert Into Log_Head(SeqNo, Model, Types, Sampling, LunchBreak, LogNo) Values (?,?,?,?,?,?);",
+                   {9, "QV-4820", 1, 1, 3, 7});
     }
     clsAlarmEvent r;
     r.setSeqNo(9);
     r.setModelName("QV-4820");
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     r.ReLoad();
+    // The log number, sampling and mode byte are the page's, never the row's.
+    EXPECT_EQ(r.GasBaseInfo(1).toInt(), 0);
+    EXPECT_EQ(r.GasBaseInfo(11).toInt(), 0);
+    EXPECT_EQ(r.GasBaseInfo(13).toInt(), 0);
     EXPECT_EQ(r.GasBaseInfo(0).toString(), "Name None");
     EXPECT_EQ(r.GasBaseInfo(9).toString(), "00/00");
     EXPECT_EQ(r.GasBaseInfo(6).toString(), QString(16, '-'));

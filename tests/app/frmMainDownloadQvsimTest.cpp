@@ -302,3 +302,37 @@ TEST_F(DownloadOnSim, CompleteDownloadStoresTheDefaultImagesLogs)
         EXPECT_GT(w->lvwLog->topLevelItemCount(), 0) << key;
     }
 }
+
+TEST_F(DownloadOnSim, AutomaticModeNeverClearsLogsTheDecoderLeftOut)
+{
+    useNewDataBase();
+    engine.image() = oneIntervalLog();
+    gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
+    ASSERT_EQ(w->DataBaseLock.Take(dir.filePath("QV-4820.LCK"), "PC", "user"), DatabaseLock::Result::Taken);
+    // The trend root is a file: the log's trend folder cannot be made, so the log cannot be kept.
+    QDir(gMain().TrendDataFolder).removeRecursively();
+    QFile blocker(gMain().TrendDataFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ticker.start();
+    connect();
+    ASSERT_TRUE(waitFor([&] { return serialLogHas("---Automatic Mode Failed Finished---"); }));
+
+    EXPECT_FALSE(sent("XC,W,"));
+    EXPECT_FALSE(engine.poweredOff());
+    EXPECT_EQ(ended, 0);
+    const QStringList lines = logLines();
+    const int failed = int(lines.indexOf("QV-4820 Interval Trend Download Failed."));
+    ASSERT_GE(failed, 0) << lines.join('|').toStdString();
+    EXPECT_EQ(lineColor(failed), 0x0000FF);
+    EXPECT_FALSE(lines.contains("QV-4820 Interval Trend No Data."));
+
+    // With the trend root usable again, the next run stores the log once and only then clears.
+    ASSERT_TRUE(QFile::remove(gMain().TrendDataFolder));
+    ASSERT_TRUE(QDir().mkpath(gMain().TrendDataFolder));
+    EXPECT_TRUE(w->AutoDownload());
+    EXPECT_TRUE(sent("XC,W,"));
+    EXPECT_TRUE(engine.poweredOff());
+    Database db(gMain().DataBasePath);
+    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), 1);
+}

@@ -336,3 +336,55 @@ TEST_F(DownloadOnSim, AutomaticModeNeverClearsLogsTheDecoderLeftOut)
     Database db(gMain().DataBasePath);
     EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), 1);
 }
+
+TEST_F(DownloadOnSim, AutomaticRunNeverClearsAnInstrumentConnectedAfterItsDownload)
+{
+    useNewDataBase();
+    engine.image() = oneIntervalLog();
+    gIniSettings().AutoLoad = gIniSettings().AutoRemove = true;
+    // The instrument connected in the run's place holds a log this program refuses, so its own run fails.
+    QByteArray refused;
+    {
+        using namespace IntervalPages;
+        ImageBuilder image;
+        RingWriter ring(image, 0xA0000);
+        Log log;
+        log.Interval = 45;
+        WriteLog(ring, log, {SampleRun(0x0064, 0, 3)}, QDateTime(QDate(2021, 4, 1), QTime(9, 0, 0)));
+        refused = image.data();
+    }
+    // Once the first instrument's image is read it is unplugged and another one plugged in; the watch
+    // stands still until that one's own run has begun.
+    enum { Reading, Swapped, Second } phase = Reading;
+    bool imageRead = false;
+    QObject::connect(&pty, &SimPty::requestReceived, w.get(), [&](const QByteArray& f) {
+        if (f.contains("EP,R,"))
+            imageRead = true;
+        if (phase == Reading && imageRead && f.contains("IN,R,")) {
+            phase = Swapped;
+            ticker.stop();
+            engine.image() = refused;
+            QTimer::singleShot(0, w.get(), [&] {
+                w->uclQV1750_Disconnected();
+                w->uclQV1750->setConnectStatus(uclQvif::kRequested);
+            });
+        } else if (phase == Swapped && !f.contains("RC,R,")) {
+            phase = Second;
+            ticker.start();
+        }
+    });
+    ticker.start();
+    connect();
+    ASSERT_TRUE(waitFor([&] { return phase == Second; }));
+    ASSERT_TRUE(waitFor([&] {
+        int ends = 0;
+        for (const QString& l : serialLog())
+            ends += l.startsWith("---Automatic Mode") ? 1 : 0;
+        return ends >= 2;
+    }));
+
+    EXPECT_FALSE(sent("XC,W,"));
+    EXPECT_FALSE(engine.poweredOff());
+    EXPECT_FALSE(serialLogHas("---Automatic Mode Camplate Finished---"));
+    EXPECT_TRUE(serialLogHas("---Automatic Mode Failed Finished---"));
+}

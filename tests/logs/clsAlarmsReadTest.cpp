@@ -172,6 +172,7 @@ TEST_F(AlarmReadTest, RefusedHeadersDropTheLog)
     clsAlarms logs;
     ASSERT_TRUE(read(logs));
     ASSERT_EQ(logs.Count(), 1);
+    EXPECT_EQ(logs.Skipped(), 3);
     EXPECT_EQ(logs.Keys(), QStringList{key(Sector(3))});
     // No stray files: only the good log's trend file exists under the trend root.
     QStringList files;

@@ -180,6 +180,7 @@ TEST_F(IntervalReadTest, IntervalAcceptance)
         ASSERT_TRUE(read(logs));
         // A refused log is passed over; the walk goes on with the next one.
         ASSERT_EQ(logs.Count(), c.accepted ? 2 : 1) << c.interval;
+        EXPECT_EQ(logs.Skipped(), c.accepted ? 0 : 1);
         EXPECT_EQ(logs.Item(1)->GasBaseInfo(2).toDateTime(), c.accepted ? Start : next.Start);
         if (c.accepted)
             EXPECT_EQ(logs.Item(1)->GasBaseInfo(11).toInt(), c.sampling);
@@ -231,6 +232,7 @@ TEST_F(IntervalReadTest, HeaderBOfAnotherLogRefusesTheLog)
     clsIntervals logs;
     ASSERT_TRUE(read(logs));
     EXPECT_EQ(logs.Count(), 0);
+    EXPECT_EQ(logs.Skipped(), 1);
     EXPECT_TRUE(trendFiles().isEmpty());
 }
 

@@ -16,6 +16,20 @@ bool HeadRowReader::Load(Database& db, qint32 seqNo, const QString& model)
     return m_found;
 }
 
+bool HeadRowReader::LoadWhere(Database& db, const QString& where, const QVariantList& values,
+                              const QString& model)
+{
+    QString sql = QStringLiteral("SELECT * FROM Log_Head WHERE (%1)").arg(where);
+    QVariantList bound = values;
+    if (!model.isEmpty()) {
+        sql += QStringLiteral(" AND Model = ?");
+        bound << model;
+    }
+    m_rs = db.OpenRecordset(sql + QStringLiteral(" ORDER BY SeqNo LIMIT 1;"), bound);
+    m_found = m_rs.RecordCount() > 0;
+    return m_found;
+}
+
 void HeadRowReader::ReadChannel(int gas, ChannelInfo& c, ChannelFields fields, const ChannelDefaults& d) const
 {
     const QString p = QStringLiteral("Gas%1").arg(gas);

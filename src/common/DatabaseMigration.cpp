@@ -1,6 +1,7 @@
 #include "common/DatabaseMigration.h"
 
 #include "common/modHelpers.h"
+#include "common/modSchema.h"
 #include "platform/Database.h"
 
 #include <QStringList>
@@ -31,8 +32,10 @@ std::vector<TableAdditions> additions()
     const QString unit = QStringLiteral("Varchar(5)");
     std::vector<TableAdditions> list;
 
+    // Every head-row insert writes the flags of all eight gases; files of the six-gas versions lack
+    // the last two.
     TableAdditions logHead{QStringLiteral("Log_head"), {}};
-    for (int gas = 1; gas <= 6; ++gas)
+    for (int gas = 1; gas <= 8; ++gas)
         logHead.columns.push_back({QStringLiteral("Gas%1LoFlag").arg(gas), integer, 0});
     list.push_back(logHead);
 
@@ -119,7 +122,12 @@ QString identity(Database& db)
         return guid;
 
     guid = NewGuidText();
-    run(db, QStringLiteral("INSERT INTO M_RIGHTUSE ([OBJECT], ADMIN) VALUES (?, ?)"), {guid, QStringLiteral("CERTIFICATE")});
+    try {
+        db.Execute(QStringLiteral("INSERT INTO M_RIGHTUSE ([OBJECT], ADMIN) VALUES (?, ?)"),
+                   {guid, QStringLiteral("CERTIFICATE")});
+    } catch (const std::exception&) {
+        return {};  // an identity stored nowhere would change at every start
+    }
     bool counterFound = false;
     try {
         counterFound = db.OpenRecordset(QStringLiteral("SELECT ADMIN FROM M_RIGHTUSE WHERE [OBJECT]=?"),
@@ -186,10 +194,14 @@ QString UpgradeDatabase(Database& db)
 {
     makeCertificateTables(db);
     const QString guid = identity(db);
+    if (guid.isEmpty())
+        return guid;
     for (const TableAdditions& t : additions()) {
         addMissingColumns(db, t);
         if (t.table == QStringLiteral("Log_head"))
             zeroLogHeadFlagsWhenNull(db);
     }
+    for (const QString& sql : Schema::EventIndexStatements())
+        run(db, sql);
     return guid;
 }

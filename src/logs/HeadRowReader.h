@@ -44,9 +44,6 @@ public:
 
     // Reads the row; false (and Found() false) when there is none.
     bool Load(Database& db, qint32 seqNo, const QString& model);
-    // The same for the first row (by SeqNo) that `where` picks: a condition the program wrote with
-    // "?" for each of `values`, put in brackets before the model's term.
-    bool LoadWhere(Database& db, const QString& where, const QVariantList& values, const QString& model);
     bool Found() const { return m_found; }
 
     // Gas group `gas` (1 to 8) into `c`: each field of `fields` from its column, with the default
@@ -56,6 +53,12 @@ public:
     {
         ReadChannel(gas, c, fields, ChannelDefaults{});
     }
+
+    // The same on the current row of any record set.
+    static void ReadChannel(const RowValues& row, int gas, ChannelInfo& c, ChannelFields fields,
+                            const ChannelDefaults& defaults);
+    // The fields of `fields` whose column of gas group `gas` is Null or missing.
+    static ChannelFields NullFields(const RowValues& row, int gas, ChannelFields fields = TrendFields);
 
 private:
     Recordset m_rs;

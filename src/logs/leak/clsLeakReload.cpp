@@ -24,15 +24,28 @@ void clsLeak::ReLoad(const NodeCondition& where)
     if (!QFileInfo(m_dbPath).isFile())
         return;
     Database db(m_dbPath);
-    HeadRowReader head;
-    const bool found = where.isEmpty() ? head.Load(db, m_seqNo, m_modelName)
-                                       : head.LoadWhere(db, where.Sql(), where.Values(), m_modelName);
-    if (found) {
-        m_head.Load(head);
-        m_head.Last = head.date(QStringLiteral("Last"), VbDate::EmptyDate());
-        m_head.LunchBreak = head.integer16(QStringLiteral("LunchBreak"), 0);
-        for (int g = 0; g < LeakStoredChannels; ++g)
-            head.ReadChannel(g + 1, m_channels[size_t(g)], HeadFields);
+    // By SeqNo, or the first row (by SeqNo) that the condition picks; the model holds for either.
+    QString condition = QStringLiteral("SeqNo = ?");
+    QVariantList values = {m_seqNo};
+    if (!where.isEmpty()) {
+        condition = QLatin1Char('(') + where.Sql() + QLatin1Char(')');
+        values = where.Values();
+    }
+    if (!m_modelName.isEmpty()) {
+        condition += QStringLiteral(" AND Model = ?");
+        values << m_modelName;
+    }
+    {
+        const Recordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT * FROM Log_Head WHERE %1 ORDER BY SeqNo LIMIT 1;").arg(condition), values);
+        const RowValues head(rs);
+        if (rs.RecordCount() > 0) {
+            m_head.Load(head);
+            m_head.Last = head.date(QStringLiteral("Last"), VbDate::EmptyDate());
+            m_head.LunchBreak = head.integer16(QStringLiteral("LunchBreak"), 0);
+            for (int g = 0; g < LeakStoredChannels; ++g)
+                HeadRowReader::ReadChannel(head, g + 1, m_channels[size_t(g)], HeadFields, {});
+        }
     }
     readPeriodRows(db);
 }

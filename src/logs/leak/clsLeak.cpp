@@ -5,10 +5,9 @@
 #include "common/modMain.h"
 #include "logs/ChannelFields.h"
 #include "logs/LogValueConvert.h"
+#include "logs/PeriodHeader.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
-
-using namespace LogValue;
 
 namespace {
 
@@ -43,12 +42,6 @@ void clearRow(LeakRow& r)
         g.val = -10000;
         g.sts = -10000;
     }
-}
-
-// Codes of the trend logs' header that a leak check log does not have: Dcount and the H2 values.
-bool notLeakHeaderCode(qint32 Types)
-{
-    return Types == 12 || (Types >= 14 && Types <= 17);
 }
 
 // Channel codes without a field in a leak check channel: the high alarm and the A1H flag.
@@ -106,30 +99,13 @@ void clsLeak::ClearDatas()
 
 QVariant clsLeak::GasBaseInfo(qint32 Types) const
 {
-    switch (Types) {
-    case 4: return m_periodStart;
-    case 5: return m_periodEnd;
-    default: return notLeakHeaderCode(Types) ? Null() : m_head.Get(Types, true);
-    }
+    return PeriodHeader::Get(m_head, m_periodStart, m_periodEnd, Types);
 }
 
 void clsLeak::setGasBaseInfo(qint32 Types, const QVariant& value)
 {
-    QDateTime dt;
-    switch (Types) {
-    case 4:
-        if (DateOf(value, dt))
-            m_periodStart = dt;
-        break;
-    case 5:
-        if (DateOf(value, dt))
-            m_periodEnd = dt;
-        break;
-    default:
-        if (!notLeakHeaderCode(Types))
-            m_head.Set(Types, value, true);
-        break;
-    }
+    // Texts and the log number fail on what does not convert.
+    PeriodHeader::Set(m_head, m_periodStart, m_periodEnd, Types, value, true);
 }
 
 QVariant clsLeak::GasListInfo(qint16 GasNo, qint32 Types) const

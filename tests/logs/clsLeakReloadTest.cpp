@@ -4,7 +4,9 @@
 
 #include "logs/browse/BrowseDatasType.h"
 #include "logs/leak/clsLeak.h"
+#include "logs/power/clsPowerEvents.h"
 #include "platform/VbDate.h"
+#include "support/PowerImageBuilder.h"
 
 using namespace SnapshotBlocks;
 
@@ -159,6 +161,32 @@ TEST_F(LeakReload, ReadsEveryReadingOfThePowerOnPeriodByInstrumentAndTime)
         EXPECT_EQ(r.GasMode(0), "BASE");
         EXPECT_EQ(r.GasMode(1), "PEAK");
     }
+}
+
+TEST_F(LeakReload, ThePeriodComesFromDownloadedPowerEvents)
+{
+    reading(0, Taken.addSecs(-1800), Peak);
+    reading(1, Taken, Base);
+    reading(2, Taken.addSecs(7200), Peak);
+    PowerPages::WriteRun(image, PowerPages::OnOffPairs({Taken.addSecs(-3600), Taken.addSecs(3600)}, 90));
+    ASSERT_TRUE(image.save(imagePath()));
+    instrument.setSerialNo("ABC123");
+    clsPowerEvents power;
+    power.setModelName("QV-4820");
+    ASSERT_TRUE(power.ReadBinaryLog(imagePath()));
+    for (qint32 i = 1; i <= power.Count(); ++i) {
+        power.Item(i)->setInstrument(&instrument);
+        power.Item(i)->Update();
+    }
+    downloadAs();
+
+    clsLeak r;
+    open(r, seqNoOf(Taken));
+    EXPECT_EQ(r.GasBaseInfo(4).toDateTime(), Taken.addSecs(-3600));
+    EXPECT_EQ(r.GasBaseInfo(5).toDateTime(), Taken.addSecs(1800));
+    EXPECT_EQ(times(r), (QList<QDateTime>{Taken.addSecs(-1800), Taken}));
+    open(r, seqNoOf(Taken.addSecs(7200)));
+    EXPECT_EQ(times(r), (QList<QDateTime>{Taken.addSecs(7200)}));
 }
 
 TEST_F(LeakReload, APeriodWithoutItsPowerOffEndsAtTheLog)

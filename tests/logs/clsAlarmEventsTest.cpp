@@ -58,7 +58,7 @@ TEST_F(AlarmEventLogs, EventListEndsAtTheEndMarkOrWhereNoRecordIsLeft)
     EXPECT_EQ(logs.Item(2)->DataCount(), 0);
     EXPECT_EQ(logs.Item(3)->DataCount(), 10);
     EXPECT_EQ(logs.Item(4)->DataCount(), 1);
-    EXPECT_EQ(logs.SkippedPages(), 0);
+    EXPECT_EQ(logs.Skipped(), 0);
     EXPECT_EQ(rows("Select * From Alarm_Event;"), 12);
 }
 
@@ -70,7 +70,7 @@ TEST_F(AlarmEventLogs, PageWithARejectedSerialIsNeitherKeptNorStored)
     EventPages::WriteAlarmPage(image, 1, EventPages::AlarmPage(header(), {{0xB0, 1, 10}}));
     clsAlarmEvents logs;
     ASSERT_EQ(download(logs), 1);
-    EXPECT_EQ(logs.SkippedPages(), 1);
+    EXPECT_EQ(logs.Skipped(), 1);
     EXPECT_EQ(logs.Item(1)->Key(), QString::number(EventPages::AlarmArea + 256) + " L");
     EXPECT_EQ(rows("Select * From Log_Head;"), 1);
 }

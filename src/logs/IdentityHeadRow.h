@@ -4,7 +4,9 @@
 #include <QString>
 #include <functional>
 
+#include "logs/LogChannel.h"
 #include "logs/LogStore.h"
+#include "logs/StoreSession.h"
 
 class Database;
 
@@ -37,5 +39,14 @@ qint64 Touch(Database& db, const Identity& id, const QDateTime& now);
 // Run it inside the caller's transaction.
 qint32 FindOrInsert(Database& db, const Identity& id, const QDateTime& now,
                     const std::function<LogStore::Columns()>& kindColumns, bool* inserted = nullptr);
+
+// The columns of gas group `gas` (1 to 8) of an event log's head row: the channel's name (also as
+// Name10), scales, statistics, set points and range flags.
+LogStore::Columns GasColumns(const ChannelInfo& c, int gas);
+
+// FindOrInsert at the current time (to the second), once per identity within the store session of
+// `record`: the records after the first take the SeqNo the session remembers.
+qint32 FindOrInsertOnce(StoreSession::Record& record, const Identity& id,
+                        const std::function<LogStore::Columns()>& kindColumns);
 
 } // namespace IdentityHeadRow

@@ -16,6 +16,8 @@
 #include "logs/events/clsTroubleEvent.h"
 #include "logs/history/clsHistory.h"
 #include "logs/interval/clsInterval.h"
+#include "logs/leak/clsLeak.h"
+#include "logs/power/clsPowerEvent.h"
 #include "logs/snapshot/clsSnapShot.h"
 #include "platform/DialogService.h"
 #include "platform/gui/FlexGrid.h"
@@ -127,6 +129,8 @@ void frmMain::ShowBrowseData()
     opened.Benzene().ClearDatas();
     opened.AlarmEvent().ClearDatas();
     opened.Trouble().ClearDatas();
+    opened.Power().ClearDatas();
+    opened.Leak().ClearDatas();
 
     setCaption(kindText);
     setCommands(true);
@@ -198,8 +202,20 @@ void frmMain::ShowBrowseData()
     case 6:
         reload(opened.Trouble(), opened);
         break;
+    case 7:
+        reload(opened.Power(), opened);
+        break;
+    case 13: {
+        clsLeak& log = opened.Leak();
+        log.setSeqNo(opened.SeqNo);
+        log.setModelName(opened.ModelName());
+        log.ReLoad({});
+        optBrowse[0]->setEnabled(true);
+        break;
+    }
     default:
-        // The power and setting event, leak check and sensor change kinds load through their own tables' hook.
+        // The setting-change record loads through this hook until it exists; the sensor change
+        // history has no record.
         if (KindRecordLoader)
             KindRecordLoader(kind);
         break;

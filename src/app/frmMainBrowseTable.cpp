@@ -15,6 +15,8 @@
 #include "logs/events/clsTroubleEvent.h"
 #include "logs/history/clsHistory.h"
 #include "logs/interval/clsInterval.h"
+#include "logs/leak/clsLeak.h"
+#include "logs/power/clsPowerEvent.h"
 #include "logs/snapshot/clsSnapShot.h"
 #include "platform/Database.h"
 #include "platform/VbDate.h"
@@ -85,8 +87,12 @@ void frmMain::ShowBrowseTable()
         recordSummary(*vfgSummary, opened.Trouble());
         break;
     case 7:
-    case 14:
+        recordSummary(*vfgSummary, opened.Power());
+        break;
     case 13:
+        snapshotSummary(*vfgSummary, opened.Leak());
+        break;
+    case 14:
     case 8:
         // These kinds' summaries come with their records and tables.
         break;
@@ -137,6 +143,9 @@ void frmMain::ShowBrowseTable()
         break;
     case 16:
         ShowGridContent(*vfgBrowse, SnapshotTables::BuildBenzene(opened.Benzene()));
+        break;
+    case 13:
+        ShowGridContent(*vfgBrowse, SnapshotTables::BuildLeak(opened.Leak()));
         break;
     case 8:
         showSensorChangeTable();

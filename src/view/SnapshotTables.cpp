@@ -7,6 +7,7 @@
 #include "common/modGasCommon.h"
 #include "common/modHelpers.h"
 #include "logs/browse/LogHeadQuery.h"
+#include "logs/leak/clsLeak.h"
 #include "logs/snapshot/clsSnapShot.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
@@ -124,6 +125,66 @@ GridContent BuildBenzene(const clsSnapShot& log)
         t.setRowTime(s + 1, log.GasDate(s));
     }
     centreAll(t);
+    return t;
+}
+
+qint16 GetLeakKind(const clsLeak& log)
+{
+    if (log.LeakCount() <= 1)
+        return 0;
+    if (log.GasListInfo(3, 10).toBool() && log.GasValue(1, 3) != -10254.0f)
+        return 1;
+    if (log.GasListInfo(1, 10).toBool() && log.GasValue(1, 1) != -10254.0f)
+        return 2;
+    return 0;
+}
+
+GridContent BuildLeak(const clsLeak& log)
+{
+    constexpr qint32 kYellow = 0x00FFFF;
+    const qint16 kind = GetLeakKind(log);
+    const qint16 second = kind == 1 ? 3 : kind == 2 ? 1 : -1;
+    const QString name0 = log.GasListInfo(0, 0).toString();
+    const auto heading = [&](qint16 g) {
+        return GasNameUnit(log.GasListInfo(g, 0).toString(), log.GasListInfo(g, 4).toString(),
+                           log.GasListInfo(g, 1).toFloat(), static_cast<qint16>(log.GasListInfo(g, 3).toInt()));
+    };
+    GridContent t(log.LeakCount() + 1, second < 0 ? 6 : 7);
+    QVariantList title{GetResString(5620), GetResString(5610), GetResString(5609), QString(), GetResString(5621),
+                       heading(0)};
+    if (second >= 0)
+        title << heading(second);
+    SetGridRow(t, 0, 0, false, title);
+    for (qint32 r = 1; r <= log.LeakCount(); ++r) {
+        const qint32 i = r - 1;
+        QString unitOut;
+        QString first = FormatGasValue(log.GasValue(i, 0), log.GasPoint(i, 0), 0, log.GasFullScale(i, 0), 0, 0, false,
+                                       log.GasUnit(i, 0), QString(), unitOut);
+        if (first.toUpper() == QLatin1String("OVER")) {
+            const QString own = GasNameUnit(name0, log.GasUnit(i, 0), log.GasFullScale(i, 0), log.GasPoint(i, 0));
+            first = QStringLiteral("OVER ") + own.mid(own.indexOf(QLatin1Char('(')));
+        }
+        SetGridRow(t, r, 0, false,
+                   {r, log.UserID(i), log.StationID(i), log.GasMode(i), generalDate(log.GasDate(i)), first});
+        if (second >= 0) {
+            const bool secondRange = (log.GasLoFlag(i).toInt() & (1 << second)) != 0;
+            QString out;
+            t.setTextMatrix(r, 6,
+                            FormatGasValue(log.GasValue(i, second), static_cast<qint16>(log.GasListInfo(second, 3).toInt()),
+                                           log.GasListInfo(second, 26).toFloat(), log.GasListInfo(second, 1).toFloat(),
+                                           static_cast<qint16>(log.GasListInfo(second, 21).toInt()),
+                                           log.GasListInfo(second, 19).toFloat(), secondRange,
+                                           log.GasListInfo(second, 4).toString(), log.GasListInfo(second, 22).toString(),
+                                           out));
+        }
+        if (log.GasMode(i) == QLatin1String("BASE"))
+            for (int c = 0; c < t.Cols(); ++c)
+                t.setCellBackColor(r, c, kYellow);
+        t.setRowTime(r, log.GasDate(i));
+    }
+    t.setColAlignment(-1, GridContent::Centre);
+    t.setColAlignment(1, GridContent::Left);
+    t.TitleCentred = true;
     return t;
 }
 

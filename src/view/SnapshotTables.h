@@ -5,6 +5,7 @@
 #include "common/gui/GridContent.h"
 
 class Database;
+class clsLeak;
 class clsSnapShot;
 
 // The tables of the snapshot kinds and of the sensor change history.
@@ -14,6 +15,11 @@ namespace SnapshotTables {
 GridContent BuildNormal(const clsSnapShot& log);
 // One row per snapshot of the benzene channel (the first named channel 0 to 5, else 6).
 GridContent BuildBenzene(const clsSnapShot& log);
+
+// Which second channel a leak check log measured: 0 none, 1 channel 3, 2 channel 1.
+qint16 GetLeakKind(const clsLeak& log);
+// One row per leak check reading: channel 0 and the second channel, BASE rows yellow.
+GridContent BuildLeak(const clsLeak& log);
 
 // The head row of a sensor change history: its number (0 when the row is gone) and the summary's fields.
 struct SensorChangeHead

@@ -157,10 +157,12 @@ protected:
     }
 
     // Selects the stored log of a kind as the browser does and presses "View Data".
-    void viewData(qint32 kind)
+    void viewData(qint32 kind, const QDateTime& at = {})
     {
         Database db(gMain().DataBasePath);
-        Recordset head = db.OpenRecordset("Select SeqNo, Model From Log_head Where Types = ?;", {kind});
+        Recordset head = at.isValid() ? db.OpenRecordset("Select SeqNo, Model From Log_head Where Types = ? And Dates = ?;",
+                                                         {kind, at})
+                                      : db.OpenRecordset("Select SeqNo, Model From Log_head Where Types = ?;", {kind});
         ASSERT_EQ(head.RecordCount(), 1);
         BrowseDatasType& selected = w->Browser().BrowseDatas;
         selected.Types = kind;
@@ -421,6 +423,55 @@ TEST_F(BrowseData, PowerEventsFromStoredRows)
     EXPECT_EQ(row(t, 1), QStringList({"1", "3/15/21 2:05:39 PM", "OFF"}));
     EXPECT_EQ(row(t, 2), QStringList({"2", "3/15/21 2:05:09 PM", "ON"}));
     EXPECT_EQ(t.ShownAlignment(1, 2), Qt::AlignLeft | Qt::AlignVCenter);
+    FlexGrid& s = *w->vfgSummary;
+    ASSERT_EQ(s.Rows(), 5);
+    EXPECT_EQ(row(s, 1), QStringList({"Serial No.", "SN-1"}));
+}
+
+TEST_F(BrowseData, ALeakCheckShowsItsSecondChannelAndYellowBaseRows)
+{
+    {
+        // The instrument's power-on period around the readings.
+        Database db(gMain().DataBasePath);
+        db.Execute("Insert Into Log_head (SeqNo, Names, Model, Types, SerialNo) Values (90, 'Power Events', "
+                   "'QV-4820', 7, 'ABC123');", {});
+        db.Execute("Insert Into Power_Event (SeqNo, RelNo, LogCnt, Dates, Power_Type) Values (1, 90, 1, ?, ?);",
+                   {kStart.addSecs(-60), true});
+        db.Execute("Insert Into Power_Event (SeqNo, RelNo, LogCnt, Dates, Power_Type) Values (2, 90, 2, ?, ?);",
+                   {kStart.addSecs(600), false});
+    }
+    for (int i = 0; i < 2; ++i) {
+        SnapshotBlocks::Snapshot s = SnapshotBlocks::Sample(2);
+        s.Header.Start = kStart.addSecs(60 * i);
+        s.Header.Mode = i == 0 ? 3 : 2;  // base, then peak
+        s.Header.UserID = "Alice";
+        s.Readings = {{quint16(i == 0 ? 0x0064 : 0x0400), 0x00}, {0x0064, 0x00}};
+        SnapshotBlocks::Write(image, i, s);
+    }
+    ASSERT_TRUE(image.save(dir.filePath("QV4820.DAT")));
+    clsSnapShots logs;
+    store(logs);
+
+    viewData(13, kStart);
+    EXPECT_EQ(caption(), "Data View(Leak Check Snap Log)");
+    FlexGrid& t = *w->vfgBrowse;
+    ASSERT_EQ(t.Rows(), 3);
+    ASSERT_EQ(t.Cols(), 7) << "channel 1 is the second reading";
+    EXPECT_EQ(row(t, 0).mid(0, 6), QStringList({"No", "User ID", "Station ID", "", "Date/Time", "CH4(100.0%LEL)"}));
+    EXPECT_EQ(row(t, 1).mid(0, 6), QStringList({"1", "Alice", t.TextMatrix(1, 2), "BASE", "3/15/21 2:05:09 PM",
+                                                "10.0 %LEL"}));
+    EXPECT_EQ(t.TextMatrix(2, 3), "PEAK");
+    EXPECT_EQ(t.TextMatrix(2, 5), "OVER (100.0%LEL)");
+    EXPECT_FALSE(t.TextMatrix(1, 6).isEmpty());
+    for (int c = 0; c < t.Cols(); ++c) {
+        EXPECT_EQ(t.CellBackColor(1, c), 0x00FFFF) << c;
+        EXPECT_EQ(t.CellBackColor(2, c), 0) << c;
+    }
+    EXPECT_EQ(t.ShownAlignment(1, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(t.ShownAlignment(1, 2), Qt::AlignHCenter | Qt::AlignVCenter);
+    FlexGrid& s = *w->vfgSummary;
+    ASSERT_EQ(s.Rows(), 3);
+    EXPECT_EQ(s.TextMatrix(1, 1), "3/15/21 2:04:09 PM - 3/15/21 2:15:09 PM");
 }
 
 TEST_F(BrowseData, AMissingEventTableIsReportedAndThePageStaysUsable)

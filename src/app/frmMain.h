@@ -140,10 +140,8 @@ public:
     void ShowBrowseTable();
     // Resource text of a kind's name in the page caption; 0 for a kind the data view does not show.
     static qint16 KindCaptionText(qint32 kind);
-    // Hooks of the kinds whose records and tables come later: the record load and the table.
-    std::function<void(qint32 kind)> KindRecordLoader;
-    std::function<void(qint32 kind)> KindTableBuilder;
-    // The setting-change record's page comparison ("<label>\t<value>" lines), set once it exists.
+    // The setting-change record's page comparison ("<label>\t<value>" lines); the setting-change
+    // table is built once it is set.
     std::function<QStringList(const QString& oldPage, const QString& newPage)> SettingChangeLines;
 
     // ---- Page switch ----

@@ -214,10 +214,7 @@ void frmMain::ShowBrowseData()
         break;
     }
     default:
-        // The setting-change record loads through this hook until it exists; the sensor change
-        // history has no record.
-        if (KindRecordLoader)
-            KindRecordLoader(kind);
+        // Kind 8 has no record; the setting-change record (kind 14) is loaded here once it exists.
         break;
     }
     tableOnly();

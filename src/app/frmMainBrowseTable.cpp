@@ -158,8 +158,6 @@ void frmMain::ShowBrowseTable()
         }
         break;
     default:
-        if (KindTableBuilder)
-            KindTableBuilder(opened.Types);
         break;
     }
 }

@@ -56,8 +56,10 @@ GridContent BuildGasEvents(Database& db, const QString& model, qint32 seqNo, qin
     GridContent t = start(5, {QStringLiteral("Ch"), alarms ? QStringLiteral("Gas") : QStringLiteral("Gas/Body"),
                               QStringLiteral("Event")});
     const qint32 n = headSeqNo(db, model, seqNo);
-    Recordset rs = db.OpenRecordset(alarms ? QStringLiteral("Select * From Alarm_Event Where RelNo = ? Order By Dates DESC;")
-                                           : QStringLiteral("Select * From Trouble_Event Where RelNo = ? Order By Dates DESC;"),
+    Recordset rs = db.OpenRecordset(alarms ? QStringLiteral("Select Dates, GasNo, GasName, Alarm_Type From Alarm_Event Where RelNo = ? "
+                                                            "Order By Dates DESC;")
+                                           : QStringLiteral("Select Dates, GasNo, GasName, Alarm_Type From Trouble_Event Where RelNo = ? "
+                                                            "Order By Dates DESC;"),
                                     {n});
     t.setRows(rs.RecordCount() + 1);
     for (int i = 0; !rs.Eof(); ++i, rs.MoveNext()) {
@@ -78,7 +80,7 @@ GridContent BuildPowerEvents(Database& db, const QString& model, qint32 seqNo)
     GridContent t = start(3, {QStringLiteral("Power")});
     const qint32 n = headSeqNo(db, model, seqNo);
     Recordset rs =
-        db.OpenRecordset(QStringLiteral("Select * From Power_Event Where RelNo = ? Order By Dates DESC;"), {n});
+        db.OpenRecordset(QStringLiteral("Select Dates, Power_Type From Power_Event Where RelNo = ? Order By Dates DESC;"), {n});
     t.setRows(rs.RecordCount() + 1);
     for (int i = 0; !rs.Eof(); ++i, rs.MoveNext()) {
         const QVariant date = rs.Fields(QStringLiteral("Dates"));
@@ -102,7 +104,7 @@ GridContent BuildSettingChanges(Database& db, const QString& model, qint32 seqNo
     };
     const qint32 n = headSeqNo(db, model, seqNo);
     Recordset rs =
-        db.OpenRecordset(QStringLiteral("Select * From Setting_Event Where RelNo = ? Order By ChangeDate;"), {n});
+        db.OpenRecordset(QStringLiteral("Select ChangeDate, SettingData From Setting_Event Where RelNo = ? Order By ChangeDate;"), {n});
     QList<Line> lines;
     QString previous;
     if (!rs.Eof())

@@ -1,5 +1,7 @@
 #include "logs/setting/SettingChangeDecoder.h"
 
+#include <array>
+
 #include "common/modBinaryDump.h"
 #include "common/modHelpers.h"
 #include "common/modValueCode.h"
@@ -38,15 +40,40 @@ bool BytesDiffer(const QByteArray& oldPage, const QByteArray& newPage, int offse
     return QByteArrayView(oldPage).sliced(offset, count) != QByteArrayView(newPage).sliced(offset, count);
 }
 
-QString Numbers(const QByteArray& page, int offset, int count, QStringView separator)
+// The bytes of a Digits or Bar list row in decimal, joined by `separator` (0 for none), into `out`;
+// returns the length. At most 25 bytes of 3 digits and a separator each.
+using NumberText = std::array<char16_t, 100>;
+qsizetype Numbers(const QByteArray& page, int offset, int count, char16_t separator, NumberText& out)
 {
-    QString text;
+    qsizetype n = 0;
     for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            text += separator;
-        text += QString::number(At(page, offset + i));
+        if (i > 0 && separator)
+            out[n++] = separator;
+        const int v = At(page, offset + i);
+        if (v >= 100)
+            out[n++] = char16_t(u'0' + v / 100);
+        if (v >= 10)
+            out[n++] = char16_t(u'0' + v / 10 % 10);
+        out[n++] = char16_t(u'0' + v % 10);
     }
-    return text;
+    return n;
+}
+
+QString Numbers(const QByteArray& page, int offset, int count, char16_t separator)
+{
+    NumberText text;
+    const qsizetype n = Numbers(page, offset, count, separator, text);
+    return QString(reinterpret_cast<const QChar*>(text.data()), n);
+}
+
+// Whether the number texts of a row differ between the pages.
+bool NumbersDiffer(const Parameter& p, const QByteArray& oldPage, const QByteArray& newPage)
+{
+    const char16_t separator = p.Kind == Shown::BarList ? u'|' : 0;
+    NumberText a, b;
+    const qsizetype na = Numbers(oldPage, p.Offset, p.Bytes, separator, a);
+    const qsizetype nb = Numbers(newPage, p.Offset, p.Bytes, separator, b);
+    return QStringView(a.data(), na) != QStringView(b.data(), nb);
 }
 
 // The text a row compares and shows, for the kinds that compare texts.
@@ -55,8 +82,8 @@ QString RowText(const Parameter& p, const QByteArray& page)
     switch (p.Kind) {
     case Shown::Text: return BytesToText(page, p.Offset, p.Bytes);
     case Shown::JoinedText: return BytesToText(page, p.Offset, p.Bytes) + BytesToText(page, p.TailOffset, p.TailBytes);
-    case Shown::Digits: return Numbers(page, p.Offset, p.Bytes, {});
-    case Shown::BarList: return Numbers(page, p.Offset, p.Bytes, u"|");
+    case Shown::Digits: return Numbers(page, p.Offset, p.Bytes, 0);
+    case Shown::BarList: return Numbers(page, p.Offset, p.Bytes, u'|');
     default: return {};
     }
 }
@@ -71,11 +98,10 @@ bool Changed(const Parameter& p, const QByteArray& oldPage, const QByteArray& ne
             return true;
         return BytesDiffer(oldPage, newPage, p.TailOffset, p.TailBytes)
             && BytesToText(oldPage, p.TailOffset, p.TailBytes) != BytesToText(newPage, p.TailOffset, p.TailBytes);
-    case Shown::Text:
+    // Equal bytes give equal texts; different bytes may still give the same text.
+    case Shown::Text: return headDiffers && RowText(p, oldPage) != RowText(p, newPage);
     case Shown::Digits:
-    case Shown::BarList:
-        // Equal bytes give equal texts; different bytes may still give the same text.
-        return headDiffers && RowText(p, oldPage) != RowText(p, newPage);
+    case Shown::BarList: return headDiffers && NumbersDiffer(p, oldPage, newPage);
     default: return headDiffers;
     }
 }
@@ -84,6 +110,16 @@ QString ChoiceText(const Parameter& p, quint8 value)
 {
     const QStringList& texts = SettingParameters::ChoiceTexts(p.Choices);
     return value < texts.size() ? texts[value] : QString::number(value);
+}
+
+QString Line(const Parameter& p, const QString& value)
+{
+    QString line;
+    line.reserve(p.Label.size() + 1 + value.size());
+    line += p.Label;
+    line += u'\t';
+    line += value;
+    return line;
 }
 
 QString ValueCodeLine(const Parameter& p, const QByteArray& page)
@@ -96,7 +132,7 @@ QString ValueCodeLine(const Parameter& p, const QByteArray& page)
         const QString mark = value == -10253 ? QStringLiteral("Off")
                            : value == -10254 ? QStringLiteral("Invalid")
                                              : QStringLiteral("FFFF");
-        return p.Label + u'\t' + mark;
+        return Line(p, mark);
     }
     return p.Label + (secondRange ? QStringLiteral(" (LoDigit)") : QStringLiteral(" (HiDigit)")) + u'\t'
          + QString::number(value);
@@ -123,7 +159,7 @@ QString Line(const Parameter& p, const QByteArray& page)
     case Shown::Digits:
     case Shown::BarList: value = RowText(p, page); break;
     }
-    return p.Label + u'\t' + value;
+    return Line(p, value);
 }
 
 } // namespace
@@ -132,9 +168,10 @@ QByteArray PageFromHex(const QString& hex)
 {
     QByteArray page(PageSize, '\0');
     const qsizetype pairs = qMin<qsizetype>(hex.size() / 2, PageSize - BlockOffset);
+    const QChar* digits = hex.constData();
     for (qsizetype j = 0; j < pairs; ++j) {
-        const int hi = HexDigit(hex[2 * j]);
-        const int lo = HexDigit(hex[2 * j + 1]);
+        const int hi = HexDigit(digits[2 * j]);
+        const int lo = HexDigit(digits[2 * j + 1]);
         if (hi >= 0 && lo >= 0)
             page[BlockOffset + j] = char(hi << 4 | lo);
     }
@@ -146,6 +183,7 @@ QStringList ChangedLines(const QString& oldHex, const QString& newHex)
     const QByteArray oldPage = PageFromHex(oldHex);
     const QByteArray newPage = PageFromHex(newHex);
     QStringList lines;
+    lines.reserve(qsizetype(SettingParameters::List().size()));
     for (const Parameter& p : SettingParameters::List())
         if (Changed(p, oldPage, newPage))
             lines << Line(p, newPage);

@@ -12,6 +12,7 @@ const AddLogs LogKinds[] = {
     addAlarmTrendLogs,
     addHistoryLogs,
     addSnapshotLogs,
+    addSettingLogs,
 };
 
 } // namespace

@@ -13,3 +13,4 @@ void addIntervalLogs(ImageBuilder& image);
 void addAlarmTrendLogs(ImageBuilder& image);
 void addHistoryLogs(ImageBuilder& image);
 void addSnapshotLogs(ImageBuilder& image);
+void addSettingLogs(ImageBuilder& image);

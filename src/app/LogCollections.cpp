@@ -1,6 +1,8 @@
 #include "app/LogCollections.h"
 
 #include "logs/alarm/clsAlarms.h"
+#include "logs/events/clsAlarmEvents.h"
+#include "logs/events/clsTroubleEvents.h"
 #include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
 #include "logs/snapshot/clsSnapShots.h"
@@ -33,8 +35,20 @@ std::unique_ptr<LogCollection> AlarmTrends()
         return !log.Error();
     });
 }
-std::unique_ptr<LogCollection> AlarmEvents() { return nullptr; }
-std::unique_ptr<LogCollection> TroubleEvents() { return nullptr; }
+std::unique_ptr<LogCollection> AlarmEvents()
+{
+    return makeLogCollection<clsAlarmEvents>([](clsAlarmEvent& log) {
+        log.Update();
+        return !log.Error();
+    });
+}
+std::unique_ptr<LogCollection> TroubleEvents()
+{
+    return makeLogCollection<clsTroubleEvents>([](clsTroubleEvent& log) {
+        log.Update();
+        return !log.Error();
+    });
+}
 std::unique_ptr<LogCollection> CalibrationHistory()
 {
     return makeLogCollection<clsHistorys>([](clsHistory& log) {

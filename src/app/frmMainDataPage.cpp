@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "browse/AlarmTrendLogSheet.h"
 #include "browse/LogBrowser.h"
 #include "browse/LogPropertySheet.h"
 #include "common/modMain.h"
@@ -19,6 +20,9 @@ void frmMain::createLogBrowser()
         hooks.LinkModelName = uclQV1750->ModelName();
     LogPropertySheet::Hooks sheetHooks;
     sheetHooks.Form_Resize = [this] { Form_Resize(); };
+    sheetHooks.ShowAlarmTrendLog = [this](const QString& key, const QString& model, Database& db) {
+        ShowAlarmTrendLog(*vfgLog, key, model, db, gMain().TrendDataFolder);
+    };
     m_PropertySheet = new LogPropertySheet(*vfgLog, cmdDetail, cmdLogInst, std::move(sheetHooks), this);
     hooks.FillLogProperty = [this](const QString& key, const QString& model) { m_PropertySheet->Show(key, model); };
     m_LogBrowser = new LogBrowser(*this, LogListDirty, std::move(hooks), this);

@@ -1,6 +1,7 @@
 #include "common/DatabaseMigration.h"
 
 #include "common/modHelpers.h"
+#include "common/modSchema.h"
 #include "platform/Database.h"
 
 #include <QStringList>
@@ -31,8 +32,10 @@ std::vector<TableAdditions> additions()
     const QString unit = QStringLiteral("Varchar(5)");
     std::vector<TableAdditions> list;
 
+    // Every head-row insert writes the flags of all eight gases; files of the six-gas versions lack
+    // the last two.
     TableAdditions logHead{QStringLiteral("Log_head"), {}};
-    for (int gas = 1; gas <= 6; ++gas)
+    for (int gas = 1; gas <= 8; ++gas)
         logHead.columns.push_back({QStringLiteral("Gas%1LoFlag").arg(gas), integer, 0});
     list.push_back(logHead);
 
@@ -191,5 +194,7 @@ QString UpgradeDatabase(Database& db)
         if (t.table == QStringLiteral("Log_head"))
             zeroLogHeadFlagsWhenNull(db);
     }
+    for (const QString& sql : Schema::EventIndexStatements())
+        run(db, sql);
     return guid;
 }

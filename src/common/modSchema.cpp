@@ -194,6 +194,15 @@ QString CreateTableStatement(const Table& table)
     return QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(table.name, defs.join(QStringLiteral(", ")));
 }
 
+namespace {
+
+QString datedIndexStatement(const QString& table)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS \"IX_%1_RelNo_Dates\" ON \"%1\" (RelNo, Dates)").arg(table);
+}
+
+} // namespace
+
 QStringList CreateIndexStatements()
 {
     // Only speed: the stores look up a log's detail rows by RelNo, the tree and the period query
@@ -212,10 +221,16 @@ QStringList CreateIndexStatements()
     out.append(QStringLiteral("CREATE INDEX IX_Log_head_User ON Log_head (UserID)"));
     out.append(QStringLiteral("CREATE INDEX IX_Log_head_Dates ON Log_head (Dates)"));
     // The property sheets read the newest few events or records of one log.
-    for (const char* table : {"Alarm_Event", "Trouble_Event", "Power_Event", "Setting_Event", "Bump"})
-        out.append(QStringLiteral("CREATE INDEX \"IX_%1_RelNo_Dates\" ON \"%1\" (RelNo, Dates)")
-                       .arg(QLatin1String(table)));
+    for (const char* table : {"Power_Event", "Setting_Event", "Bump"})
+        out.append(datedIndexStatement(QLatin1String(table)));
+    out.append(EventIndexStatements());
     return out;
+}
+
+QStringList EventIndexStatements()
+{
+    // The event stores also look for an instrument's stored events of one date.
+    return {datedIndexStatement(QStringLiteral("Alarm_Event")), datedIndexStatement(QStringLiteral("Trouble_Event"))};
 }
 
 } // namespace Schema

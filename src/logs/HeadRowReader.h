@@ -54,6 +54,12 @@ public:
         ReadChannel(gas, c, fields, ChannelDefaults{});
     }
 
+    // The same on the current row of any record set.
+    static void ReadChannel(const RowValues& row, int gas, ChannelInfo& c, ChannelFields fields,
+                            const ChannelDefaults& defaults);
+    // The fields of `fields` whose column of gas group `gas` is Null or missing.
+    static ChannelFields NullFields(const RowValues& row, int gas, ChannelFields fields = TrendFields);
+
 private:
     Recordset m_rs;
     bool m_found = false;

@@ -40,6 +40,7 @@ void StoreSession::finishRecord()
 
 void StoreSession::commit()
 {
+    m_memo.clear();
     if (!m_db)
         return;
     std::unique_ptr<Database> db = std::move(m_db);
@@ -86,9 +87,27 @@ void StoreSession::Record::Commit()
     if (m_session) {
         m_db->Execute(Release);
         m_done = true;
+        m_session->m_memo.insert(m_pending);
         m_session->finishRecord();
     } else {
         m_db->CommitTrans();
         m_done = true;
     }
+}
+
+std::optional<qint32> StoreSession::Record::Remembered(const QString& key) const
+{
+    if (!m_session)
+        return std::nullopt;
+    if (auto it = m_pending.constFind(key); it != m_pending.constEnd())
+        return *it;
+    if (auto it = m_session->m_memo.constFind(key); it != m_session->m_memo.constEnd())
+        return *it;
+    return std::nullopt;
+}
+
+void StoreSession::Record::Remember(const QString& key, qint32 value)
+{
+    if (m_session)
+        m_pending.insert(key, value);
 }

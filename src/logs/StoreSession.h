@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class Database;
 
@@ -22,6 +24,8 @@ public:
     // The number of records still to be stored; 0 makes every record commit on its own.
     void setExpected(qint32 records) { m_expected = records; }
     qint32 Expected() const { return m_expected; }
+    // A record with nothing to store counts as stored.
+    void Skip() { finishRecord(); }
 
     // The scope of one record's statements: the session's savepoint when the session is expecting
     // records of this data base, else a connection and transaction of its own. Not committed, the
@@ -37,11 +41,19 @@ public:
         Database& db() { return *m_db; }
         void Commit();
 
+        // Numbers that hold while the session's transaction lasts (the head row of an identity, the
+        // next SeqNo of a table), so the records after the first need not ask the data base again.
+        // What a record remembers is kept when it commits and forgotten when it fails; a record on
+        // its own remembers nothing.
+        std::optional<qint32> Remembered(const QString& key) const;
+        void Remember(const QString& key, qint32 value);
+
     private:
         StoreSession* m_session = nullptr; // null when the record runs on its own
         std::unique_ptr<Database> m_own;
         Database* m_db = nullptr;
         bool m_done = false;
+        QHash<QString, qint32> m_pending;
     };
 
 private:
@@ -52,4 +64,5 @@ private:
     qint32 m_expected = 0;
     QString m_path;
     std::unique_ptr<Database> m_db;
+    QHash<QString, qint32> m_memo;
 };

@@ -9,7 +9,8 @@ class RowValues;
 // The header of a trend log record (interval or alarm trend) with its GasBaseInfo codes: 0 Names,
 // 1 LogNo, 2 Dates, 3 Last (kinds with an end time), 6 UserID, 7 StationID, 8 SerialNo (6-8 read
 // as shown: trimmed, dashes when blank), 9 FolderID, 10 Interval, 11 Sampling, 12 Dcount,
-// 13 LunchBreak, 14-17 H2 full scale, resolution, decimals and unit.
+// 13 LunchBreak, 14-17 H2 full scale, resolution, decimals and unit. The page log records (alarm and
+// trouble events) keep their header in it too and answer codes 0 to 2 and 6 to 13 of it.
 struct TrendHeader
 {
     QString Names;

@@ -202,8 +202,9 @@ TEST_F(DownloadOnSim, CompleteDownloadStoresTheDefaultImagesLogs)
     EXPECT_EQ(db.OpenRecordset("Select * From Leak;").RecordCount(), 2);
 
     // A second download stores nothing twice.
+    const qint32 heads = db.OpenRecordset("Select * From Log_Head;").RecordCount();
     w->cmdDown[0]->click();
-    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), 13);
+    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), heads);
     EXPECT_EQ(db.OpenRecordset("Select * From cHistory;").RecordCount(), 2);
     EXPECT_EQ(db.OpenRecordset("Select * From Bump;").RecordCount(), 1);
     EXPECT_EQ(db.OpenRecordset("Select * From SnapShot;").RecordCount(), 3);

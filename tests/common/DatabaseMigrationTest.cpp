@@ -42,7 +42,7 @@ QStringList expectedAdded(const QString& table)
 {
     QStringList c;
     if (table == "Log_head")
-        for (int g = 1; g <= 6; ++g)
+        for (int g = 1; g <= 8; ++g)
             c << QString("Gas%1LoFlag").arg(g);
     if (table == "cLatestHist")
         for (int g = 5; g <= 6; ++g)
@@ -94,7 +94,7 @@ TEST_F(DatabaseMigrationTest, OldDatabaseIsBroughtUpToDate)
 
     // Existing rows get the start values; the life warnings stay empty.
     Recordset head = db.OpenRecordset("SELECT * FROM Log_head WHERE SeqNo = 2");
-    for (int g = 1; g <= 6; ++g)
+    for (int g = 1; g <= 8; ++g)
         EXPECT_EQ(head.Fields(QString("Gas%1LoFlag").arg(g)), QVariant(0));
     Recordset latest = db.OpenRecordset("SELECT * FROM cLatestHist");
     EXPECT_EQ(latest.Fields("Gas6Unit_l").toString(), "");
@@ -142,6 +142,23 @@ TEST_F(DatabaseMigrationTest, HalfMigratedFileIsCompletedWithoutLosingValues)
     EXPECT_EQ(head.Fields("Gas1LoFlag").toInt(), 1);
     EXPECT_EQ(head.Fields("Gas6LoFlag"), QVariant(0));
     EXPECT_EQ(db.OpenRecordset("SELECT Gas5Unit_l FROM cLatestHist").Fields(0), "ppm");
+}
+
+TEST_F(DatabaseMigrationTest, SixGasFlagsGetTheLastTwoGases)
+{
+    makeOldDatabase(path);
+    Database db(path);
+    for (int g = 1; g <= 6; ++g)
+        db.Execute(QString("ALTER TABLE Log_head ADD Gas%1LoFlag Integer").arg(g));
+    db.Execute("UPDATE Log_head SET Gas1LoFlag = 1, Gas2LoFlag = 0, Gas3LoFlag = 0, Gas4LoFlag = 0, "
+               "Gas5LoFlag = 0, Gas6LoFlag = 2");
+
+    UpgradeDatabase(db);
+    Recordset head = db.OpenRecordset("SELECT * FROM Log_head WHERE SeqNo = 2");
+    EXPECT_EQ(head.Fields("Gas1LoFlag").toInt(), 1);
+    EXPECT_EQ(head.Fields("Gas6LoFlag").toInt(), 2);
+    EXPECT_EQ(head.Fields("Gas7LoFlag"), QVariant(0));
+    EXPECT_EQ(head.Fields("Gas8LoFlag"), QVariant(0));
 }
 
 TEST_F(DatabaseMigrationTest, NullFlagsOfTheFirstRowSetEveryRowsFlagsToZero)
@@ -227,3 +244,15 @@ TEST_F(DatabaseOpeningTest, FailuresNameWhatFailed)
 }
 
 }  // namespace
+
+TEST_F(DatabaseMigrationTest, EventTablesGetTheirDateIndex)
+{
+    makeOldDatabase(path);
+    Database db(path);
+    db.Execute("CREATE TABLE Alarm_Event (SeqNo Integer, RelNo Integer, Dates VarChar(19))");
+    UpgradeDatabase(db);
+    UpgradeDatabase(db);
+    Recordset rs = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='Alarm_Event'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields("name").toString(), "IX_Alarm_Event_RelNo_Dates");
+}

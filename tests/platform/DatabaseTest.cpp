@@ -67,6 +67,23 @@ TEST_F(DatabaseTest, StoresBoundValuesAndReadsThemBack)
     EXPECT_EQ(rs.Fields("SeqNo").toInt(), 1);
 }
 
+TEST_F(DatabaseTest, RepeatedStatementRunsWithEachSetOfValues)
+{
+    Database db(path);
+    const QString insert = "INSERT INTO Log_Head (SeqNo, UserID, Dates) VALUES (?, ?, ?)";
+    const QDateTime at(QDate(2024, 3, 15), QTime(14, 5, 9));
+    EXPECT_EQ(db.Execute(insert, {1, "O'Hara", at}), 1);
+    EXPECT_EQ(db.Execute(insert, {2, QVariant(), at.addSecs(1)}), 1);
+    EXPECT_THROW(db.Execute(insert, {3}), DbError); // too few values
+    Recordset rs = db.OpenRecordset("SELECT * FROM Log_Head ORDER BY SeqNo");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.Fields("UserID").toString(), "O'Hara");
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Fields("UserID").isNull());
+    EXPECT_EQ(rs.Fields("Dates").toDateTime(), QDateTime(QDate(2024, 3, 15), QTime(14, 5, 10)));
+    EXPECT_THROW(db.Execute("INSERT INTO Nowhere VALUES (?)", {1}), DbError);
+}
+
 TEST_F(DatabaseTest, DatesAreStoredAsSortableText)
 {
     Database db(path);

@@ -12,6 +12,8 @@ const AddLogs LogKinds[] = {
     addAlarmTrendLogs,
     addHistoryLogs,
     addSnapshotLogs,
+    addAlarmEventLogs,
+    addTroubleEventLogs,
     addSettingLogs,
 };
 

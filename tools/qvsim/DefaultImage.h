@@ -3,6 +3,9 @@
 #include <QByteArray>
 
 class ImageBuilder;
+namespace IntervalPages {
+struct Log;
+}
 
 // The log memory qvsim serves when no image is given: logs of the kinds the manager decodes, laid
 // out as the instrument writes them. The engine itself starts erased.
@@ -13,4 +16,10 @@ void addIntervalLogs(ImageBuilder& image);
 void addAlarmTrendLogs(ImageBuilder& image);
 void addHistoryLogs(ImageBuilder& image);
 void addSnapshotLogs(ImageBuilder& image);
+void addAlarmEventLogs(ImageBuilder& image);
+void addTroubleEventLogs(ImageBuilder& image);
 void addSettingLogs(ImageBuilder& image);
+
+// The demonstration instrument of the default image's logs: its identity and four gas channels,
+// one-minute interval, no start time.
+IntervalPages::Log DemoInstrument();

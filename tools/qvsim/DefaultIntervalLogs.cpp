@@ -5,17 +5,35 @@
 #include "support/ImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
 
+namespace {
+
+IntervalPages::Channel channel(quint8 code, const char* name, quint16 full, quint8 pointUnit)
+{
+    IntervalPages::Channel c;
+    c.Code = code;
+    c.Name = QString::fromLatin1(name);
+    c.Full = full;
+    c.PointUnit = c.PointUnitL = pointUnit;
+    return c;
+}
+
+} // namespace
+
+IntervalPages::Log DemoInstrument()
+{
+    IntervalPages::Log log;
+    log.UserID = QStringLiteral("DEMO USER");
+    log.StationID = QStringLiteral("STATION 1");
+    log.SerialNo = "QV0001";
+    log.Channels = {channel(0x02, "CH4", 1000, 0x11), channel(0x03, "O2", 250, 0x41),
+                    channel(0x04, "H2S", 300, 0x21), channel(0x05, "CO", 500, 0x20)};
+    log.Interval = 60;
+    return log;
+}
+
 void addIntervalLogs(ImageBuilder& image)
 {
     using namespace IntervalPages;
-    auto channel = [](quint8 code, const char* name, quint16 full, quint8 pointUnit) {
-        Channel c;
-        c.Code = code;
-        c.Name = QString::fromLatin1(name);
-        c.Full = full;
-        c.PointUnit = c.PointUnitL = pointUnit;
-        return c;
-    };
     auto points = [](quint8 code, quint16 warning, quint16 alarm) {
         AlarmPoints a;
         a.Code = code;
@@ -24,15 +42,9 @@ void addIntervalLogs(ImageBuilder& image)
         return a;
     };
 
-    Log log;
-    log.UserID = QStringLiteral("DEMO USER");
-    log.StationID = QStringLiteral("STATION 1");
-    log.SerialNo = "QV0001";
-    log.Channels = {channel(0x02, "CH4", 1000, 0x11), channel(0x03, "O2", 250, 0x41),
-                    channel(0x04, "H2S", 300, 0x21), channel(0x05, "CO", 500, 0x20)};
+    Log log = DemoInstrument();
     log.Alarms = {points(0x12, 100, 200), points(0x13, 195, 180), points(0x14, 50, 100), points(0x15, 25, 50)};
     log.Start = QDateTime(QDate(2024, 5, 14), QTime(10, 30, 0));
-    log.Interval = 60;
 
     RingWriter ring(image, 0xA0000);
     WriteLog(ring, log,

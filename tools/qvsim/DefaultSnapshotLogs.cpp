@@ -9,22 +9,8 @@
 void addSnapshotLogs(ImageBuilder& image)
 {
     using namespace SnapshotBlocks;
-    auto channel = [](quint8 code, const char* name, quint16 full, quint8 pointUnit) {
-        IntervalPages::Channel c;
-        c.Code = code;
-        c.Name = QString::fromLatin1(name);
-        c.Full = full;
-        c.PointUnit = c.PointUnitL = pointUnit;
-        return c;
-    };
-
     Snapshot s;
-    s.Header.UserID = QStringLiteral("DEMO USER");
-    s.Header.StationID = QStringLiteral("STATION 1");
-    s.Header.SerialNo = "QV0001";
-    s.Header.Channels = {channel(0x02, "CH4", 1000, 0x11), channel(0x03, "O2", 250, 0x41),
-                         channel(0x04, "H2S", 300, 0x21), channel(0x05, "CO", 500, 0x20)};
-    s.Header.Interval = 60;
+    s.Header = DemoInstrument();
     s.Readings = {{0x0000, 0x40}, {0x00D1, 0x40}, {0x0000, 0x40}, {0x0002, 0x40}};
     s.Temperature = 243;
 

@@ -1,5 +1,7 @@
 #include "logs/IdentityHeadRow.h"
 
+#include <QStringList>
+
 #include "common/modHelpers.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
@@ -61,6 +63,22 @@ qint32 FindOrInsert(Database& db, const Identity& id, const QDateTime& now,
     LogStore::InsertRow(db, QStringLiteral("Log_Head"), columns);
     if (inserted)
         *inserted = true;
+    return seqNo;
+}
+
+qint32 FindOrInsertOnce(StoreSession::Record& record, const Identity& id,
+                        const std::function<LogStore::Columns()>& kindColumns)
+{
+    QStringList key = {QStringLiteral("head")};
+    for (const auto& column : StoredIdentity(id))
+        key << column.second.toString();
+    const QString headKey = key.join(QChar(0x1F));
+    if (const auto known = record.Remembered(headKey))
+        return *known;
+    QDateTime now = QDateTime::currentDateTime();
+    now = now.addMSecs(-now.time().msec());
+    const qint32 seqNo = FindOrInsert(record.db(), id, now, kindColumns);
+    record.Remember(headKey, seqNo);
     return seqNo;
 }
 

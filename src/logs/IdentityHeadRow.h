@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "logs/LogStore.h"
+#include "logs/StoreSession.h"
 
 class Database;
 
@@ -37,5 +38,10 @@ qint64 Touch(Database& db, const Identity& id, const QDateTime& now);
 // Run it inside the caller's transaction.
 qint32 FindOrInsert(Database& db, const Identity& id, const QDateTime& now,
                     const std::function<LogStore::Columns()>& kindColumns, bool* inserted = nullptr);
+
+// FindOrInsert at the current time (to the second), once per store session: the SeqNo is remembered,
+// so the later records of one loader neither look the identity up nor touch its rows again.
+qint32 FindOrInsertOnce(StoreSession::Record& record, const Identity& id,
+                        const std::function<LogStore::Columns()>& kindColumns);
 
 } // namespace IdentityHeadRow

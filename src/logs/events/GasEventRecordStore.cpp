@@ -22,13 +22,6 @@ const QStringList EventColumns = {QStringLiteral("SeqNo"),     QStringLiteral("R
                                   QStringLiteral("GasName10"), QStringLiteral("Alarm_Type"),
                                   QStringLiteral("Dates")};
 
-// The time of the store as the head rows keep it: to the second.
-QDateTime nowToTheSecond()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return now.addMSecs(-now.time().msec());
-}
-
 using StoredEvents = QSet<QPair<qint32, qint32>>; // gas number, event number
 
 } // namespace
@@ -46,31 +39,7 @@ LogStore::Columns GasEventRecord::headColumns(const StoreKind& kind) const
                            {QStringLiteral("FolderID"), QStringLiteral("-----")},
                            {QStringLiteral("Dcount"), m_header.Dcount},
                            {QStringLiteral("LunchBreak"), m_header.LunchBreak}};
-    using LogStore::StoredSingle;
-    for (int g = 0; g < StoredChannels; ++g) {
-        const ChannelInfo& ch = m_channels[size_t(g)];
-        const QString p = QStringLiteral("Gas%1").arg(g + 1);
-        const QString name = LogStore::BlankIfEmpty(ch.Name);
-        c << LogStore::Columns{{p + "Name", name},
-                               {p + "Full", StoredSingle(ch.Full)},
-                               {p + "Desit", StoredSingle(ch.Desit)},
-                               {p + "Enable", ch.Enable},
-                               {p + "Point", ch.Point},
-                               {p + "Unit", LogStore::BlankIfEmpty(ch.Unit)},
-                               {p + "Max", StoredSingle(ch.Max)},
-                               {p + "Avr", StoredSingle(ch.Avr)},
-                               {p + "Min", StoredSingle(ch.Min)},
-                               {p + "MaxDate", ch.MaxDate},
-                               {p + "MinDate", ch.MinDate},
-                               {p + "Warning", StoredSingle(ch.Warning)},
-                               {p + "Alarm", StoredSingle(ch.Alarm)},
-                               {p + "Stel", StoredSingle(ch.Stel)},
-                               {p + "Twa", StoredSingle(ch.Twa)},
-                               {p + "Ratio", StoredSingle(ch.Ratio)},
-                               {p + "LoFlag", ch.LoFlag},
-                               {p + "AlarmH", StoredSingle(ch.AlarmH)},
-                               {p + "Name10", name}};
-    }
+    c << gasColumns(StoredChannels);
     return c;
 }
 
@@ -90,17 +59,7 @@ void GasEventRecord::StoreEvents(const StoreKind& kind)
     qint32 relNo = 0;
     try {
         const IdentityHeadRow::Identity id{m_header.UserID, m_header.StationID, m_header.SerialNo, m_modelName, kind.Types};
-        // Within one loader's session the head row of an identity is found and refreshed once.
-        QStringList key = {QStringLiteral("head")};
-        for (const auto& column : IdentityHeadRow::StoredIdentity(id))
-            key << column.second.toString();
-        const QString headKey = key.join(QChar(0x1F));
-        if (const auto known = record.Remembered(headKey)) {
-            relNo = *known;
-        } else {
-            relNo = IdentityHeadRow::FindOrInsert(db, id, nowToTheSecond(), [&] { return headColumns(kind); });
-            record.Remember(headKey, relNo);
-        }
+        relNo = IdentityHeadRow::FindOrInsertOnce(record, id, [&] { return headColumns(kind); });
     } catch (...) {
         // Without its head row no event of the record is stored.
         m_error = true;

@@ -5,6 +5,7 @@
 #include "logs/events/clsTroubleEvents.h"
 #include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
+#include "logs/setting/clsSettingEvents.h"
 #include "logs/snapshot/clsSnapShots.h"
 #include "platform/Database.h"
 
@@ -57,6 +58,12 @@ std::unique_ptr<LogCollection> CalibrationHistory()
     });
 }
 std::unique_ptr<LogCollection> PowerEvents() { return nullptr; }
-std::unique_ptr<LogCollection> SettingEvents() { return nullptr; }
+std::unique_ptr<LogCollection> SettingEvents()
+{
+    return makeLogCollection<clsSettingEvents>([](clsSettingEvent& log) {
+        log.Update();
+        return !log.Error();
+    });
+}
 
 }  // namespace LogCollections

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "logs/setting/SettingChangeDecoder.h"
 #include "logs/setting/SettingParameters.h"
+#include "logs/setting/clsSettingEvent.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -41,14 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t split = rest ? ((data[1] << 8) | data[2]) % (rest + 1) : 0;
     const QString oldText = textOf(data + 3, split, utf16);
     const QString newText = textOf(data + 3 + split, rest - split, utf16);
-    const QStringList lines = SettingChangeDecoder::ChangedLines(oldText, newText);
-    if (lines.size() > qsizetype(SettingParameters::List().size()))
+    static const clsSettingEvent record;
+    QStringList lines;
+    qint16 cnt = -1;
+    record.getChangeData(oldText, newText, lines, cnt);
+    if (cnt < 0 || cnt > qsizetype(SettingParameters::List().size()) || lines.size() != qMax<qsizetype>(cnt, 1))
         std::abort();
-    for (const QString& line : lines)
-        if (!line.contains(u'\t'))
+    for (qint16 i = 0; i < cnt; ++i)
+        if (!lines[i].contains(u'\t'))
             std::abort();
     // Against itself nothing changes.
-    if (!SettingChangeDecoder::ChangedLines(newText, newText).isEmpty())
+    record.getChangeData(newText, newText, lines, cnt);
+    if (cnt != 0 || lines != QStringList{QString()})
         std::abort();
     return 0;
 }

@@ -59,13 +59,6 @@ qsizetype Numbers(const QByteArray& page, int offset, int count, char16_t separa
     return n;
 }
 
-QString Numbers(const QByteArray& page, int offset, int count, char16_t separator)
-{
-    NumberText text;
-    const qsizetype n = Numbers(page, offset, count, separator, text);
-    return QString(reinterpret_cast<const QChar*>(text.data()), n);
-}
-
 // Whether the number texts of a row differ between the pages.
 bool NumbersDiffer(const Parameter& p, const QByteArray& oldPage, const QByteArray& newPage)
 {
@@ -76,14 +69,12 @@ bool NumbersDiffer(const Parameter& p, const QByteArray& oldPage, const QByteArr
     return QStringView(a.data(), na) != QStringView(b.data(), nb);
 }
 
-// The text a row compares and shows, for the kinds that compare texts.
+// The text of a Text or joined text row.
 QString RowText(const Parameter& p, const QByteArray& page)
 {
     switch (p.Kind) {
     case Shown::Text: return BytesToText(page, p.Offset, p.Bytes);
     case Shown::JoinedText: return BytesToText(page, p.Offset, p.Bytes) + BytesToText(page, p.TailOffset, p.TailBytes);
-    case Shown::Digits: return Numbers(page, p.Offset, p.Bytes, 0);
-    case Shown::BarList: return Numbers(page, p.Offset, p.Bytes, u'|');
     default: return {};
     }
 }
@@ -106,60 +97,87 @@ bool Changed(const Parameter& p, const QByteArray& oldPage, const QByteArray& ne
     }
 }
 
-QString ChoiceText(const Parameter& p, quint8 value)
+// The decimal digits of a number, at least `width` of them (leading zeros), without allocating.
+class Decimal
 {
-    const QStringList& texts = SettingParameters::ChoiceTexts(p.Choices);
-    return value < texts.size() ? texts[value] : QString::number(value);
-}
+public:
+    explicit Decimal(quint32 v, int width = 1)
+    {
+        do {
+            m_digits[--m_start] = char16_t(u'0' + v % 10);
+            v /= 10;
+        } while (v > 0 || Size - m_start < width);
+    }
+    QStringView view() const { return QStringView(m_digits.data() + m_start, Size - m_start); }
 
-QString Line(const Parameter& p, const QString& value)
-{
-    QString line;
-    line.reserve(p.Label.size() + 1 + value.size());
-    line += p.Label;
-    line += u'\t';
-    line += value;
-    return line;
-}
+private:
+    static constexpr int Size = 10;
+    std::array<char16_t, Size> m_digits{};
+    int m_start = Size;
+};
 
-QString ValueCodeLine(const Parameter& p, const QByteArray& page)
+void AppendValueCode(QString& line, const Parameter& p, const QByteArray& page)
 {
     qint32 value = 0;
     qint16 secondRange = 0;
     bool isMark = false;
     DecodeRawValue(At(page, p.Offset + 1), At(page, p.Offset), value, secondRange, isMark);
     if (isMark) {
-        const QString mark = value == -10253 ? QStringLiteral("Off")
-                           : value == -10254 ? QStringLiteral("Invalid")
-                                             : QStringLiteral("FFFF");
-        return Line(p, mark);
+        line += value == -10253 ? u"\tOff" : value == -10254 ? u"\tInvalid" : u"\tFFFF";
+        return;
     }
-    return p.Label + (secondRange ? QStringLiteral(" (LoDigit)") : QStringLiteral(" (HiDigit)")) + u'\t'
-         + QString::number(value);
+    // The range mark goes with the label, before the tab.
+    line += secondRange ? u" (LoDigit)\t" : u" (HiDigit)\t";
+    line += Decimal(quint32(value)).view();
 }
 
+// Each line is built in one buffer: the data view asks for many at once.
 QString Line(const Parameter& p, const QByteArray& page)
 {
     const int o = p.Offset;
-    QString value;
-    switch (p.Kind) {
-    case Shown::ValueCode: return ValueCodeLine(p, page);
-    case Shown::Byte: value = QString::number(At(page, o)); break;
-    case Shown::Word: value = QString::number(Word(page, o)); break;
-    // Byte 375 from 0x80 on has no signed value: the unsigned one is shown.
-    case Shown::Long: value = QString::number(Word(page, o) | Word(page, o + 2) << 16); break;
-    case Shown::OnOff: value = At(page, o) != 0 ? QStringLiteral("ON") : QStringLiteral("OFF"); break;
-    case Shown::Choice: value = ChoiceText(p, At(page, o)); break;
-    case Shown::SensorType: value = SensorTypeName(At(page, o)); break;
-    case Shown::FourDigits:
-        value = p.Hidden ? QStringLiteral("****") : QStringLiteral("%1").arg(Word(page, o), 4, 10, QChar(u'0'));
-        break;
-    case Shown::Text:
-    case Shown::JoinedText:
-    case Shown::Digits:
-    case Shown::BarList: value = RowText(p, page); break;
+    QString line;
+    line.reserve(p.Label.size() + 16 + 4 * (p.Bytes + p.TailBytes));
+    line += p.Label;
+    if (p.Kind == Shown::ValueCode) {
+        AppendValueCode(line, p, page);
+        return line;
     }
-    return Line(p, value);
+    line += u'\t';
+    switch (p.Kind) {
+    case Shown::ValueCode: break;
+    case Shown::Byte: line += Decimal(At(page, o)).view(); break;
+    case Shown::Word: line += Decimal(Word(page, o)).view(); break;
+    // Byte 375 from 0x80 on has no signed value: the unsigned one is shown.
+    case Shown::Long: line += Decimal(Word(page, o) | Word(page, o + 2) << 16).view(); break;
+    case Shown::OnOff: line += At(page, o) != 0 ? u"ON" : u"OFF"; break;
+    case Shown::Choice: {
+        // A byte the list has no text for shows its number.
+        const QStringList& texts = SettingParameters::ChoiceTexts(p.Choices);
+        const quint8 v = At(page, o);
+        if (v < texts.size())
+            line += texts[v];
+        else
+            line += Decimal(v).view();
+        break;
+    }
+    case Shown::SensorType: line += SensorTypeName(At(page, o)); break;
+    case Shown::FourDigits:
+        if (p.Hidden)
+            line += u"****";
+        else
+            line += Decimal(Word(page, o), 4).view();
+        break;
+    case Shown::Digits:
+    case Shown::BarList: {
+        NumberText text;
+        const qsizetype n = Numbers(page, o, p.Bytes, p.Kind == Shown::BarList ? u'|' : 0, text);
+        line += QStringView(text.data(), n);
+        break;
+    }
+    case Shown::Text:
+    case Shown::JoinedText: line += RowText(p, page); break;
+    }
+    return line;
 }
 
 } // namespace

@@ -13,10 +13,12 @@ protected:
     void addRows(const QList<std::pair<int, int>>& rows, int relNo = 1)
     {
         Database db(gMain().DataBasePath);
+        DbTransaction transaction(db);
         for (const auto& [seqNo, minute] : rows)
             db.Execute("Insert Into Setting_Event(SeqNo,RelNo,Dates,ChangeDate,Pno,SettingData) Values (?,?,?,?,?,?);",
                        {seqNo, relNo, at(0), at(minute), QStringLiteral("P%1").arg(seqNo, 4, 10, QChar('0')),
                         QStringLiteral("%1").arg(seqNo)});
+        transaction.Commit();
     }
     static clsSettingEvent& reload(clsSettingEvent& r, qint32 seqNo = 1)
     {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/ExitStatus.h"
 #include "app/ProgramEnd.h"
 #include "app/frmOpen.h"
 #include "common/SingleInstance.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
     SingleInstance instance;
     frmOpen opening(instance, app.arguments().mid(1));
     if (!opening.Form_Load())
-        return 1;
+        return ExitStatus::AlreadyRunning;
     const int rc = app.exec();
     setDialogService(nullptr);
     return rc;

@@ -10,6 +10,7 @@
 
 #include "app/DownloadLink.h"
 #include "app/PageFillers.h"
+#include "app/ExitStatus.h"
 #include "app/frmMainControls.h"
 #include "app/frmMainLayout.h"
 #include "app/frmMainState.h"
@@ -17,6 +18,7 @@
 #include "link/UploadHost.h"
 
 class LogCollection;
+class clsInterval;
 class LogBrowser;
 class LogPropertySheet;
 class frmUpload;
@@ -58,7 +60,7 @@ public:
     std::array<float, 4> LiveValues{};  // live readings of channels 0 to 3
     bool LiveReceived = false;
     bool LiveView = false;             // the calibration frame shows the live readings
-    // Ends the program at once, without the shut-down sequence; tests replace it.
+    // Ends the program at once with EndStatus(), without the shut-down sequence; tests replace it.
     std::function<void()> EndProgram;
     void uclQV1750_OnConnect();
     void uclQV1750_Densty(double Value1, double Value2, double Value3, double Value4, double Value5);
@@ -120,6 +122,14 @@ public:
     LogBrowser& Browser() const { return *m_LogBrowser; }
     LogPropertySheet& PropertySheet() const { return *m_PropertySheet; }
 
+    // ---- Data view ----
+    qint16 UnitIR = -10131;      // range of the two-unit channels: -10131 %LEL, -10133 vol%
+    bool IrOptionGuard = false;  // set while the graph filling selects a range option
+    // Loads the opened log (the browser's selection) into trendGraph; keepRange keeps the range and
+    // the series ticks the operator chose.
+    void DrawBrowseGraph(bool keepRange);
+    qint32 CountGraphSamples(const clsInterval& interval) const;
+
     // ---- Page switch ----
     // Page button Index (0 to 6): refreshes the page it stands for, then shows it; 5 (Exit)
     // closes the window instead.
@@ -140,11 +150,23 @@ public:
     void Form_Unload();
     void InitDefaults();
     bool OpenDataBase();
+    // Why the start-up ended the program (an ExitStatus); Complete while it has not.
+    int StartupExitStatus() const { return m_startupExitStatus; }
+    // The status the automatic end gives the program: Complete only after a complete run.
+    int AutomaticExitStatus() const
+    {
+        return m_lastAutoRunComplete ? ExitStatus::Complete : ExitStatus::AutomaticRunFailed;
+    }
+    // The status EndProgram ends the program with.
+    int EndStatus() const { return m_endStatus; }
     // Moves the communication log generations on. Returns the line to write into this run's log
     // when they could not all be moved, else "".
     QString RotateSerialLog();
     void SetCaptions();
     void SaveDisplaySettings();
+    // A text for the settings file (a font name, a folder) as it is entered: false, with the
+    // reason shown, when the file could not hold it.
+    bool SettingTextAccepted(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -162,6 +184,7 @@ private:
     void createDownloadPage(QWidget* page);
     void createInstrumentPage(QWidget* page);
     void createDataPage(QWidget* page);
+    void createDataViewPage(QWidget* page);
     MainLayoutInput layoutInput();
     void updateMinimumSize();
     void createLinkControl();
@@ -187,8 +210,13 @@ private:
     void UnloadUpload();
     bool UploadCanceled() const;
     void ReportStepFailure(qint16 successText, qint16 failureText);
-    void runLoaders();
+    // The eight loaders in their order; true when every log the image holds is stored.
+    bool runLoaders();
+    // The instrument wrote into the loader's area of the image (or the image cannot be read).
+    bool LogAreaInUse(const LoaderTexts& texts) const;
     void ArchiveSerialLog();
+    // Ends the start-up with `status`: the message is shown, and logged in the automatic mode.
+    bool startupFailure(int status, const QString& message, int icon);
     void waitTicks(qint32 ticks);
     QString DumpListPath() const;
     void RenameWithStamp(const QString& path, const QString& stamp);
@@ -199,6 +227,10 @@ private:
     int m_transfers = 0;          // download sequences running (nested in the link's waits)
     bool m_endRequested = false;  // the program ends when the last of them returns
     bool m_lastUploadCanceled = false;  // the progress dialog's Cancel state after it was unloaded
+    int m_startupExitStatus = ExitStatus::Complete;
+    int m_endStatus = ExitStatus::Complete;
+    bool m_lastAutoRunComplete = false;  // the last automatic run ended complete
+    int m_loaderFailures = 0;     // loaders of this run that left logs of the image unstored
 
     LogBrowser* m_LogBrowser = nullptr; // owned as a child object
     LogPropertySheet* m_PropertySheet = nullptr; // owned as a child object

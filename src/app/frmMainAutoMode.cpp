@@ -178,6 +178,7 @@ bool frmMain::AutoDownload()
         AddInfo(GetResString(5411), MessageColors::Failure);
         link.AddLog(DatedText(5511));
     }
+    m_lastAutoRunComplete = result;
     LogListDirty = true;
     EnableAutoBoxes();
     UnloadUpload();

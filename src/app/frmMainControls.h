@@ -4,14 +4,17 @@
 
 class FlexGrid;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTextEdit;
 class QTreeWidget;
 class QWidget;
+class uclTrendGraph;
 
 // The main window's controls under the names the window's code uses; control arrays keep
 // their indices. Each widget's object name is the same name ("cmdDown(2)", "tvwLog").
@@ -52,6 +55,20 @@ struct frmMainControls
     QPushButton* cmdDetail = nullptr;
     QCheckBox* chkRawData = nullptr;
     QPushButton* cmdLogInst = nullptr;
+
+    // Data view page
+    std::array<QRadioButton*, 2> optBrowse{};  // 0 "Table", 1 "Graph"
+    QCheckBox* chkEvent = nullptr;
+    QCheckBox* chkOutline = nullptr;
+    std::array<QPushButton*, 5> cmdBrowse{};
+    FlexGrid* vfgSummary = nullptr;
+    FlexGrid* vfgBrowse = nullptr;
+    uclTrendGraph* trendGraph = nullptr;
+    std::array<QCheckBox*, 9> chkBrowse{};     // series 0 to 6, 7 the marks, 8 the cursor
+    QComboBox* cmbBrowse = nullptr;            // zoom factors
+    QGroupBox* fraIr = nullptr;                // range choice; its "Tag" property remembers whether it applies
+    std::array<QRadioButton*, 2> optIr{};      // 0 "%LEL", 1 "vol%"
+    std::array<QLabel*, 6> lblIrCh{};          // colour patch per gas channel
 
     // Set page (made with the page; null until then)
     std::array<QPushButton*, 4> cmdOption{};

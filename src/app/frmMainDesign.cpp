@@ -51,5 +51,21 @@ ControlRects frmMainDesignRects()
     for (int i = 0; i < 3; ++i)
         r[indexed("chkLog", i)] = {0, 300.0 * i, 2655, 255};
     r["chkRawData"] = {0, 0, 1215, 465};
+
+    // Data view page
+    r[indexed("optBrowse", 0)] = {120, 240, 900, 255};
+    r[indexed("optBrowse", 1)] = {1140, 240, 900, 255};
+    r["chkEvent"] = {2160, 240, 1350, 255};
+    r["chkOutline"] = {3630, 240, 1300, 255};
+    r[indexed("cmdBrowse", 1)] = {5040, 240, 1200, 255};
+    for (int i = 0; i <= 8; ++i)
+        r[indexed("chkBrowse", i)] = {0, 0, 1560, 255};
+    r[indexed("lblTitle", 1)] = {120, 0, 450, 225};
+    r["cmbBrowse"] = {0, 0, 660, 300};
+    r["fraIr"] = {0, 0, 3120, 600};
+    r[indexed("optIr", 0)] = {120, 240, 900, 255};
+    r[indexed("optIr", 1)] = {1080, 240, 900, 255};
+    for (int i = 0; i < 6; ++i)
+        r[indexed("lblIrCh", i)] = {2100 + 150.0 * i, 300, 120, 120};
     return r;
 }

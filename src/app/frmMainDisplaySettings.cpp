@@ -12,7 +12,9 @@
 void frmMain::SaveDisplaySettings()
 {
     IniSettings& s = gIniSettings();
-    if (auto* font = findChild<QPushButton*>(QStringLiteral("cmdOptionDisp(0)"))) {
+    auto* font = findChild<QPushButton*>(QStringLiteral("cmdOptionDisp(0)"));
+    // A font whose name the file could not hold was refused when chosen; the kept one stays.
+    if (font && IniCanKeepText(font->font().family())) {
         FontChoice chosen = QtDialogService::FromQFont(font->font());
         chosen.Strikethrough = s.ProgramFont.Strikethrough;
         s.ProgramFont = chosen;

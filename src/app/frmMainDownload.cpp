@@ -280,6 +280,7 @@ void frmMain::EndProgramAutomatically()
     m_endRequested = false;
     // Every store opens and closes its own data base; the lock goes before the program does.
     DataBaseLock.Release();
+    m_endStatus = AutomaticExitStatus();
     if (EndProgram)
         EndProgram();
 }

@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "platform/VbError.h"
 #include "platform/gui/ScreenTwips.h"
+#include "view/uclTrendGraph.h"
 
 namespace {
 
@@ -56,9 +57,9 @@ void frmMainIniItems::setChkLogValue(int index, qint16 value)
     chkLogBox(m_window, index)->setChecked(value != 0);
 }
 
-qint32 frmMainIniItems::ScaleColor() const { return m_window.GraphScaleColor; }
-void frmMainIniItems::setScaleColor(qint32 color) { m_window.GraphScaleColor = color; }
-qint32 frmMainIniItems::BackColor() const { return m_window.GraphBackColor; }
-void frmMainIniItems::setBackColor(qint32 color) { m_window.GraphBackColor = color; }
-qint32 frmMainIniItems::CursorColor() const { return m_window.GraphCursorColor; }
-void frmMainIniItems::setCursorColor(qint32 color) { m_window.GraphCursorColor = color; }
+qint32 frmMainIniItems::ScaleColor() const { return m_window.trendGraph->ScaleColor(); }
+void frmMainIniItems::setScaleColor(qint32 color) { m_window.trendGraph->setScaleColor(color); }
+qint32 frmMainIniItems::BackColor() const { return m_window.trendGraph->BackColor(); }
+void frmMainIniItems::setBackColor(qint32 color) { m_window.trendGraph->setBackColor(color); }
+qint32 frmMainIniItems::CursorColor() const { return m_window.trendGraph->CursorColor(); }
+void frmMainIniItems::setCursorColor(qint32 color) { m_window.trendGraph->setCursorColor(color); }

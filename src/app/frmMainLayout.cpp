@@ -115,6 +115,7 @@ LayoutPass layoutMainWindow(const MainLayoutInput& in, const ControlRects& befor
     case 0: layoutDownloadPage(pass); break;
     case 1: layoutInstrumentPage(pass, in.Language, in.BumpFunction, in.InstCols, in.InstSensorCols); break;
     case 2: layoutDataPage(pass, in.Language, in.LogCols); break;
+    case 3: layoutDataViewPage(pass, in); break;
     default: break;  // the other pages are laid out by their own blocks
     }
 

@@ -84,6 +84,14 @@ struct MainLayoutInput
     int InstCols = 0;        // column counts as the grids report them
     int InstSensorCols = 0;
     int LogCols = 0;
+    // Data view page
+    int BrowseMode = -1;        // the option that is selected: 0 "Table", 1 "Graph", -1 none
+    bool SummaryVisible = false;
+    QString IrTag;              // the range frame's remembered visibility ("True" / "False")
+    int BrowseCols = 0;         // column counts of vfgBrowse and vfgSummary
+    int SummaryCols = 0;
+    std::array<int, 2> BrowseColWidths{}; // vfgBrowse's columns 0 and 1 before the pass (twips)
+    qint32 BrowseTypes = 0;     // kind code of the opened log
 };
 
 // Design places of every control the layout touches or reads.
@@ -98,6 +106,7 @@ void layoutDownloadPage(LayoutPass& pass);
 void layoutInstrumentPage(LayoutPass& pass, const QString& language, int bumpFunction, int instCols,
                           int instSensorCols);
 void layoutDataPage(LayoutPass& pass, const QString& language, int logCols);
+void layoutDataViewPage(LayoutPass& pass, const MainLayoutInput& in);
 
 // Control names of the indexed control arrays: indexed("cmdDown", 2) == "cmdDown(2)".
 QString indexed(const char* array, int index);

@@ -83,5 +83,6 @@ void frmMain::Form_Unload()
     }
     DataBaseLock.Release();
     uclQV1750->setPortOpen(false);
+    m_endStatus = ExitStatus::Complete;
     EndProgram();
 }

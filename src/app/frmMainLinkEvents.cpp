@@ -38,7 +38,7 @@ void frmMain::createLinkControl()
     connect(uclQV1750, &uclQvif::Disconnected, this, &frmMain::uclQV1750_Disconnected);
     connect(uclQV1750, &uclQvif::IrDAError, this, &frmMain::uclQV1750_IrDAError);
     // The program's own "End": no question, no settings written, the lock file left for the next start.
-    EndProgram = [] { ::EndProgram(0); };
+    EndProgram = [this] { ::EndProgram(m_endStatus); };
 
     tmrInter.setInterval(100);
     connect(&tmrInter, &QTimer::timeout, this, &frmMain::tmrInter_Timer);

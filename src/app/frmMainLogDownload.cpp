@@ -6,6 +6,7 @@
 #include "app/LogCollections.h"
 #include "app/frmMain.h"
 
+#include "common/ImageAreaUse.h"
 #include "common/IniSettings.h"
 #include "common/ResourceTexts.h"
 #include "common/modMain.h"
@@ -88,13 +89,15 @@ bool frmMain::DownloadLogData()
     UnloadUpload();
     gMain().RunState = 0;
 
+    // The instrument's memory may be cleared after this only when every log it holds is stored.
     if (ok)
-        runLoaders();
+        ok = runLoaders();
     return ok;
 }
 
-void frmMain::runLoaders()
+bool frmMain::runLoaders()
 {
+    m_loaderFailures = 0;
     LoadIntervalTrends();
     LoadSnapShots();
     LoadAlarmTrends();
@@ -103,6 +106,7 @@ void frmMain::runLoaders()
     LoadCalibrationHistory();
     LoadPowerEvents();
     LoadSettingEvents();
+    return m_loaderFailures == 0;
 }
 
 void frmMain::cmdInportDat_Click()
@@ -132,10 +136,45 @@ bool frmMain::LoadCalibrationHistory()
     return true;
 }
 
+namespace {
+
+// Passes the image read on to the collection and keeps what the collection said of it.
+class ReadWatch final : public LogCollection
+{
+public:
+    explicit ReadWatch(LogCollection& inner) : m_inner(inner) {}
+
+    bool ReadBinaryLog(const QString& fpath) override
+    {
+        m_walked = m_inner.ReadBinaryLog(fpath);
+        return m_walked;
+    }
+    void setModelName(const QString& name) override { m_inner.setModelName(name); }
+    qint32 Count() const override { return m_inner.Count(); }
+    QString FailLine() const override { return m_inner.FailLine(); }
+    bool Store(qint32 index, clsInstrument& instrument) override { return m_inner.Store(index, instrument); }
+
+    // The collection walked its area to the end.
+    bool walked() const { return m_walked; }
+
+private:
+    LogCollection& m_inner;
+    bool m_walked = false;
+};
+
+}  // namespace
+
+bool frmMain::LogAreaInUse(const LoaderTexts& texts) const
+{
+    try {
+        return ImageAreaWritten(DumpFilePath(), texts.areaFirst, texts.areaLast);
+    } catch (const std::exception&) {
+        return true;  // an image that cannot be read may hold anything
+    }
+}
+
 bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
 {
-    if (!collection)
-        return false;
     DownloadLink& link = *m_downloadLink;
     const bool logLines = !texts.silent;
     const bool messages = logLines && (!texts.messagesNeedModelSwitch || gMain().ModelSwitch);
@@ -143,8 +182,29 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
         if (messages && id)
             AddInfo(GetResString(id), color);
     };
+    // A loader that leaves logs unstored always says so: the instrument keeps its data because of it.
+    bool failureShown = false;
+    auto showFailure = [&] {
+        if (!failureShown && texts.failed)
+            AddInfo(GetResString(texts.failed), MessageColors::Failure);
+        failureShown = true;
+    };
+    const bool areaInUse = LogAreaInUse(texts);
 
-    collection->setModelName(link.ModelName());
+    if (!collection) {
+        // A kind this program cannot decode yet: nothing to do unless the instrument holds some.
+        if (!areaInUse)
+            return false;
+        ++m_loaderFailures;
+        showFailure();
+        if (logLines && texts.logFailLine)
+            link.AddLog(GetResString(texts.logFailLine));
+        link.AddLog(QStringLiteral("No decoder for this log kind: its logs are not stored."));
+        return false;
+    }
+
+    ReadWatch watched(*collection);
+    watched.setModelName(link.ModelName());
     message(texts.start, MessageColors::Success);
     if (logLines)
         link.AddLog(texts.snapshotLogLines ? QStringLiteral("Snap Shot start ") + GeneralDateNow() : DatedText(texts.logStart));
@@ -152,53 +212,66 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
 
     bool read = false;
     try {
-        read = link.ReadBinDump(DumpFilePath(), *collection);
+        read = link.ReadBinDump(DumpFilePath(), watched);
     } catch (const std::exception&) {
         read = false;
     }
 
+    bool failed = false;
     int failedStores = 0;
     if (read) {
-        const qint32 count = collection->Count();
-        if (count < 1) {
+        // A written area that the reader could not walk to its end holds logs that were not decoded.
+        const bool undecoded = !watched.walked() && areaInUse;
+        const qint32 count = watched.Count();
+        if (count < 1 && !undecoded) {
             message(texts.noData, MessageColors::NoData);
-        } else {
+        } else if (count >= 1) {
             message(texts.updating, MessageColors::Success);
             for (qint32 i = 1; i <= count; ++i) {
                 // A store that fails rolls its log back; the others are still stored.
                 try {
-                    if (!collection->Store(i, CurrentInstrument()))
+                    if (!watched.Store(i, CurrentInstrument()))
                         ++failedStores;
                 } catch (const std::exception&) {
                     ++failedStores;
                 }
             }
-            if (failedStores == 0) {
-                message(texts.complete, MessageColors::Success);
-            } else {
-                message(texts.failed, MessageColors::Failure);
-                AddInfo(GetResString(20100, failedStores), MessageColors::Failure);
+        }
+        if (failedStores > 0) {
+            showFailure();
+            AddInfo(GetResString(20100, failedStores), MessageColors::Failure);
+        }
+        if (undecoded) {
+            showFailure();
+            if (!texts.snapshotLogLines && texts.logFailLine) {
+                link.AddLog(GetResString(texts.logFailLine));
+                link.AddLog(watched.FailLine());
             }
         }
+        failed = failedStores > 0 || undecoded;
+        if (!failed && count >= 1)
+            message(texts.complete, MessageColors::Success);
         if (logLines)
             link.AddLog(texts.snapshotLogLines
                             ? QStringLiteral("Snap Shot finished[Time =") + ElapsedText(TickNow() - start) + QLatin1Char(']')
                             : DatedElapsedText(texts.logFinished, start));
-    } else if (logLines) {
-        if (link.Cancel()) {
+    } else {
+        failed = true;
+        if (logLines && link.Cancel()) {
             AddInfo(GetResString(5462), MessageColors::Failure);
             link.AddLog(DatedText(5589));
         } else {
-            if (messages)
-                ReportStepFailure(texts.complete, texts.failed);
-            if (!texts.snapshotLogLines) {
+            showFailure();
+            if (logLines && !texts.snapshotLogLines) {
                 link.AddLog(GetResString(texts.logFailLine));
-                link.AddLog(collection->FailLine());
+                link.AddLog(watched.FailLine());
                 link.AddLog(DatedElapsedText(texts.logFailed, start));
             }
         }
     }
 
+    if (failed)
+        ++m_loaderFailures;
     LogListDirty = true;
     if (failedStores > 0 && texts.archiveOnStoreError)
         ArchiveSerialLog();

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/CommandButton.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/OptionButton.h"
+#include "view/uclTrendGraph.h"
 
 // The main window's controls as the window is created: page frames, page buttons and
 // the controls of the Download, Instrument Information and Data pages at their design
@@ -60,6 +63,7 @@ void frmMain::createPages()
     createDownloadPage(fraMenu[0]);
     createInstrumentPage(fraMenu[1]);
     createDataPage(fraMenu[2]);
+    createDataViewPage(fraMenu[3]);
 
     m_places = frmMainDesignRects();
     applyPlaces(this, m_places);
@@ -135,4 +139,43 @@ void frmMain::createDataPage(QWidget* page)
     cmdLogInst->setVisible(false);
     lvwLog = make<QTreeWidget>(page, "lvwLog");
     lvwLog->setRootIsDecorated(false);
+}
+
+void frmMain::createDataViewPage(QWidget* page)
+{
+    for (int i = 0; i < 2; ++i)
+        optBrowse[static_cast<size_t>(i)] = make<OptionButton>(page, "optBrowse", i);
+    chkEvent = make<CheckBox>(page, "chkEvent");
+    chkOutline = make<CheckBox>(page, "chkOutline");
+    for (int i = 0; i < 5; ++i)
+        cmdBrowse[static_cast<size_t>(i)] = make<CommandButton>(page, "cmdBrowse", i);
+    cmdBrowse[1]->setVisible(false);  // the layout gives the copy command no place on the top row
+    vfgSummary = make<FlexGrid>(page, "vfgSummary");
+    vfgSummary->setVisible(false);
+    vfgBrowse = make<FlexGrid>(page, "vfgBrowse");
+    trendGraph = make<uclTrendGraph>(page, "trendGraph");
+    trendGraph->setVisible(false);
+    trendGraph->setScaleColor(GraphScaleColor);
+    trendGraph->setBackColor(GraphBackColor);
+    trendGraph->setCursorColor(GraphCursorColor);
+    const char* const designCaptions[9] = {"HC", "OXY", "H2S", "CO2", "gas5", "gas6", "Temperatue", "Event", "Cursol"};
+    for (int i = 0; i < 9; ++i) {
+        chkBrowse[static_cast<size_t>(i)] = make<CheckBox>(page, "chkBrowse", i);
+        chkBrowse[static_cast<size_t>(i)]->setText(QString::fromLatin1(designCaptions[i]));
+    }
+    lblTitle[1] = make<QLabel>(page, "lblTitle", 1);
+    cmbBrowse = make<QComboBox>(page, "cmbBrowse");
+    fraIr = make<QGroupBox>(page, "fraIr");
+    fraIr->setTitle(QStringLiteral("Range Select"));
+    fraIr->setVisible(false);
+    const char* const ranges[2] = {"%LEL", "vol%"};
+    for (int i = 0; i < 2; ++i) {
+        optIr[static_cast<size_t>(i)] = make<OptionButton>(fraIr, "optIr", i);
+        optIr[static_cast<size_t>(i)]->setText(QString::fromLatin1(ranges[i]));
+    }
+    for (int i = 0; i < 6; ++i) {
+        auto* patch = make<QLabel>(fraIr, "lblIrCh", i);
+        patch->setAutoFillBackground(true);
+        lblIrCh[static_cast<size_t>(i)] = patch;
+    }
 }

@@ -1,9 +1,11 @@
 #include <QEvent>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QShowEvent>
 
 #include "app/LayoutApplier.h"
 #include "app/frmMain.h"
+#include "browse/LogBrowser.h"
 #include "common/modMain.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/ScreenTwips.h"
@@ -30,6 +32,14 @@ MainLayoutInput frmMain::layoutInput()
     in.InstCols = vfgInst->Cols();
     in.InstSensorCols = vfgInstSensor->Cols();
     in.LogCols = vfgLog->Cols();
+    in.BrowseMode = optBrowse[1]->isChecked() ? 1 : optBrowse[0]->isChecked() ? 0 : -1;
+    in.SummaryVisible = !vfgSummary->isHidden();
+    in.IrTag = fraIr->property("Tag").toString();
+    in.BrowseCols = vfgBrowse->Cols();
+    in.SummaryCols = vfgSummary->Cols();
+    for (int col = 0; col < 2 && col < in.BrowseCols; ++col)
+        in.BrowseColWidths[static_cast<size_t>(col)] = vfgBrowse->ColWidth(col);
+    in.BrowseTypes = m_LogBrowser ? m_LogBrowser->BrowseDatas.Types : 0;
     return in;
 }
 

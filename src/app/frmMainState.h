@@ -10,7 +10,7 @@ struct frmMainState
     bool FirstActivate = false;    // set from the load until the next activation has shown the Download page
     QString LastSavePath;          // the data view's remembered file
 
-    // Colours of the trend graph that the settings file keeps (0x00BBGGRR).
+    // Design colours of the data view's trend graph (0x00BBGGRR); the settings file keeps the graph's own.
     qint32 GraphScaleColor = 1;
     qint32 GraphBackColor = 15790320;
     qint32 GraphCursorColor = 16728128;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "app/ExitStatus.h"
 #include "app/ProgramEnd.h"
 #include "app/frmMain.h"
 #include "common/CommandLine.h"
@@ -142,10 +143,13 @@ void frmOpen::Form_Activate()
 
     auto* main = new frmMain;
     main->setAttribute(Qt::WA_DeleteOnClose);
-    if (main->Show())
+    int status = ExitStatus::Complete;
+    if (main->Show()) {
         m_main = main;
-    else
+    } else {
+        status = main->StartupExitStatus();
         delete main;
+    }
     hide();
     tmrTimer.stop();
     if (m_busyPointer) {
@@ -153,7 +157,7 @@ void frmOpen::Form_Activate()
         m_busyPointer = false;
     }
     if (!m_main)
-        EndProgram(1);
+        EndProgram(status);
 }
 
 bool frmOpen::eventFilter(QObject* watched, QEvent* event)

@@ -122,7 +122,12 @@ QString identity(Database& db)
         return guid;
 
     guid = NewGuidText();
-    run(db, QStringLiteral("INSERT INTO M_RIGHTUSE ([OBJECT], ADMIN) VALUES (?, ?)"), {guid, QStringLiteral("CERTIFICATE")});
+    try {
+        db.Execute(QStringLiteral("INSERT INTO M_RIGHTUSE ([OBJECT], ADMIN) VALUES (?, ?)"),
+                   {guid, QStringLiteral("CERTIFICATE")});
+    } catch (const std::exception&) {
+        return {};  // an identity stored nowhere would change at every start
+    }
     bool counterFound = false;
     try {
         counterFound = db.OpenRecordset(QStringLiteral("SELECT ADMIN FROM M_RIGHTUSE WHERE [OBJECT]=?"),
@@ -189,6 +194,8 @@ QString UpgradeDatabase(Database& db)
 {
     makeCertificateTables(db);
     const QString guid = identity(db);
+    if (guid.isEmpty())
+        return guid;
     for (const TableAdditions& t : additions()) {
         addMissingColumns(db, t);
         if (t.table == QStringLiteral("Log_head"))

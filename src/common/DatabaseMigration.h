@@ -12,4 +12,5 @@ class Database;
 // Each table and each column is looked for itself, so a file that was only partly brought up to date
 // is completed; each table's additions are one transaction. A step that fails is passed over. On a
 // data base that is up to date nothing changes but the Null rule of Log_head's flags.
+// Returns "" (and adds nothing) when the identity row cannot be stored.
 QString UpgradeDatabase(Database& db);

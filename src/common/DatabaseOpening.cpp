@@ -51,6 +51,8 @@ DataBaseOpening OpenAndUpgradeDatabase(const QString& dataFolderArg, const QStri
         db.OpenRecordset(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         g.DataBaseGuid = UpgradeDatabase(db);
         db.Close();
+        if (g.DataBaseGuid.isEmpty())
+            return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath};
     } catch (const std::exception&) {
         return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath};
     }

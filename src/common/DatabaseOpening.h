@@ -13,7 +13,7 @@ struct DataBaseOpening
     enum class Result {
         Opened,
         FolderFailed,    // the data folder or its "Data" folder cannot be made
-        DatabaseFailed,  // the data base file cannot be made or opened as a data base
+        DatabaseFailed,  // the data base file cannot be made or opened as a data base, or keeps no identity
     };
     Result result = Result::Opened;
     QString failedPath;  // the folder or file that failed

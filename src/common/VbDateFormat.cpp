@@ -214,6 +214,9 @@ QString Format(const QDateTime& value, const QString& fmt, const QLocale& locale
         return FormatWithLocalePattern(value, LongDatePattern(locale), locale);
     if (name == QLatin1String("long time"))
         return FormatWithLocalePattern(value, TimePattern(locale), locale);
+    // The medium form is fixed: two-digit day, the locale's short month name, two-digit year.
+    if (name == QLatin1String("medium date"))
+        return Format(value, QStringLiteral("dd-mmm-yy"), locale);
     if (name == QLatin1String("short time"))
         return locale.toString(value.time(), QStringLiteral("HH:mm"));
 

@@ -5,7 +5,8 @@
 #include <QString>
 
 // Date formatting the way the original's Format function did it: the named formats ("General Date",
-// "Short Date", "Long Time", ...) follow the user's locale, and custom patterns use its tokens
+// "Short Date", "Long Time", ...) follow the user's locale ("Medium Date" is "dd-mmm-yy" with the
+// locale's short month name), and custom patterns use its tokens
 // (yyyy, mm, dd, hh, nn, ss, AMPM, "/" and ":" as the locale's separators, "\x" and "..." literals).
 // The locale is QLocale() (the system's unless a test sets a default).
 namespace VbDateFormat {

@@ -4,14 +4,19 @@
 
 namespace LinkClock {
 
-qint32 TickCount()
+qint64 Milliseconds()
 {
     static QElapsedTimer clock = [] {
         QElapsedTimer t;
         t.start();
         return t;
     }();
-    return static_cast<qint32>(static_cast<quint32>(clock.elapsed()));
+    return clock.elapsed();
+}
+
+qint32 TickCount()
+{
+    return static_cast<qint32>(static_cast<quint32>(Milliseconds()));
 }
 
 }  // namespace LinkClock

@@ -121,15 +121,34 @@ bool allDigits(const QString& t, int base)
 
 // ---- frame checks ----
 
+namespace {
+
+// The check digits before the terminator match the frame from its STX through its ETX.
+bool checkValueMatches(const QByteArray& frame)
+{
+    bool digitsOk = false;
+    const int carried = frame.mid(frame.size() - 3, 2).toInt(&digitsOk, 16);
+    return digitsOk && carried == CheckSum(frame.left(frame.size() - 3));
+}
+
+}  // namespace
+
+QByteArray ReplyParser::ReplyCode(const QByteArray& frame)
+{
+    if (frame.size() < 15 || !checkValueMatches(frame))
+        return {};
+    QByteArray text = frame;
+    text.replace(CR, ',');
+    return StripControl(text).mid(4, 4);
+}
+
 bool ReplyParser::Parse(const QByteArray& frame)
 {
     if (frame.size() < 15) {
         m_link.WriteSerialLog(QStringLiteral("<<< Format error >>>"));
         return false;
     }
-    bool digitsOk = false;
-    const int carried = frame.mid(frame.size() - 3, 2).toInt(&digitsOk, 16);
-    if (!digitsOk || carried != CheckSum(frame.left(frame.size() - 3)))
+    if (!checkValueMatches(frame))
         return false;
     m_ack = frame.at(10);
     m_frameText = frame;

@@ -20,6 +20,10 @@ public:
     // True when the reply was understood.
     bool Parse(const QByteArray& frame);
 
+    // The reply code ("IN,R") of a well-formed reply frame (long enough, right check value); empty
+    // for any other frame.
+    static QByteArray ReplyCode(const QByteArray& frame);
+
     // "YYYYMMDDhhnnss" as a date; 1900-01-01 00:00:00 for any text that is no valid date.
     static QDateTime ToDateTime(const QString& text);
 

@@ -29,6 +29,9 @@ QString logText(qint16 id, const Args&... args)
     return LinkLogText(id, args...);
 }
 
+// How much later than the answered send a reply owed to a resend may still come.
+constexpr qint64 kLateReplyMarginMs = 1000;
+
 }  // namespace
 
 uclQvif::uclQvif(QObject* parent)
@@ -207,6 +210,8 @@ void uclQvif::WriteSerialLog(const QString& text)
 
 void uclQvif::DataSend(const QByteArray& Datas, bool InitFlag)
 {
+    if (InitFlag && Datas.endsWith(EOT))
+        drainLateReplies(Datas);
     m_receiveBuffer.clear();
     m_frameStarted = false;
     if (IrdaActive()) {
@@ -220,6 +225,14 @@ void uclQvif::DataSend(const QByteArray& Datas, bool InitFlag)
     }
     emit StsTransmit();
     gMain().ReplyReceived = false;
+    const qint64 now = LinkClock::Milliseconds();
+    if (InitFlag || Datas != m_lastFrame) {
+        m_sends = 1;
+        m_firstSendMs = now;
+    } else {
+        ++m_sends;
+    }
+    m_lastSendMs = now;
     m_lastFrame = Datas;
     m_replyCountdown = m_replyTimeout;
     if (InitFlag)
@@ -436,12 +449,39 @@ void uclQvif::receiveSerial()
     frameLoop(Transport::Serial);
 }
 
-// Collects a block reply of the memory download; bytes beyond the reply's length are dropped.
-void uclQvif::receiveBlock(const QByteArray& kept)
+// Collects a block reply of the memory download; bytes beyond the reply's length are dropped. A late
+// text reply that comes before the block is no part of it: it is dropped up to its terminator.
+void uclQvif::receiveBlock(const QByteArray& arrived)
 {
     const qint32 replyLength = m_blockSize + 19;
     if (m_blockBuffer.size() != replyLength)
         m_blockBuffer = QByteArray(replyLength, '\0');
+    QByteArray kept = arrived;
+    constexpr qint32 kCodeEnd = 9;  // STX, "0000" and the reply code
+    while (m_lateTextInBlock || m_blockByteCount < kCodeEnd) {
+        if (m_lateTextInBlock) {
+            const int end = FindTerminator(int(kept.indexOf(ETB) + 1), int(kept.indexOf(EOT) + 1), 0);
+            if (end == 0)
+                return;
+            m_lateTextInBlock = false;
+            const qsizetype stx = kept.indexOf(STX, end);
+            if (stx < 0) {
+                m_frameStarted = false;
+                return;
+            }
+            kept = kept.mid(stx);
+            continue;
+        }
+        const QByteArray head = m_blockBuffer.left(m_blockByteCount) + kept;
+        if (head.size() < kCodeEnd)
+            break;
+        if (head.mid(5, 4) == "EP,R")
+            break;
+        WriteSerialLog(QStringLiteral("<<< Unexpected reply >>>"));
+        m_lateTextInBlock = true;
+        m_blockByteCount = 0;
+        kept = head;
+    }
     const qint32 room = replyLength - m_blockByteCount;
     const qint32 take = qMax(0, qMin(room, qint32(kept.size())));
     if (take > 0)
@@ -450,6 +490,10 @@ void uclQvif::receiveBlock(const QByteArray& kept)
     if (m_blockByteCount < replyLength)
         return;
     if (!CheckBinarySum(m_blockBuffer)) {
+        // A damaged block counts as one that did not come: the download control reads once more.
+        WriteSerialLog(QStringLiteral("= check error ="));
+        m_binaryRetry = true;
+        m_cancel = true;
         m_status = kFailed;
         return;
     }
@@ -470,14 +514,32 @@ void uclQvif::receiveBlock(const QByteArray& kept)
 void uclQvif::frameLoop(Transport transport)
 {
     const char nakTerminator = transport == Transport::Infrared ? ETB : EOT;
+    static const QByteArray blockHead = QByteArray(1, STX) + "0000EP,R," + ACK;
     for (;;) {
+        // A block that comes when none is awaited (one that came too late) is dropped whole: its
+        // data may hold any byte, terminators included.
+        if (transport == Transport::Serial && m_receiveBuffer.startsWith(blockHead)) {
+            if (m_receiveBuffer.size() < kBlockBufferSize)
+                break;
+            WriteSerialLog(logText(5549, ToLogText(m_receiveBuffer.left(blockHead.size()))));
+            m_receiveBuffer.remove(0, kBlockBufferSize);
+            dropUnexpected("EP,R");
+            continue;
+        }
         const int end = FindTerminator(int(m_receiveBuffer.indexOf(ETB) + 1), int(m_receiveBuffer.indexOf(EOT) + 1), 0);
         if (end == 0)
             break;
         const QByteArray frame = m_receiveBuffer.left(end);
         WriteSerialLog(logText(5549, ToLogText(frame)));
         m_receiveBuffer.remove(0, end);
+        // A reply sent late (to a resent probe or command) must not answer the command that waits now.
+        const QByteArray code = ReplyParser::ReplyCode(frame);
+        if (!code.isEmpty() && !awaited(code)) {
+            dropUnexpected(code);
+            continue;
+        }
         if (ParseResponse(frame)) {
+            replyTaken(code);
             if (transport == Transport::Serial) {
                 m_frameStarted = false;
                 m_status = kDone;
@@ -500,6 +562,47 @@ void uclQvif::frameLoop(Transport transport)
             DataSend(MakeFrame(m_lastFrame.mid(5, 5) + NAK, nakTerminator), false);
         }
     }
+}
+
+bool uclQvif::awaited(const QByteArray& code) const
+{
+    if (m_draining || code != sentCode())
+        return false;
+    const bool probing = m_connectStatus == kRequested && code == "RC,R";
+    return probing || m_status == kSequence || m_status == kSingle;
+}
+
+void uclQvif::dropUnexpected(const QByteArray& code)
+{
+    WriteSerialLog(QStringLiteral("<<< Unexpected reply >>>"));
+    if (code == m_lateCode && m_lateReplies > 0)
+        --m_lateReplies;
+}
+
+void uclQvif::replyTaken(const QByteArray& code)
+{
+    m_lateCode = code;
+    m_lateReplies = m_sends - 1;
+    // An instrument as slow as the resends answers each of them as long after its answer as the
+    // resend came after the first send.
+    m_lateUntilMs = LinkClock::Milliseconds() + (m_lastSendMs - m_firstSendMs) + kLateReplyMarginMs;
+}
+
+void uclQvif::drainLateReplies(const QByteArray& frame)
+{
+    if (m_lateReplies <= 0 || frame.mid(5, 4) != m_lateCode)
+        return;
+    const qint64 left = m_lateUntilMs - LinkClock::Milliseconds();
+    if (left > 0) {
+        // Nothing waits meanwhile: the timer's resends and time-outs stay out of it.
+        const qint32 status = m_status;
+        m_status = kDone;
+        m_draining = true;
+        EventWait::WaitUntil([this] { return m_lateReplies <= 0; }, int(left));
+        m_draining = false;
+        m_status = status;
+    }
+    m_lateReplies = 0;
 }
 
 // ---- infrared events ----

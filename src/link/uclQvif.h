@@ -249,12 +249,24 @@ private:
     void connectionMade();
     void init();
     void receiveSerial();
-    void receiveBlock(const QByteArray& kept);
+    void receiveBlock(const QByteArray& arrived);
     void lineChanged();
     void lineFailure(qint32 status);
     enum class Transport { Serial, Infrared };
     void frameLoop(Transport transport);
     bool neverResent() const;
+    // The code ("IN,R") of the command sent last.
+    QByteArray sentCode() const { return m_lastFrame.mid(5, 4); }
+    // A well-formed reply with `code` answers the command that waits: one waits (the probe
+    // included) and sent that code, and the reply is not one owed to an earlier send of it.
+    bool awaited(const QByteArray& code) const;
+    // Logs and drops a reply that answers nothing that waits.
+    void dropUnexpected(const QByteArray& code);
+    // Before a command of the same code as the one answered last: the replies still owed to that
+    // one's resends are let in and dropped, so none of them can answer the new command.
+    void drainLateReplies(const QByteArray& frame);
+    // A command that waits was answered.
+    void replyTaken(const QByteArray& code);
     // One read of a settings sequence: Status 4, send, relay the record's messages while waiting.
     bool readCommand(clsInstrument& iObj, const QByteArray& command, void (uclQvif::*relay)(const QString&));
     bool readRomSlots(clsInstrument& iObj, int lastSlot);
@@ -262,10 +274,12 @@ private:
     // Sends one command in `waitState` and waits for its end; true when it was understood.
     bool exchange(const QByteArray& command, qint32 waitState);
     // Polls `command` until it is acknowledged: true then; false on a failed exchange, a cancel or
-    // when the poll time limit runs out. `pause` waits before each poll.
-    bool pollAcknowledged(const QByteArray& command, qint32 waitState, const std::function<bool()>& pause);
-    bool waitTicks(qint32 ticks);
-    bool waitClockSeconds(int seconds);
+    // when the poll time limit runs out. `pause` waits before each poll, at most the milliseconds
+    // of the limit that are left; false when cancelled.
+    bool pollAcknowledged(const QByteArray& command, qint32 waitState, const std::function<bool(int)>& pause);
+    // Protocol timer ticks, or clock seconds, at most `limitMs` (-1: no limit); false on a cancel.
+    bool waitTicks(qint32 ticks, int limitMs = -1);
+    bool waitClockSeconds(int seconds, int limitMs = -1);
     bool dataClear(const QByteArray& write, const QByteArray& poll);
     bool getLatest(clsInstrument* iObj, const QByteArray& command);
     void prepareImage(const QString& path, bool create);
@@ -304,6 +318,13 @@ private:
 
     QByteArray m_lastFrame;
     QByteArray m_receiveBuffer;
+    // Replies a command still owes after it was answered: one for each of its resends.
+    qint32 m_sends = 0;            // times the waiting command has been sent
+    qint64 m_firstSendMs = 0, m_lastSendMs = 0;  // monotonic times of its first and last send
+    QByteArray m_lateCode;         // the code of the command answered last
+    qint32 m_lateReplies = 0;      // replies it still owes
+    qint64 m_lateUntilMs = 0;      // by when they are due
+    bool m_draining = false;
     bool m_frameStarted = false;
 
     QString m_binDumpPath;
@@ -311,6 +332,7 @@ private:
     qint32 m_blockOffset = 0;
     qint32 m_blockByteCount = 0;
     QByteArray m_blockBuffer;
+    bool m_lateTextInBlock = false;  // a late text reply is being dropped ahead of the block
 
     CommandTable::Table m_commands;
     QTimer m_densTimer;

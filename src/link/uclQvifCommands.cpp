@@ -33,13 +33,16 @@ qint32 uclQvif::PollTimeLimit() const
 }
 
 // An instrument that stays busy, or a user who gives up, must not hold the program for ever.
-bool uclQvif::pollAcknowledged(const QByteArray& command, qint32 waitState, const std::function<bool()>& pause)
+bool uclQvif::pollAcknowledged(const QByteArray& command, qint32 waitState, const std::function<bool(int)>& pause)
 {
     QElapsedTimer clock;
     clock.start();
     m_ackFlag = false;
     for (;;) {
-        if (!pause() || m_cancel)
+        // The pause ends with the limit too, whatever the protocol timer does meanwhile; the poll
+        // after it is the last.
+        const int left = int(qMax<qint64>(0, PollTimeLimit() - clock.elapsed()));
+        if (!pause(left) || m_cancel)
             return false;
         if (!exchange(command, waitState))
             return false;
@@ -50,17 +53,17 @@ bool uclQvif::pollAcknowledged(const QByteArray& command, qint32 waitState, cons
     }
 }
 
-bool uclQvif::waitTicks(qint32 ticks)
+bool uclQvif::waitTicks(qint32 ticks, int limitMs)
 {
     m_tickCount = 0;
-    EventWait::WaitUntil([&] { return m_tickCount >= ticks || m_cancel; }, -1);
+    EventWait::WaitUntil([&] { return m_tickCount >= ticks || m_cancel; }, limitMs);
     return !m_cancel;
 }
 
-bool uclQvif::waitClockSeconds(int seconds)
+bool uclQvif::waitClockSeconds(int seconds, int limitMs)
 {
     const qint64 start = QDateTime::currentSecsSinceEpoch();
-    EventWait::WaitUntil([&] { return QDateTime::currentSecsSinceEpoch() - start >= seconds || m_cancel; }, -1);
+    EventWait::WaitUntil([&] { return QDateTime::currentSecsSinceEpoch() - start >= seconds || m_cancel; }, limitMs);
     return !m_cancel;
 }
 
@@ -75,7 +78,8 @@ bool uclQvif::dataClear(const QByteArray& write, const QByteArray& poll)
     m_commandSucceeded = exchange(write, kSingle);
     if (m_commandSucceeded) {
         const qint32 delay = gIniSettings().ClearPollDelay;
-        m_commandSucceeded = pollAcknowledged(poll, kSingle, [this, delay] { return waitTicks(delay); });
+        m_commandSucceeded =
+            pollAcknowledged(poll, kSingle, [this, delay](int left) { return waitTicks(delay, left); });
     }
     WriteSerialLog(LinkLogText(m_commandSucceeded ? 5557 : 5558));
     return m_commandSucceeded;
@@ -98,7 +102,8 @@ bool uclQvif::DefaultInstrument()
     m_cancel = false;
     m_commandSucceeded = exchange("UX,W,", kSingle);
     if (m_commandSucceeded)
-        m_commandSucceeded = pollAcknowledged("UX,C,", kSequence, [this] { return waitClockSeconds(5); });
+        m_commandSucceeded =
+            pollAcknowledged("UX,C,", kSequence, [this](int left) { return waitClockSeconds(5, left); });
     WriteSerialLog(LinkLogText(m_commandSucceeded ? 5375 : 5376));
     return m_commandSucceeded;
 }
@@ -150,7 +155,7 @@ bool uclQvif::ZeroCal(const QString& text)
         WriteSerialLog(LinkLogText(5516, QDateTime::currentDateTime()));
         return false;
     }
-    return pollAcknowledged("SZ,C,", kSingle, [this] { return waitTicks(10); });
+    return pollAcknowledged("SZ,C,", kSingle, [this](int left) { return waitTicks(10, left); });
 }
 
 bool uclQvif::SpanCal(const QString& text)

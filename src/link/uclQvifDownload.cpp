@@ -86,6 +86,7 @@ bool uclQvif::readBlock(qint16 n)
 {
     m_blockOffset = qint32(n) * kBlock;
     m_blockByteCount = 0;
+    m_lateTextInBlock = false;
     const QByteArray text = blockText(n);
     m_irda->setBlockLength(kBlock);
     // The block wait starts afresh whatever the last command left (a rejected "MX,R," leaves 7); a

@@ -131,7 +131,7 @@ bool uclQvif::SetInstrument(clsInstrument* iObj, bool& Done)
         SendAndWait(ok, changed, MakeFrame("DW,W,"));
         // The instrument stores for a few seconds; it is asked again every five until it says done.
         if (ok)
-            ok = pollAcknowledged("DW,C,", kSingle, [this] { return waitClockSeconds(5); });
+            ok = pollAcknowledged("DW,C,", kSingle, [this](int left) { return waitClockSeconds(5, left); });
     }
 
     if (ok) {

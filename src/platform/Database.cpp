@@ -72,6 +72,9 @@ QVariant toBound(const QVariant& v)
         return Database::DateText(v.toDate().startOfDay());
     case QMetaType::Bool:
         return v.toBool() ? 1 : 0; // Yes/No columns hold 0 or 1; readers take any non-zero as true
+    case QMetaType::QString:
+        // An empty text is stored as the empty text; the driver would bind a null QString as NULL.
+        return v.toString().isNull() ? QVariant(QStringLiteral("")) : v;
     default:
         return v;
     }

@@ -113,3 +113,15 @@ void TrendGraphCanvas::mouseDoubleClickEvent(QMouseEvent* event)
     m_doubleClicked = true;
     emit DblClick();
 }
+
+void TrendGraphCanvas::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    emit GotFocus();
+}
+
+void TrendGraphCanvas::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    emit LostFocus();
+}

@@ -30,8 +30,12 @@ signals:
     void MouseDown(qint16& Button, qint16& Shift, float& X, float& Y);
     void MouseMove(qint16& Button, qint16& Shift, float& X, float& Y);
     void MouseUp(qint16& Button, qint16& Shift, float& X, float& Y);
+    void GotFocus();
+    void LostFocus();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

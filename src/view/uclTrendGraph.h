@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <optional>
 
+#include "view/CursorLine.h"
+#include "view/TrendGraphCursor.h"
 #include "view/TrendGraphDrawing.h"
 #include "view/TrendGraphModel.h"
 
@@ -110,9 +112,13 @@ public:
     void setEventX(qint16 GasNo, qint16 Number, const QDateTime& date) { m_model.setEventX(GasNo, Number, date); }
     float valueY(qint16 SampleNum, qint16 Number) const { return m_model.valueY(SampleNum, Number); }
     void setvalueY(qint16 SampleNum, qint16 Number, float value) { m_model.setValueY(SampleNum, Number, value); }
-    // Stored only: the scroll window and the cursor follow the factor where they are built.
     qint16 Zoom() const { return m_model.Zoom; }
-    void setZoom(qint16 factor) { m_model.Zoom = factor; }
+    // Shows the first 1 / factor of the samples and the scroll bar to move that window; repaints
+    // nothing. Ignored with fewer than two samples or a factor below 1.
+    void setZoom(qint16 factor);
+    // The mark with a text nearest to valueX (seconds) and valueY (canvas twips): its date and text,
+    // or the date value 0 and an empty text when none is near enough.
+    void SearchEvent(float valueX, qint32 valueY, QDateTime& EvtDate, QString& EvtName) const;
     float CurrentX();
     float CurrentY();
     QFont Font() const;
@@ -151,6 +157,19 @@ public:
     QFrame* linCursor() const { return m_linCursor; }
     QLabel* lblMsg() const { return m_lblMsg; }
     const TrendGraphModel& Model() const { return m_model; }
+    // The scroll bar's numbers as the zoom set them (maximum -1 at factor 1), whatever range the
+    // bar itself needs, and its value (the window's first sample).
+    int ScrollMaximum() const { return m_scroll.Maximum; }
+    int ScrollLargeChange() const { return m_scroll.LargeChange; }
+    int ScrollValue() const;
+    float CursorIndex() const { return m_model.CursorIndex; }
+    float ReadoutOffset() const { return m_model.ReadoutOffset; }
+    // The readout as last built, lines ending in CR LF.
+    const QString& Readout() const { return m_readout; }
+    // 1 solid (the canvas has the focus), 3 dotted.
+    int CursorLineStyle() const;
+    // Drawings of the graph since the control was made, for the containers' tests.
+    int PaintCount() const { return m_paintCount; }
 
 signals:
     void Click();
@@ -171,8 +190,11 @@ private:
     void placeScrollBar();
     void applyFrame();
     void applyMousePointer();
-    // The cursor line and readout over the drawing; placed where the cursor is built.
-    void ShowCursor() {}
+    // The cursor line and readout over the drawing, pulled into the shown range.
+    void ShowCursor();
+    void picGraph_KeyDown(qint16& KeyCode, qint16& Shift);
+    void picGraph_MouseDown(qint16& Button, qint16& Shift, float& X, float& Y);
+    void hslWidth_Change(int value);
     TwipsTarget& currentTarget();
     TrendGraphDrawing::Screen screen() const;
     float innerWidth() const;
@@ -181,7 +203,7 @@ private:
     TrendGraphModel m_model;
     TrendGraphCanvas* m_picGraph;
     QScrollBar* m_hslWidth;
-    QFrame* m_linCursor;
+    CursorLine* m_linCursor;
     QLabel* m_lblMsg;
     TwipsTarget* m_drawObj = nullptr;
     bool m_autoRedraw = true;
@@ -191,4 +213,7 @@ private:
     qint32 m_cursorColor = 0;
     qint16 m_mousePointer = 0;
     QPixmap m_mouseIcon;
+    TrendGraphCursor::ScrollNumbers m_scroll;
+    QString m_readout;
+    int m_paintCount = 0;
 };

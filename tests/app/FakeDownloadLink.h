@@ -6,6 +6,7 @@
 #include "instrument/clsInstrument.h"
 #include "platform/VbError.h"
 
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,8 @@ public:
     QString failLine;              // left in the instrument's FailLine by a failed settings read
     qint64 clockOffsetMs = 0;
     bool dumpRaises = false;       // the image file cannot be written
+    QByteArray image;              // the image a read leaves (empty: every log area erased)
+    bool readFails = false;        // the image is not handed to the collections
 
     std::function<void(const QString&)> hook;  // runs at the start of each command with its name
 
@@ -63,17 +66,22 @@ public:
         start(QStringLiteral("GetInstPart ") + command);
         return true;
     }
-    bool GetBinDump(const QString&, qint32 first, qint32 last) override
+    bool GetBinDump(const QString& path, qint32 first, qint32 last) override
     {
         firstBlock = first;
         lastBlock = last;
-        return dump(QStringLiteral("GetBinDump"));
+        return dump(QStringLiteral("GetBinDump"), path);
     }
-    bool GetFastBinDump(const QString&) override { return dump(QStringLiteral("GetFastBinDump")); }
+    bool GetFastBinDump(const QString& path) override { return dump(QStringLiteral("GetFastBinDump"), path); }
+    // As the link: the collection's own verdict is not passed on; only an image hand-over that
+    // fails (readFails) is a read that did not happen.
     bool ReadBinDump(const QString& path, LogCollection& collection) override
     {
         start(QStringLiteral("ReadBinDump"));
-        return collection.ReadBinaryLog(path);
+        if (readFails)
+            return false;
+        collection.ReadBinaryLog(path);
+        return true;
     }
     bool GetRomDump2(const QString& path) override;
     bool BodyDataClear() override { return start(QStringLiteral("BodyDataClear")), dataClear; }
@@ -102,7 +110,8 @@ private:
             hook(name);
         gMain().ReplyReceived = replySeen;
     }
-    bool dump(const QString& name)
+    // A read that succeeds leaves the image of an instrument with erased logs (or `image`).
+    bool dump(const QString& name, const QString& path)
     {
         cancel = false;  // each read starts clean
         binaryRetry = false;
@@ -113,6 +122,11 @@ private:
         const bool ok = dumps.value(k, dumps.isEmpty() ? true : dumps.last());
         if (!ok && dumpTimeouts.value(k, false))
             cancel = binaryRetry = true;
+        if (ok && !cancel) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(image.isEmpty() ? QByteArray(0x100000, char(0xFF)) : image);
+        }
         return ok && !cancel;
     }
     int m_dumpCalls = 0;

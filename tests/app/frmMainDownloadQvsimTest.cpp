@@ -12,6 +12,8 @@
 #include "platform/EventWait.h"
 #include "qvsim/DefaultImage.h"
 #include "qvsim/SimEngine.h"
+#include "qvsim/SimDatabaseHold.h"
+#include "qvsim/SimFaults.h"
 #include "qvsim/SimPty.h"
 #include "common/modSchema.h"
 #include "platform/Database.h"
@@ -38,6 +40,14 @@ protected:
         // Stands in for the watch timer: the automatic mode's waits count its ticks.
         ticker.setInterval(5);
         QObject::connect(&ticker, &QTimer::timeout, w.get(), [this] { ++w->TimerTicks; });
+    }
+    // A new data base and trend folder in the start folder.
+    void useNewDataBase()
+    {
+        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
+        gMain().TrendDataFolder = dir.filePath("Data");
+        QDir().mkpath(gMain().TrendDataFolder);
+        CreateDatabase(gMain().DataBasePath);
     }
 
     // Opens the port and runs the link's probe; OnConnect follows once the probe's reply is taken in.
@@ -99,10 +109,7 @@ TEST_F(DownloadOnSim, CompleteDownloadReadsSettingsAndImage)
 TEST_F(DownloadOnSim, CompleteDownloadStoresTheIntervalTrendLogs)
 {
     using namespace IntervalPages;
-    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-    gMain().TrendDataFolder = dir.filePath("Data");
-    QDir().mkpath(gMain().TrendDataFolder);
-    CreateDatabase(gMain().DataBasePath);
+    useNewDataBase();
     ImageBuilder image;
     RingWriter ring(image, 0xA0000);
     const QDateTime start(QDate(2021, 3, 15), QTime(14, 5, 9));
@@ -161,12 +168,88 @@ TEST_F(DownloadOnSim, AutomaticModeDownloadsClearsPowersOffAndEnds)
     EXPECT_EQ(gMain().RunState, 0);
 }
 
+namespace {
+
+// An instrument memory with one interval trend log.
+QByteArray oneIntervalLog()
+{
+    using namespace IntervalPages;
+    ImageBuilder image;
+    RingWriter ring(image, 0xA0000);
+    Log log;
+    WriteLog(ring, log, {SampleRun(0x0064, 0, 3)}, QDateTime(QDate(2021, 3, 15), QTime(15, 5, 9)));
+    return image.data();
+}
+
+}  // namespace
+
+TEST_F(DownloadOnSim, AutomaticModeNeverClearsWhatWasNotStored)
+{
+    useNewDataBase();
+    engine.image() = oneIntervalLog();
+    gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
+    ASSERT_EQ(w->DataBaseLock.Take(dir.filePath("QV-4820.LCK"), "PC", "user"), DatabaseLock::Result::Taken);
+    // Another program holds the data base from the first block of the download on.
+    SimDatabaseHold hold(gMain().DataBasePath);
+    QObject::connect(&pty, &SimPty::requestReceived, w.get(), [&](const QByteArray& f) {
+        if (f.contains("EP,R,"))
+            hold.take(nullptr);
+    });
+    ticker.start();
+    connect();
+    ASSERT_TRUE(waitFor([&] { return serialLogHas("---Automatic Mode Failed Finished---"); }));
+
+    EXPECT_FALSE(sent("XC,W,"));
+    EXPECT_FALSE(sent("RO,W,"));
+    EXPECT_FALSE(engine.poweredOff());
+    EXPECT_EQ(ended, 0);
+    const QStringList lines = logLines();
+    const int failed = int(lines.indexOf("QV-4820 Interval Trend Download Failed."));
+    ASSERT_GE(failed, 0) << lines.join('|').toStdString();
+    EXPECT_EQ(lineColor(failed), 0x0000FF);
+    const int closing = int(lines.indexOf("QV-4820 Automatic Download Failed."));
+    ASSERT_GE(closing, 0);
+    EXPECT_EQ(lineColor(closing), 0x0000FF);
+
+    // Once the data base is free, the next run stores every log once and only then clears.
+    hold.release();
+    QObject::disconnect(&pty, &SimPty::requestReceived, w.get(), nullptr);
+    EXPECT_TRUE(w->AutoDownload());
+    EXPECT_TRUE(sent("XC,W,"));
+    EXPECT_TRUE(engine.poweredOff());
+    EXPECT_EQ(ended, 1);
+    Database db(gMain().DataBasePath);
+    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), 1);
+}
+
+TEST_F(DownloadOnSim, DamagedBlockIsFetchedAgainAndTheDownloadCompletes)
+{
+    useNewDataBase();
+    engine.image() = oneIntervalLog();
+    SimFaults faults;
+    QString error;
+    ASSERT_TRUE(faults.add(QStringLiteral("badblock:1280"), &error)) << error.toStdString();
+    pty.setFaults(faults);
+    connect();
+    w->cmdDown[0]->click();
+
+    const QStringList lines = logLines();
+    EXPECT_FALSE(lines.contains("Data Download Failed.")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains("QV-4820 Interval Trend Download Complete."));
+    EXPECT_TRUE(serialLogHas("= check error ="));
+    int asked = 0;
+    for (const QByteArray& r : pty.requests())
+        asked += r.contains("EP,R,0500") ? 1 : 0;
+    EXPECT_EQ(asked, 2);
+    Database db(gMain().DataBasePath);
+    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), 1);
+    for (QPushButton* b : w->cmdDown)
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+}
+
 TEST_F(DownloadOnSim, CompleteDownloadStoresTheDefaultImagesLogs)
 {
-    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-    gMain().TrendDataFolder = dir.filePath("Data");
-    QDir().mkpath(gMain().TrendDataFolder);
-    CreateDatabase(gMain().DataBasePath);
+    useNewDataBase();
     engine.image() = DefaultImage();
 
     connect();

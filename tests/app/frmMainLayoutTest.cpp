@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/frmMainLayout.h"
+#include "LayoutExpect.h"
 
 #include <cmath>
 #include <optional>
@@ -9,16 +10,6 @@
 namespace {
 
 constexpr double kTol = 0.01;
-
-void expectRect(const LayoutPass& pass, const QString& control, TwipRect want)
-{
-    const auto got = pass.placed(control);
-    ASSERT_TRUE(got.has_value()) << control.toStdString() << " was not placed";
-    EXPECT_NEAR(got->Left, want.Left, kTol) << control.toStdString() << " Left";
-    EXPECT_NEAR(got->Top, want.Top, kTol) << control.toStdString() << " Top";
-    EXPECT_NEAR(got->Width, want.Width, kTol) << control.toStdString() << " Width";
-    EXPECT_NEAR(got->Height, want.Height, kTol) << control.toStdString() << " Height";
-}
 
 // A pass over one page frame of the given size, the other places at their design values.
 LayoutPass pagePass(int page, double width, double height, ControlRects before = frmMainDesignRects())

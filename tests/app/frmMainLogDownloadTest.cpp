@@ -1,6 +1,7 @@
 #include "DownloadWindow.h"
 
 #include "app/LoaderTexts.h"
+#include "app/LogCollections.h"
 #include "link/gui/frmUpload.h"
 #include "platform/VbError.h"
 
@@ -140,7 +141,7 @@ TEST_F(LogDownload, FailedStoresAreCountedInRedAndTheLogIsArchived)
 TEST_F(LogDownload, UnreadImageAfterCancelAndAfterFailure)
 {
     FakeCollection c;
-    c.read = false;
+    link.readFails = true;
     link.cancel = true;
     EXPECT_FALSE(w.RunLoader(LoaderTable::AlarmTrends, &c));
     EXPECT_TRUE(shown(5462, kRed));
@@ -184,7 +185,7 @@ TEST_F(LogDownload, SnapshotsWriteFixedLogLines)
     EXPECT_TRUE(shown(5469, kGreen));
 
     link.log.clear();
-    c.read = false;
+    link.readFails = true;
     w.RunLoader(LoaderTable::SnapShots, &c);
     EXPECT_TRUE(shown(5470, kRed));
     EXPECT_EQ(link.log.size(), 1);  // the start line only
@@ -207,4 +208,89 @@ TEST_F(LogDownload, LocalImportRunsTheLoadersWithoutTheInstrument)
     EXPECT_GE(link.count("ReadBinDump"), 1);
     EXPECT_EQ(link.count("ReadBinDump"), link.calls.size());
     EXPECT_TRUE(w.LoadCalibrationHistory());
+}
+
+namespace {
+
+struct KindCase
+{
+    const char* name;
+    const LoaderTexts& texts;
+    std::unique_ptr<LogCollection> (*collection)();
+};
+
+const KindCase kKinds[] = {
+    {"interval trend", LoaderTable::IntervalTrends, &LogCollections::IntervalTrends},
+    {"snapshots", LoaderTable::SnapShots, &LogCollections::SnapShots},
+    {"alarm trend", LoaderTable::AlarmTrends, &LogCollections::AlarmTrends},
+    {"alarm events", LoaderTable::AlarmEvents, &LogCollections::AlarmEvents},
+    {"trouble events", LoaderTable::TroubleEvents, &LogCollections::TroubleEvents},
+    {"calibration history", LoaderTable::CalibrationHistory, &LogCollections::CalibrationHistory},
+    {"power events", LoaderTable::PowerEvents, &LogCollections::PowerEvents},
+    {"setting events", LoaderTable::SettingEvents, &LogCollections::SettingEvents},
+};
+
+QByteArray imageWrittenAt(qint32 offset)
+{
+    QByteArray image(0x100000, char(0xFF));
+    image[offset] = 0x00;
+    return image;
+}
+
+}  // namespace
+
+TEST_F(LogDownload, ErasedImageStoresEverything)
+{
+    EXPECT_TRUE(w.DownloadLogData());
+    for (const Line& l : lines())
+        EXPECT_NE(l.color, kRed) << l.text.toStdString();
+}
+
+TEST_F(LogDownload, LogKindInTheImageWithoutItsDecoderFailsTheDownload)
+{
+    int checked = 0;
+    for (const KindCase& k : kKinds) {
+        if (k.collection())
+            continue;  // this kind is decoded and stored
+        SCOPED_TRACE(k.name);
+        ++checked;
+        FakeDownloadLink fresh;
+        fresh.image = imageWrittenAt(k.texts.areaFirst);
+        w.setDownloadLink(&fresh);
+        w.rtbLog->clear();
+        EXPECT_FALSE(w.DownloadLogData());
+        EXPECT_TRUE(shown(k.texts.failed, kRed));
+        w.setDownloadLink(&link);
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "every log kind has its decoder";
+}
+
+TEST_F(LogDownload, AreaTheReaderCouldNotWalkIsAFailure)
+{
+    struct Case
+    {
+        const char* name;
+        bool areaWritten;
+        bool walked;
+        bool failed;
+    };
+    const Case cases[] = {
+        {"erased area, nothing walked", false, false, false},
+        {"written area walked", true, true, false},
+        {"written area not walked", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile image(w.DumpFilePath());
+        ASSERT_TRUE(image.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        image.write(c.areaWritten ? imageWrittenAt(LoaderTable::AlarmTrends.areaFirst) : QByteArray(0x100000, char(0xFF)));
+        image.close();
+        w.rtbLog->clear();
+        FakeCollection collection;
+        collection.read = c.walked;
+        EXPECT_TRUE(w.RunLoader(LoaderTable::AlarmTrends, &collection));
+        EXPECT_EQ(shown(5426, kRed), c.failed);
+        EXPECT_EQ(shown(5444, kNoData), !c.failed);
+    }
 }

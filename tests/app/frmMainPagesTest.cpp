@@ -13,6 +13,7 @@
 #include "common/ResourceTexts.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/ScreenTwips.h"
+#include "WindowLayoutCheck.h"
 
 namespace {
 
@@ -27,43 +28,6 @@ void resizeClient(frmMain& w, int width, int height)
 {
     w.resize(width, height);
     QApplication::processEvents();
-}
-
-MainLayoutInput inputOf(frmMain& w, int page)
-{
-    MainLayoutInput in;
-    in.ScaleWidth = ScreenTwips::FromPixelsX(w.centralWidget()->width(), &w);
-    in.ScaleHeight = ScreenTwips::FromPixelsY(w.centralWidget()->height(), &w);
-    in.PageVisible[static_cast<size_t>(page)] = true;
-    in.Language = GetResString(101);
-    in.BumpFunction = w.CurrentInstrument().BumpFunction();
-    in.InstCols = w.vfgInst->Cols();
-    in.InstSensorCols = w.vfgInstSensor->Cols();
-    in.LogCols = w.vfgLog->Cols();
-    return in;
-}
-
-// Every control the pass placed, and every grid column it set, is where the window put it.
-void expectWindowFollows(const frmMain& w, const LayoutPass& pass)
-{
-    for (const auto& p : pass.Places()) {
-        const auto* c = w.findChild<QWidget*>(p.Control);
-        ASSERT_NE(c, nullptr) << p.Control.toStdString();
-        if (p.Rect) {
-            EXPECT_EQ(c->geometry(), toPixels(*p.Rect, c)) << p.Control.toStdString();
-        }
-        if (p.Visible) {
-            EXPECT_EQ(!c->isHidden(), *p.Visible) << p.Control.toStdString();
-        }
-    }
-    for (const auto& col : pass.Columns()) {
-        const auto* g = w.findChild<FlexGrid*>(col.Grid);
-        ASSERT_NE(g, nullptr);
-        if (col.Col < g->Cols()) {
-            EXPECT_EQ(g->columnWidth(col.Col), ScreenTwips::ToPixelsX(col.Width, g))
-                << col.Grid.toStdString() << " " << col.Col;
-        }
-    }
 }
 
 }  // namespace

@@ -224,6 +224,20 @@ TEST_F(DatabaseOpeningTest, CommandLineFolderWins)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("settings")));
 }
 
+TEST_F(DatabaseOpeningTest, DataBaseThatCannotKeepItsIdentityIsNotOpened)
+{
+    makeOldDatabase(dir.filePath("QV-4820.mdb"));
+    {
+        Database db(dir.filePath("QV-4820.mdb"));
+        db.Execute("Create Table M_RIGHTUSE ([OBJECT] VarChar(50) PRIMARY KEY, ADMIN VarChar(12))");
+        db.Execute("Create Trigger refuse Before Insert On M_RIGHTUSE Begin Select RAISE(ABORT, 'read only'); End");
+    }
+    const DataBaseOpening r = OpenAndUpgradeDatabase({}, dir.path(), creator);
+    EXPECT_EQ(r.result, DataBaseOpening::Result::DatabaseFailed);
+    EXPECT_EQ(r.failedPath, dir.filePath("QV-4820.mdb"));
+    EXPECT_TRUE(gMain().DataBaseGuid.isEmpty());
+}
+
 TEST_F(DatabaseOpeningTest, FailuresNameWhatFailed)
 {
     const QString deep = dir.filePath("missing/parent");

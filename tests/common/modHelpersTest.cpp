@@ -253,6 +253,13 @@ TEST(VbDateFormat, CustomPatterns)
     EXPECT_EQ(VbDateFormat::Format(at(2009, 1, 4, 0, 30), "h:nn AMPM"), "12:30 AM");
 }
 
+TEST(VbDateFormat, MediumDateIsDayShortMonthAndTwoDigitYear)
+{
+    LocaleScope us(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(VbDateFormat::Format(at(2009, 1, 4, 9, 7, 5), "Medium Date"), "04-Jan-09");
+    EXPECT_EQ(VbDateFormat::Format(at(2021, 12, 25), "medium date"), "25-Dec-21");
+}
+
 TEST(System, GuidText)
 {
     const QString a = NewGuidText();

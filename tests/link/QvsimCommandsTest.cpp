@@ -27,6 +27,31 @@ TEST_F(QvsimMethods, ClearThatStaysBusyRunsOutOfTime)
     EXPECT_TRUE(logLines().contains(QStringLiteral("--- Data Remove Failed---.")));
 }
 
+TEST_F(QvsimMethods, PollPauseEndsWithThePollTimeLimitWhateverTheTimer)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<bool(uclQvif&)> run;
+    };
+    const Case cases[] = {
+        {"clear", [](uclQvif& l) { return l.BodyDataClear(); }},
+        {"zero calibration", [](uclQvif& l) { return l.ZeroCal(QStringLiteral("1111")); }},
+    };
+    gIniSettings().ClearPollDelay = 5;
+    engine.setBusyPolls(std::numeric_limits<int>::max());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        link.setTimerEnabled(true);
+        link.setPollTimeLimit(300);
+        // The first exchange is answered; then the protocol timer stops, so its ticks never come.
+        QObject::connect(&link, &uclQvif::StsTransmit, &link, [this] { link.setTimerEnabled(false); },
+                         Qt::SingleShotConnection);
+        EXPECT_FALSE(c.run(link));
+        link.setTimerEnabled(true);
+    }
+}
+
 TEST_F(QvsimMethods, CancelStopsTheClearPoll)
 {
     engine.setBusyPolls(1000);

@@ -150,7 +150,7 @@ TEST_F(QvsimDownload, FastDownloadReadsWrittenAreasWhole)
     EXPECT_EQ(readFile(image()).left(0x48000), engine.image().left(0x48000));
 }
 
-TEST_F(QvsimDownload, AnyFailedBlockFailsTheDownload)
+TEST_F(QvsimDownload, DamagedBlockEndsTheDownloadAndAsksForTheRetry)
 {
     struct Case
     {
@@ -167,11 +167,11 @@ TEST_F(QvsimDownload, AnyFailedBlockFailsTheDownload)
         const bool ok = c.fast ? link.GetFastBinDump(image()) : link.GetBinDump(image(), 0, 2047);
         EXPECT_FALSE(ok);
         EXPECT_EQ(link.Status(), uclQvif::kReady);
-        EXPECT_FALSE(link.BinaryRetry());
-        if (c.fast)  // the area ends there; the other areas are still read
-            EXPECT_EQ(blockRequests().last(), blockRequest(130));
-        else
-            EXPECT_EQ(blockRequests().size(), c.failed + 1);
+        // Handled as a block that did not come: the download ends and may be repeated once.
+        EXPECT_TRUE(link.BinaryRetry());
+        EXPECT_TRUE(link.Cancel());
+        EXPECT_EQ(blockRequests().size(), c.failed + 1);
+        EXPECT_TRUE(logLines().contains(QStringLiteral("= check error =")));
         pty.setFaults({});
     }
 }

@@ -55,6 +55,21 @@ TEST_F(QvsimMethods, FullSettingsReadFillsTheRecordFromTheProfile)
     EXPECT_EQ(s.size(), 314 + 7 + 3 + 1 + 1 + 2 + 1 + 1 + 1);
 }
 
+TEST_F(QvsimMethods, GasFactorListThatNeverEndsStopsAtItsBound)
+{
+    // Every entry of list 0 is answered as an entry: the walk still ends with the last index.
+    for (int j = 0; j <= 255; ++j) {
+        const QByteArray jj = QByteArray::number(j, 16).toUpper().rightJustified(2, '0');
+        engine.profile().set("L9,R,00," + jj, "00," + jj + ",0,Gas,0,0,0,0,0,0,0,00000100,00000100,00000100,0");
+    }
+    ASSERT_TRUE(link.GetInstrument(&inst));
+    const QList<QByteArray> s = sent();
+    const qsizetype last = indexOf(s, "L9,R,00,FF");
+    ASSERT_GE(last, 0);
+    EXPECT_EQ(last - indexOf(s, "L9,R,00,00"), 255);
+    EXPECT_EQ(s.value(last + 1), QByteArray("L9,R,01,00"));
+}
+
 TEST_F(QvsimMethods, IdentityReadSendsTheFourIdentityCommands)
 {
     SignalCount messages(&link, &uclQvif::InstMessage);

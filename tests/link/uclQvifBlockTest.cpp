@@ -67,6 +67,21 @@ TEST_F(LinkBlock, BlockInPiecesIsStoredAtItsOffset)
     EXPECT_TRUE(link->ReceiveBuffer().isEmpty());
 }
 
+TEST_F(LinkBlock, LateTextReplyBeforeTheBlockIsDropped)
+{
+    const QByteArray r = blockReply(data);
+    const QByteArray late = reply("MX,R", "");
+    // The late reply arrives in pieces, the block right behind it.
+    serial->arrive(late.left(4));
+    serial->arrive(late.mid(4, 6));
+    EXPECT_EQ(link->Status(), uclQvif::kBinaryBlock);
+    serial->arrive(late.mid(10) + r.left(100));
+    serial->arrive(r.mid(100));
+    EXPECT_EQ(link->Status(), uclQvif::kDone);
+    EXPECT_EQ(image().mid(1024, 512), data);
+    EXPECT_TRUE(logLines().contains(QStringLiteral("<<< Unexpected reply >>>")));
+}
+
 TEST_F(LinkBlock, WrongCheckValueStoresNothing)
 {
     QByteArray r = blockReply(data);
@@ -74,6 +89,9 @@ TEST_F(LinkBlock, WrongCheckValueStoresNothing)
     serial->arrive(r);
     EXPECT_EQ(link->Status(), uclQvif::kFailed);
     EXPECT_EQ(image(), QByteArray(4096, char(0xFF)));
+    // As a block that did not come: the download ends and may be repeated.
+    EXPECT_TRUE(link->BinaryRetry());
+    EXPECT_TRUE(link->Cancel());
 }
 
 TEST_F(LinkBlock, LongerReplyNeverWritesPastTheBuffer)
@@ -130,7 +148,9 @@ TEST_F(LinkIrda, RejectedFrameOutsideACommandGetsNakWithEtb)
     link->setStatus(uclQvif::kDone);
     link->DataSend(MakeFrame("IN,R,"), true);
     irda->written.clear();
-    irda->arrive(reply("ZZ,R", ""));
+    QByteArray damaged = reply("IN,R", "");
+    damaged[damaged.size() - 2] = damaged[damaged.size() - 2] == '0' ? '1' : '0';
+    irda->arrive(damaged);
     ASSERT_EQ(irda->written.size(), 1);
     EXPECT_EQ(irda->written[0], MakeFrame(QByteArray("IN,R,") + NAK, ETB));
 }

@@ -252,7 +252,9 @@ TEST_F(LinkReceive, RejectedReplyOutsideACommandIsAnsweredWithNak)
     link->setStatus(uclQvif::kDone);
     link->DataSend(MakeFrame("IN,R,"), true);
     serial->written.clear();
-    serial->arrive(reply("ZZ,R", "1"));
+    QByteArray damaged = reply("IN,R", "1");
+    damaged[damaged.size() - 2] = damaged[damaged.size() - 2] == '0' ? '1' : '0';
+    serial->arrive(damaged);
     ASSERT_EQ(serial->written.size(), 1);
     EXPECT_EQ(serial->written[0], MakeFrame(QByteArray("IN,R,") + NAK, EOT));
 }
@@ -434,5 +436,38 @@ TEST_F(LinkProperties, SendAndWaitRunsOneCommandAndSkipsAfterAFailure)
 
     serial->written.clear();
     link->SendAndWait(ok, changed, MakeFrame("IN,W,QV1"));
+    EXPECT_TRUE(serial->written.isEmpty());
+}
+
+TEST_F(LinkReceive, ReplyOfAnotherCommandIsDroppedAndTheWaitGoesOn)
+{
+    connectLink();
+    sendSingle("XS,W,**,A");
+    serial->written.clear();
+    // A late answer to the probe and a late block: neither answers nor fails the command.
+    serial->arrive(reply("RC,R", "QV-4820"));
+    QByteArray block = QByteArray(1, LinkFrame::STX) + "0000EP,R," + LinkFrame::ACK + "0001";
+    block.append(QByteArray(512, LinkFrame::EOT)).append(LinkFrame::ETX);
+    block.append(LinkFrame::CheckSumDigits(block)).append(LinkFrame::EOT);
+    ASSERT_EQ(block.size(), 531);
+    serial->arrive(block.left(300));
+    serial->arrive(block.mid(300));
+    EXPECT_EQ(link->Status(), uclQvif::kSingle);
+    EXPECT_TRUE(serial->written.isEmpty());
+    EXPECT_EQ(link->RetryCounter(), 0);
+    EXPECT_EQ(logLines().count(QStringLiteral("<<< Unexpected reply >>>")), 2);
+
+    serial->arrive(reply("XS,W", ""));
+    EXPECT_EQ(link->Status(), uclQvif::kDone);
+}
+
+TEST_F(LinkReceive, ReplyWhileNothingWaitsChangesNothing)
+{
+    connectLink();
+    sendSingle("XS,W,**,A");
+    link->setStatus(uclQvif::kFailed);  // the command gave up; its answer comes after all
+    serial->written.clear();
+    serial->arrive(reply("XS,W", ""));
+    EXPECT_EQ(link->Status(), uclQvif::kFailed);
     EXPECT_TRUE(serial->written.isEmpty());
 }

@@ -74,6 +74,7 @@ TEST_F(IntervalStoreTest, StoresTheHeadRowAndTheEventRows)
     EXPECT_EQ(e.Fields("Gas2Event").toInt(), -10008);
     EXPECT_EQ(e.Fields("Gas3Event").toInt(), -10000);
     EXPECT_EQ(e.Fields("CommonData").toString(), "");
+    EXPECT_FALSE(e.Fields("CommonData").isNull());  // the empty text, which readers of the file rely on
     e.MoveNext();
     EXPECT_EQ(e.Fields("Gas3Event").toInt(), -10140);
     EXPECT_EQ(e.Fields("CommonData").toString(), "remark text 0001");

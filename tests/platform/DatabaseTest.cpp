@@ -84,6 +84,15 @@ TEST_F(DatabaseTest, RepeatedStatementRunsWithEachSetOfValues)
     EXPECT_THROW(db.Execute("INSERT INTO Nowhere VALUES (?)", {1}), DbError);
 }
 
+TEST_F(DatabaseTest, EmptyTextIsStoredAsEmptyTextAndOnlyANullAsNull)
+{
+    Database db(path);
+    db.Execute("INSERT INTO Log_Head (SeqNo, Model, UserID) VALUES (?, ?, ?)", {1, QString(), QStringLiteral("")});
+    db.Execute("INSERT INTO Log_Head (SeqNo, Model, UserID) VALUES (?, ?, ?)", {2, QVariant(), QVariant(QMetaType::fromType<QString>())});
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM Log_Head WHERE SeqNo = 1 AND Model = '' AND UserID = ''").RecordCount(), 1);
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM Log_Head WHERE SeqNo = 2 AND Model IS NULL AND UserID IS NULL").RecordCount(), 1);
+}
+
 TEST_F(DatabaseTest, DatesAreStoredAsSortableText)
 {
     Database db(path);

@@ -190,7 +190,8 @@ TEST(uclTrendGraph, TheCanvasRepaintsOnResize)
     const TrendGraphModel& m = g.Model();
     const double px = ScreenTwips::TwipsPerPixelX(&g);
     EXPECT_EQ(pixelAt(picture, m.PlotLeft + m.PlotWidth / 3, g.yPos(5, 0), px), 0xFF0000u);
-    EXPECT_EQ(g.FormatX(), GetDateFormatNoYear());
+    // The cursor readout that ends every paint leaves its own format.
+    EXPECT_EQ(g.FormatX(), QStringLiteral("mm/dd hh:nn:ss"));
 
     // A resize again lays the graph out anew.
     const float width = m.PlotWidth;

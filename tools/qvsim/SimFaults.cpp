@@ -9,7 +9,8 @@ bool SimFaults::add(const QString& spec, QString* error)
         {QStringLiteral("nak"), Kind::Nak},         {QStringLiteral("split"), Kind::Split},
         {QStringLiteral("splitcr"), Kind::SplitCr}, {QStringLiteral("double"), Kind::Double},
         {QStringLiteral("junk"), Kind::Junk},       {QStringLiteral("slow"), Kind::Slow},
-        {QStringLiteral("drop"), Kind::Drop},
+        {QStringLiteral("drop"), Kind::Drop},       {QStringLiteral("lag"), Kind::Lag},
+        {QStringLiteral("badblock"), Kind::BadBlock}, {QStringLiteral("holddb"), Kind::HoldDb},
     };
     const QStringList parts = spec.split(u':');
     auto fail = [&] {
@@ -27,6 +28,14 @@ bool SimFaults::add(const QString& spec, QString* error)
             known = true;
         }
     bool ok = false;
+    if (known && (f.kind == Kind::Lag || f.kind == Kind::BadBlock)) {
+        // Faults of the whole line: their one number is their value.
+        f.value = parts[1].toInt(&ok);
+        if (!ok || f.value < 0 || parts.size() != 2)
+            return fail();
+        m_faults.append(f);
+        return true;
+    }
     f.request = parts[1].toInt(&ok);
     if (!known || !ok || f.request < 1)
         return fail();
@@ -46,7 +55,7 @@ QList<SimFaults::Fault> SimFaults::forRequest(int request) const
 {
     QList<Fault> out;
     for (const Fault& f : m_faults)
-        if (f.request == request)
+        if (f.request == request || f.request == 0)
             out.append(f);
     return out;
 }

@@ -10,15 +10,19 @@
 //   splitcr:N        cut right after its first CR double:N     the reply twice in one write
 //   junk:N           bytes before its STX         slow:N:MS    the reply MS milliseconds late
 //   drop:N           the line goes away instead of replying
+// and faults of the whole line:
+//   lag:MS           every reply MS milliseconds late
+//   badblock:B       the first reply to the request of image block B (decimal) has a wrong check value
+//   holddb:N         from request N on, another program holds the data base (SimPty::setDatabaseHold)
 class SimFaults
 {
 public:
-    enum class Kind { NoReply, BadSum, Nak, Split, SplitCr, Double, Junk, Slow, Drop };
+    enum class Kind { NoReply, BadSum, Nak, Split, SplitCr, Double, Junk, Slow, Drop, Lag, BadBlock, HoldDb };
     struct Fault
     {
         Kind kind;
-        int request;
-        int value = 0;  // the cut of split, the delay of slow
+        int request;    // 0: every request (lag, badblock)
+        int value = 0;  // the cut of split, the delay of slow and lag, the block of badblock
     };
 
     // Adds one fault from its text; false with an error text when it is not one.

@@ -136,6 +136,23 @@ void SimPty::handle(const QByteArray& frame)
             }
             break;
         }
+        case SimFaults::Kind::BadBlock: {
+            const QByteArray request = "EP,R," + QByteArray::number(f.value, 16).toUpper().rightJustified(4, '0');
+            if (frame.mid(5, request.size()) == request && !m_damagedBlocks.contains(f.value) && !writes.isEmpty()
+                && writes.first().size() >= 3) {
+                m_damagedBlocks.append(f.value);
+                char& d = writes.first()[writes.first().size() - 2];
+                d = d == '0' ? '1' : '0';
+            }
+            break;
+        }
+        case SimFaults::Kind::HoldDb:
+            if (m_hold)
+                m_hold->take(nullptr);
+            break;
+        case SimFaults::Kind::Lag:
+            delay = qMax(delay, f.value);
+            break;
         case SimFaults::Kind::Nak:
             for (QByteArray& r : writes)
                 if (r.size() > 10) {
@@ -163,7 +180,7 @@ void SimPty::handle(const QByteArray& frame)
                 writes.first().prepend("\x7f\x00junk\r", 7);
             break;
         case SimFaults::Kind::Slow:
-            delay = f.value;
+            delay = qMax(delay, f.value);
             break;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qvsim/SimDatabaseHold.h"
 #include "qvsim/SimEngine.h"
 #include "qvsim/SimFaults.h"
 
@@ -24,7 +25,13 @@ public:
     bool open(QString* error);
     // The device the link opens (/dev/pts/N).
     QString slavePath() const { return m_slavePath; }
-    void setFaults(const SimFaults& faults) { m_faults = faults; }
+    void setFaults(const SimFaults& faults)
+    {
+        m_faults = faults;
+        m_damagedBlocks.clear();
+    }
+    // The data base the holddb fault holds (not owned).
+    void setDatabaseHold(SimDatabaseHold* hold) { m_hold = hold; }
     // Paces the line like a serial line of `bytesPerSecond` in each direction: a request holds its
     // reply back for its own time on the wire, and a reply goes out no faster than the rate. The
     // simulator's thread is held while a reply is on the wire, so a paced simulator runs in a
@@ -55,6 +62,8 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
     QByteArray m_pending;
     QByteArrayList m_requests;
+    QList<int> m_damagedBlocks;  // blocks whose reply the badblock fault has damaged once
+    SimDatabaseHold* m_hold = nullptr;
     int m_rate = 0;
     QElapsedTimer m_lineClock;
     double m_lineFreeMs = 0;  // when the line has carried everything so far

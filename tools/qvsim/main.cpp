@@ -5,6 +5,7 @@
 // Prints the device to open (set QV4820_PORT to it) and answers until it is stopped.
 
 #include "qvsim/DefaultImage.h"
+#include "qvsim/SimDatabaseHold.h"
 #include "qvsim/SimEngine.h"
 #include "qvsim/SimFaults.h"
 #include "qvsim/SimPty.h"
@@ -28,9 +29,13 @@ int main(int argc, char** argv)
                                   QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption fault(QStringLiteral("fault"),
                                    QStringLiteral("noreply:N badsum:N nak:N split:N:K splitcr:N double:N junk:N "
-                                                  "slow:N:MS drop:N (N counts requests from 1)"),
+                                                  "slow:N:MS drop:N holddb:N (N counts requests from 1); "
+                                                  "lag:MS (every reply), badblock:B (first reply to block B)"),
                                    QStringLiteral("SPEC"));
-    cli.addOptions({image, fram, profile, busy, fault});
+    const QCommandLineOption holdDb(QStringLiteral("hold-db"),
+                                    QStringLiteral("the data base the holddb fault locks as another program would"),
+                                    QStringLiteral("FILE"));
+    cli.addOptions({image, fram, profile, busy, fault, holdDb});
     cli.process(app);
 
     QTextStream err(stderr);
@@ -64,6 +69,9 @@ int main(int argc, char** argv)
         return 1;
     }
     pty.setFaults(faults);
+    SimDatabaseHold hold(cli.value(holdDb));
+    if (cli.isSet(holdDb))
+        pty.setDatabaseHold(&hold);
     QTextStream(stdout) << pty.slavePath() << Qt::endl;
     return app.exec();
 }

@@ -1,0 +1,73 @@
+// Filling the data view's graph from an opened interval trend: 50,000 samples that change on all
+// eight channels, 2,000 event rows, with the one drawing the filling ends with, on a 1280 x 800
+// canvas. Goal: under 100 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cmath>
+
+#include "common/ResourceTexts.h"
+#include "logs/interval/clsInterval.h"
+#include "platform/VbDate.h"
+#include "view/RecordingFillControls.h"
+#include "view/TrendGraphFiller.h"
+#include "view/uclTrendGraph.h"
+
+namespace {
+
+void fillLog(clsInterval& log)
+{
+    constexpr int Samples = 50000;
+    constexpr int Events = 2000;
+    log.setGasBaseInfo(0, QStringLiteral("bench"));
+    for (qint16 c = 0; c < 8; ++c) {
+        log.setGasListInfo(c, 0, QStringLiteral("G%1").arg(c));
+        log.setGasListInfo(c, 1, 100);
+        log.setGasListInfo(c, 2, 0.1);
+        log.setGasListInfo(c, 3, 1);
+        log.setGasListInfo(c, 4, QStringLiteral("ppm"));
+        log.setGasListInfo(c, 22, QStringLiteral("ppm"));
+        log.setGasListInfo(c, 10, true);
+    }
+    log.setDataCount(Samples);
+    const QDateTime start = VbDate::Make(QDate(2024, 5, 6), QTime(0, 0, 0));
+    for (int i = 0; i < Samples; ++i) {
+        log.setDateTimes(i, start.addSecs(10LL * i));
+        for (qint16 c = 0; c < 8; ++c)
+            log.setGasValue(c, i, static_cast<float>(std::round(500 + 400 * std::sin(i / 700.0 + c)) / 10));
+    }
+    for (int j = 0; j < Events; ++j)
+        log.AddEvents(static_cast<qint16>(j % 6), start.addSecs(250LL * j + 5), -10002 - (j % 5), start, QString());
+}
+
+void BM_DrawBrowseGraph(benchmark::State& state)
+{
+    LoadResStrings(QStringLiteral("en"));
+    clsInterval log;
+    fillLog(log);
+    uclTrendGraph graph;
+    graph.resize(1280, 800);
+    RecordingFillControls controls;
+    qint16 unitIR = RangeLel;
+    const std::array<qint32, 7> colors = {0xFF0000, 0x0080FF, 0x0000FF, 0x00FF00, 0xFF00FF, 0x00F7F7, 0};
+    TrendGraphFiller filler(graph, controls, DataViewFill, unitIR, false, colors);
+    for (auto _ : state) {
+        filler.FillInterval(log, false);
+        benchmark::DoNotOptimize(graph.Picture().constBits());
+    }
+    state.counters["samples"] = graph.SampleCount();
+}
+BENCHMARK(BM_DrawBrowseGraph)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv); // the graph is a widget
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -5,6 +5,7 @@
 #include "logs/events/clsTroubleEvents.h"
 #include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
+#include "logs/power/clsPowerEvents.h"
 #include "logs/setting/clsSettingEvents.h"
 #include "logs/snapshot/clsSnapShots.h"
 #include "platform/Database.h"
@@ -57,7 +58,13 @@ std::unique_ptr<LogCollection> CalibrationHistory()
         return log.Error() == 0;
     });
 }
-std::unique_ptr<LogCollection> PowerEvents() { return nullptr; }
+std::unique_ptr<LogCollection> PowerEvents()
+{
+    return makeLogCollection<clsPowerEvents>([](clsPowerEvent& log) {
+        log.Update();
+        return !log.Error();
+    });
+}
 std::unique_ptr<LogCollection> SettingEvents()
 {
     return makeLogCollection<clsSettingEvents>([](clsSettingEvent& log) {

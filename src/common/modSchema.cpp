@@ -221,7 +221,7 @@ QStringList CreateIndexStatements()
     out.append(QStringLiteral("CREATE INDEX IX_Log_head_User ON Log_head (UserID)"));
     out.append(QStringLiteral("CREATE INDEX IX_Log_head_Dates ON Log_head (Dates)"));
     // The property sheets read the newest few events or records of one log.
-    for (const char* table : {"Power_Event", "Setting_Event", "Bump"})
+    for (const char* table : {"Setting_Event", "Bump"})
         out.append(datedIndexStatement(QLatin1String(table)));
     out.append(EventIndexStatements());
     return out;
@@ -229,8 +229,11 @@ QStringList CreateIndexStatements()
 
 QStringList EventIndexStatements()
 {
-    // The event stores also look for an instrument's stored events of one date.
-    return {datedIndexStatement(QStringLiteral("Alarm_Event")), datedIndexStatement(QStringLiteral("Trouble_Event"))};
+    // The event stores also look for an instrument's stored events of one date; the leak check
+    // read-back takes an instrument's readings of a period.
+    return {datedIndexStatement(QStringLiteral("Alarm_Event")), datedIndexStatement(QStringLiteral("Trouble_Event")),
+            datedIndexStatement(QStringLiteral("Power_Event")),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Leak_Serial_Dates ON Leak (SerialNo, Dates)")};
 }
 
 } // namespace Schema

@@ -34,7 +34,7 @@ const QList<Table>& Tables();
 // The SQLite statements that create one table, and the indexes of the whole schema.
 QString CreateTableStatement(const Table& table);
 QStringList CreateIndexStatements();
-// The indexes of the event tables, also made for files of older versions.
+// The indexes of the event and leak check tables, also made for files of older versions.
 QStringList EventIndexStatements();
 
 } // namespace Schema

@@ -66,6 +66,32 @@ qint32 FindOrInsert(Database& db, const Identity& id, const QDateTime& now,
     return seqNo;
 }
 
+LogStore::Columns GasColumns(const ChannelInfo& ch, int gas)
+{
+    using LogStore::StoredSingle;
+    const QString p = QStringLiteral("Gas%1").arg(gas);
+    const QString name = LogStore::BlankIfEmpty(ch.Name);
+    return {{p + "Name", name},
+            {p + "Full", StoredSingle(ch.Full)},
+            {p + "Desit", StoredSingle(ch.Desit)},
+            {p + "Enable", ch.Enable},
+            {p + "Point", ch.Point},
+            {p + "Unit", LogStore::BlankIfEmpty(ch.Unit)},
+            {p + "Max", StoredSingle(ch.Max)},
+            {p + "Avr", StoredSingle(ch.Avr)},
+            {p + "Min", StoredSingle(ch.Min)},
+            {p + "MaxDate", ch.MaxDate},
+            {p + "MinDate", ch.MinDate},
+            {p + "Warning", StoredSingle(ch.Warning)},
+            {p + "Alarm", StoredSingle(ch.Alarm)},
+            {p + "Stel", StoredSingle(ch.Stel)},
+            {p + "Twa", StoredSingle(ch.Twa)},
+            {p + "Ratio", StoredSingle(ch.Ratio)},
+            {p + "LoFlag", ch.LoFlag},
+            {p + "AlarmH", StoredSingle(ch.AlarmH)},
+            {p + "Name10", name}};
+}
+
 qint32 FindOrInsertOnce(StoreSession::Record& record, const Identity& id,
                         const std::function<LogStore::Columns()>& kindColumns)
 {
@@ -75,9 +101,8 @@ qint32 FindOrInsertOnce(StoreSession::Record& record, const Identity& id,
     const QString headKey = key.join(QChar(0x1F));
     if (const auto known = record.Remembered(headKey))
         return *known;
-    QDateTime now = QDateTime::currentDateTime();
-    now = now.addMSecs(-now.time().msec());
-    const qint32 seqNo = FindOrInsert(record.db(), id, now, kindColumns);
+    const QDateTime now = QDateTime::currentDateTime();
+    const qint32 seqNo = FindOrInsert(record.db(), id, now.addMSecs(-now.time().msec()), kindColumns);
     record.Remember(headKey, seqNo);
     return seqNo;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "logs/LogChannel.h"
 #include "logs/LogStore.h"
 #include "logs/StoreSession.h"
 
@@ -39,8 +40,12 @@ qint64 Touch(Database& db, const Identity& id, const QDateTime& now);
 qint32 FindOrInsert(Database& db, const Identity& id, const QDateTime& now,
                     const std::function<LogStore::Columns()>& kindColumns, bool* inserted = nullptr);
 
-// FindOrInsert at the current time (to the second), once per store session: the SeqNo is remembered,
-// so the later records of one loader neither look the identity up nor touch its rows again.
+// The columns of gas group `gas` (1 to 8) of an event log's head row: the channel's name (also as
+// Name10), scales, statistics, set points and range flags.
+LogStore::Columns GasColumns(const ChannelInfo& c, int gas);
+
+// FindOrInsert at the current time (to the second), once per identity within the store session of
+// `record`: the records after the first take the SeqNo the session remembers.
 qint32 FindOrInsertOnce(StoreSession::Record& record, const Identity& id,
                         const std::function<LogStore::Columns()>& kindColumns);
 

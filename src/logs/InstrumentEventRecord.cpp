@@ -66,7 +66,8 @@ qint32 InstrumentEventRecord::storeHead(StoreSession::Record& record, qint32 typ
                                    {QStringLiteral("FolderID"), QStringLiteral("-----")},
                                    {QStringLiteral("Dcount"), 0},
                                    {QStringLiteral("LunchBreak"), 0}};
-            c << gasColumns(EventChannels);
+            for (int g = 0; g < EventChannels; ++g)
+                c << IdentityHeadRow::GasColumns(m_channels[size_t(g)], g + 1);
             return c;
         });
     } catch (...) {

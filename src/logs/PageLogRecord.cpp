@@ -147,34 +147,3 @@ qint32 PageLogRecord::Port2Ch(qint16 Port) const
             return i;
     return -1;
 }
-
-LogStore::Columns PageLogRecord::gasColumns(int gases) const
-{
-    using LogStore::StoredSingle;
-    LogStore::Columns c;
-    for (int g = 0; g < gases; ++g) {
-        const ChannelInfo& ch = m_channels[size_t(g)];
-        const QString p = QStringLiteral("Gas%1").arg(g + 1);
-        const QString name = LogStore::BlankIfEmpty(ch.Name);
-        c << LogStore::Columns{{p + "Name", name},
-                               {p + "Full", StoredSingle(ch.Full)},
-                               {p + "Desit", StoredSingle(ch.Desit)},
-                               {p + "Enable", ch.Enable},
-                               {p + "Point", ch.Point},
-                               {p + "Unit", LogStore::BlankIfEmpty(ch.Unit)},
-                               {p + "Max", StoredSingle(ch.Max)},
-                               {p + "Avr", StoredSingle(ch.Avr)},
-                               {p + "Min", StoredSingle(ch.Min)},
-                               {p + "MaxDate", ch.MaxDate},
-                               {p + "MinDate", ch.MinDate},
-                               {p + "Warning", StoredSingle(ch.Warning)},
-                               {p + "Alarm", StoredSingle(ch.Alarm)},
-                               {p + "Stel", StoredSingle(ch.Stel)},
-                               {p + "Twa", StoredSingle(ch.Twa)},
-                               {p + "Ratio", StoredSingle(ch.Ratio)},
-                               {p + "LoFlag", ch.LoFlag},
-                               {p + "AlarmH", StoredSingle(ch.AlarmH)},
-                               {p + "Name10", name}};
-    }
-    return c;
-}

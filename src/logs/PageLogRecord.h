@@ -8,7 +8,6 @@
 
 #include "common/IGasListInfo.h"
 #include "logs/LogChannel.h"
-#include "logs/LogStore.h"
 #include "logs/PageLogKind.h"
 #include "logs/TrendHeader.h"
 #include "platform/VbDate.h"
@@ -89,9 +88,6 @@ public:
     qint16 LunchBreak() const { return m_header.LunchBreak; }
 
 protected:
-    // The head row's columns of gases 1 to `gases` from channel records 0 on, as the stores write them.
-    LogStore::Columns gasColumns(int gases) const;
-
     const PageLogKind& m_kind;
 
     QString m_key;

@@ -14,6 +14,7 @@ const AddLogs LogKinds[] = {
     addSnapshotLogs,
     addAlarmEventLogs,
     addTroubleEventLogs,
+    addPowerEventLogs,
     addSettingLogs,
 };
 

@@ -39,7 +39,8 @@ LogStore::Columns GasEventRecord::headColumns(const StoreKind& kind) const
                            {QStringLiteral("FolderID"), QStringLiteral("-----")},
                            {QStringLiteral("Dcount"), m_header.Dcount},
                            {QStringLiteral("LunchBreak"), m_header.LunchBreak}};
-    c << gasColumns(StoredChannels);
+    for (int g = 0; g < StoredChannels; ++g)
+        c << IdentityHeadRow::GasColumns(m_channels[size_t(g)], g + 1);
     return c;
 }
 

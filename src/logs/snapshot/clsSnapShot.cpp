@@ -6,6 +6,7 @@
 #include "common/modMain.h"
 #include "logs/ChannelFields.h"
 #include "logs/LogValueConvert.h"
+#include "logs/PeriodHeader.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
 
@@ -93,42 +94,14 @@ void clsSnapShot::ClearDatas()
     m_dbPath = gMain().DataBasePath;
 }
 
-namespace {
-
-// Codes of the trend logs' header that a snapshot does not have: Dcount and the H2 values.
-bool notSnapshotCode(qint32 Types)
-{
-    return Types == 12 || (Types >= 14 && Types <= 17);
-}
-
-} // namespace
-
 QVariant clsSnapShot::GasBaseInfo(qint32 Types) const
 {
-    switch (Types) {
-    case 4: return m_periodStart;
-    case 5: return m_periodEnd;
-    default: return notSnapshotCode(Types) ? Null() : m_head.Get(Types, true);
-    }
+    return PeriodHeader::Get(m_head, m_periodStart, m_periodEnd, Types);
 }
 
 void clsSnapShot::setGasBaseInfo(qint32 Types, const QVariant& value)
 {
-    QDateTime dt;
-    switch (Types) {
-    case 4:
-        if (DateOf(value, dt))
-            m_periodStart = dt;
-        break;
-    case 5:
-        if (DateOf(value, dt))
-            m_periodEnd = dt;
-        break;
-    default:
-        if (!notSnapshotCode(Types))
-            m_head.Set(Types, value, false);
-        break;
-    }
+    PeriodHeader::Set(m_head, m_periodStart, m_periodEnd, Types, value, false);
 }
 
 // A snapshot's channels have no A1H flag (code 16).

@@ -19,7 +19,7 @@ class clsSettingEvent : public InstrumentEventRecord
 public:
     static constexpr int ChangeEntries = 513;
     static constexpr int ClearedEntries = 512;
-    static constexpr qint32 Kind = 14;
+    static constexpr qint32 HeadTypes = 14; // Log_head.Types of the log
 
     struct SettingEventType
     {

@@ -32,7 +32,7 @@ void clsSettingEvent::Update()
 
 void clsSettingEvent::storeInto(StoreSession::Record& record)
 {
-    const qint32 relNo = storeHead(record, Kind, QStringLiteral("Setting Events"));
+    const qint32 relNo = storeHead(record, HeadTypes, QStringLiteral("Setting Events"));
     Database& db = record.db();
 
     const QString seqKey = QStringLiteral("seq") + QChar(0x1F) + Table;

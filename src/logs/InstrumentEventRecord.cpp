@@ -51,6 +51,19 @@ void InstrumentEventRecord::setGasListInfo(qint16 GasNo, qint32 Types, const QVa
         PageLogRecord::setGasListInfo(GasNo, Types, value);
 }
 
+void InstrumentEventRecord::storeEntries(qint32 count, const std::function<void(StoreSession::Record&)>& store)
+{
+    const std::shared_ptr<StoreSession> session = m_session.lock();
+    if (count < 1) {
+        if (session)
+            session->Skip();
+        return;
+    }
+    StoreSession::Record record(session.get(), m_dbPath);
+    store(record);
+    record.Commit();
+}
+
 qint32 InstrumentEventRecord::storeHead(StoreSession::Record& record, qint32 types, const QString& names)
 {
     try {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "logs/LogStore.h"
@@ -35,6 +36,9 @@ public:
     static const PageLogKind& Kind();
 
 protected:
+    // Stores `count` entries through `store`: under a savepoint of the store session, or in a
+    // transaction of its own; with no entry nothing is opened (and the session counts the record).
+    void storeEntries(qint32 count, const std::function<void(StoreSession::Record&)>& store);
     // The connected instrument's head row of kind `types`, found (its Dates refreshed) or inserted
     // under `names`. Without an instrument, or when the step fails, Error is set and the failure
     // raised.

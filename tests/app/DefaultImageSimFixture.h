@@ -37,11 +37,12 @@ protected:
         w->uclQV1750->tmrTimer_Timer();
         ASSERT_TRUE(waitFor([&] { return logLines().size() > 1; }));
     }
-    int rows(const QString& sql)
+    Recordset query(const QString& sql, const QVariantList& values = {})
     {
         Database db(gMain().DataBasePath);
-        return db.OpenRecordset(sql).RecordCount();
+        return db.OpenRecordset(sql, values);
     }
+    int rows(const QString& sql) { return query(sql).RecordCount(); }
     // The texts of every node of the Data page's log tree.
     QStringList treeNodes() const
     {

@@ -60,6 +60,7 @@ public:
 
 private:
     static bool reachable(qint16 i) { return i >= 0 && i < ReachableEntries; }
+    void storeEvents(StoreSession::Record& record);
 
     qint32 m_dataCount = 0;
     std::vector<PowerEvent> m_events;

@@ -20,13 +20,11 @@ const QStringList EventColumns = {QStringLiteral("SeqNo"), QStringLiteral("RelNo
 
 void clsPowerEvent::Update()
 {
-    const std::shared_ptr<StoreSession> session = m_session.lock();
-    if (m_dataCount < 1) {
-        if (session)
-            session->Skip();
-        return;
-    }
-    StoreSession::Record record(session.get(), m_dbPath);
+    storeEntries(m_dataCount, [this](StoreSession::Record& record) { storeEvents(record); });
+}
+
+void clsPowerEvent::storeEvents(StoreSession::Record& record)
+{
     Database& db = record.db();
     // The page carries no identity: the events are the connected instrument's.
     const qint32 relNo = storeHead(record, PowerKind, QStringLiteral("Power Events"));
@@ -50,5 +48,4 @@ void clsPowerEvent::Update()
         db.Execute(insert, {seqNo++, relNo, e.LogCnt, e.Dates, e.Flags != 0});
     }
     record.Remember(seqKey, seqNo);
-    record.Commit();
 }

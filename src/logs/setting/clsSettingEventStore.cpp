@@ -19,15 +19,7 @@ const QStringList ChangeColumns = {QStringLiteral("SeqNo"),      QStringLiteral(
 
 void clsSettingEvent::Update()
 {
-    const std::shared_ptr<StoreSession> session = m_session.lock();
-    if (m_dataCount < 1) {
-        if (session)
-            session->Skip();
-        return;
-    }
-    StoreSession::Record record(session.get(), m_dbPath);
-    storeInto(record);
-    record.Commit();
+    storeEntries(m_dataCount, [this](StoreSession::Record& record) { storeInto(record); });
 }
 
 void clsSettingEvent::storeInto(StoreSession::Record& record)

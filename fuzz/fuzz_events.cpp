@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     gMain().DebugMode = (data[0] & 0x80) != 0;
     clsAlarmEvents alarms;
     require(alarms.ReadBinaryLog(env.imagePath), "alarm event walk failed");
-    require(alarms.Count() + alarms.SkippedPages() <= 256, "more alarm pages than the area holds");
+    require(alarms.Count() + alarms.Skipped() <= 256, "more alarm pages than the area holds");
     for (qint32 i = 1; i <= alarms.Count(); ++i) {
         const auto r = alarms.Item(i);
         require(r->DataCount() <= 46, "more alarm events than a page holds");

@@ -20,6 +20,8 @@ public:
     virtual QString FailLine() const = 0;
     // Stores record `index` (1 to Count) under `instrument`; false when the store reported an error.
     virtual bool Store(qint32 index, clsInstrument& instrument) = 0;
+    // Logs found in the image that the read left out, so they are not stored.
+    virtual qint32 Skipped() const { return 0; }
 };
 
 // A collection class with the usual members (setModelName, ReadBinaryLog, Count, Item(index),
@@ -42,6 +44,12 @@ public:
             return false;
         record->setInstrument(&instrument);
         return m_store(*record);
+    }
+    qint32 Skipped() const override
+    {
+        if constexpr (requires(const Collection& c) { c.Skipped(); })
+            return m_collection.Skipped();
+        return 0;
     }
 
     Collection& collection() { return m_collection; }

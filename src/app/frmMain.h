@@ -230,6 +230,7 @@ private:
     int m_startupExitStatus = ExitStatus::Complete;
     int m_endStatus = ExitStatus::Complete;
     bool m_lastAutoRunComplete = false;  // the last automatic run ended complete
+    qint32 m_disconnections = 0;          // instruments lost so far: a run clears only the one it read
     int m_loaderFailures = 0;     // loaders of this run that left logs of the image unstored
 
     LogBrowser* m_LogBrowser = nullptr; // owned as a child object

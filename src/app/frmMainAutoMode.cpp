@@ -120,6 +120,9 @@ bool frmMain::AutoDownload()
     DownloadLink& link = *m_downloadLink;
     const IniSettings& ini = gIniSettings();
     auto transfer = std::make_unique<TransferScope>(m_transfers);
+    // An instrument lost during the run may have been replaced by one whose logs this run never read.
+    const qint32 disconnections = m_disconnections;
+    auto sameInstrument = [&] { return m_disconnections == disconnections; };
 
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
     cmdInst[4]->setEnabled(false);
@@ -138,7 +141,7 @@ bool frmMain::AutoDownload()
         result = false;
     if (result) {
         result = DownloadLogData();
-        if (UploadCanceled())
+        if (UploadCanceled() || !sameInstrument())
             result = false;
     }
     if (result) {
@@ -149,7 +152,11 @@ bool frmMain::AutoDownload()
         }
         if (ini.AutoRemove) {
             waitTicks(kWaitTicks);
-            if (StepSucceeded([&] { return link.BodyDataClear(); })) {
+            if (!sameInstrument()) {
+                AddInfo(GetResString(5435), MessageColors::Failure);
+                link.AddLog(GetResString(5558));
+                result = false;
+            } else if (StepSucceeded([&] { return link.BodyDataClear(); })) {
                 AddInfo(GetResString(5434), MessageColors::Success);
                 link.AddLog(GetResString(5557));
             } else {
@@ -163,7 +170,10 @@ bool frmMain::AutoDownload()
         result = false;
     if (result) {
         waitTicks(kWaitTicks);
-        if (StepSucceeded([&] { return link.BodyPowerOff(); })) {
+        if (!sameInstrument()) {
+            AddInfo(GetResString(5408), MessageColors::Failure);
+            result = false;
+        } else if (StepSucceeded([&] { return link.BodyPowerOff(); })) {
             ResetAfterPowerOff();
         } else {
             ReportStepFailure(5407, 5408);

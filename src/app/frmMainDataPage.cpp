@@ -3,6 +3,7 @@
 #include "browse/AlarmTrendLogSheet.h"
 #include "browse/LogBrowser.h"
 #include "browse/LogPropertySheet.h"
+#include "browse/SummaryLogSheets.h"
 #include "common/modMain.h"
 #include "link/uclQvif.h"
 
@@ -22,6 +23,21 @@ void frmMain::createLogBrowser()
     sheetHooks.Form_Resize = [this] { Form_Resize(); };
     sheetHooks.ShowAlarmTrendLog = [this](const QString& key, const QString& model, Database& db) {
         ShowAlarmTrendLog(*vfgLog, key, model, db, gMain().TrendDataFolder);
+    };
+    sheetHooks.ShowIntervalLog = [this](const QString& key, const QString& model, Database& db) {
+        ShowIntervalLog(*vfgLog, key, model, db);
+    };
+    sheetHooks.ShowSnapShotLog = [this](const QString& key, const QString& model, Database& db) {
+        ShowSnapShotLog(*vfgLog, key, model, db);
+    };
+    sheetHooks.ShowBenzeneLog = [this](const QString& key, const QString& model, Database& db) {
+        ShowBenzeneLog(*vfgLog, key, model, db);
+    };
+    sheetHooks.ShowLeakLog = [this](const QString& key, const QString& model, Database& db) {
+        ShowLeakLog(*vfgLog, key, model, db);
+    };
+    sheetHooks.ShowHistoryLog = [this](const QString& key, const QString& model, Database& db) {
+        ShowHistoryLog(*vfgLog, key, model, db);
     };
     m_PropertySheet = new LogPropertySheet(*vfgLog, cmdDetail, cmdLogInst, std::move(sheetHooks), this);
     hooks.FillLogProperty = [this](const QString& key, const QString& model) { m_PropertySheet->Show(key, model); };

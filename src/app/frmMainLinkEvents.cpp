@@ -106,6 +106,7 @@ void frmMain::uclQV1750_DumpMessage(const QString& MessageString)
 
 void frmMain::uclQV1750_Disconnected()
 {
+    ++m_disconnections;
     TimerTicks = 0;
     AddInfo(GetResString(5492), MessageColors::Connection);
     SetLamp(shpStatus[0], StatusGreen);

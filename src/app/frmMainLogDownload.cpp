@@ -153,6 +153,7 @@ public:
     qint32 Count() const override { return m_inner.Count(); }
     QString FailLine() const override { return m_inner.FailLine(); }
     bool Store(qint32 index, clsInstrument& instrument) override { return m_inner.Store(index, instrument); }
+    qint32 Skipped() const override { return m_inner.Skipped(); }
 
     // The collection walked its area to the end.
     bool walked() const { return m_walked; }
@@ -221,7 +222,8 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
     int failedStores = 0;
     if (read) {
         // A written area that the reader could not walk to its end holds logs that were not decoded.
-        const bool undecoded = !watched.walked() && areaInUse;
+        // So does a walk that left logs out.
+        const bool undecoded = (!watched.walked() && areaInUse) || watched.Skipped() > 0;
         const qint32 count = watched.Count();
         if (count < 1 && !undecoded) {
             message(texts.noData, MessageColors::NoData);
@@ -247,6 +249,8 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
                 link.AddLog(GetResString(texts.logFailLine));
                 link.AddLog(watched.FailLine());
             }
+            if (watched.Skipped() > 0)
+                link.AddLog(QStringLiteral("%1 log(s) left out by the decoder: they are not stored.").arg(watched.Skipped()));
         }
         failed = failedStores > 0 || undecoded;
         if (!failed && count >= 1)

@@ -5,6 +5,7 @@
 #include "common/modGasCommon.h"
 #include "common/modHelpers.h"
 #include "logs/RowValues.h"
+#include "platform/VbDate.h"
 
 namespace ChannelTable {
 
@@ -13,6 +14,7 @@ namespace {
 using F = HeadRowReader::ChannelField;
 
 const QString kNoData = QStringLiteral("-----");
+const QString kNoDate = QStringLiteral("*****");
 constexpr float kNoValue = -10000.0f;
 
 // Item numbers of GasListInfo.
@@ -110,12 +112,17 @@ ChannelSet FromHeadRow(const RowValues& row)
         Channel& c = set[size_t(n - 1)];
         HeadRowReader::ReadChannel(row, n, c.Info, kTableFields, defaults);
         c.Nulls = HeadRowReader::NullFields(row, n, kTableFields);
-        c.Title = GasNameUnit(c.Info.Name, c.Info.Unit, c.Info.Full, c.Info.Point);
-        // A channel in use whose scale was not stored has no caption to show.
-        if (!(c.Nulls & F::Name) && (c.Nulls & (F::Full | F::Point | F::Unit)) && !c.Info.Name.trimmed().isEmpty())
-            c.Title = kNoData;
+        c.Title = TitleOf(c);
     }
     return set;
+}
+
+QString TitleOf(const Channel& c)
+{
+    // A channel in use whose scale was not stored has no caption to show.
+    if (!(c.Nulls & F::Name) && (c.Nulls & (F::Full | F::Point | F::Unit)) && !c.Info.Name.trimmed().isEmpty())
+        return kNoData;
+    return GasNameUnit(c.Info.Name, c.Info.Unit, c.Info.Full, c.Info.Point);
 }
 
 QString CellText(const Channel& c, Cell what, bool lowerLimit)
@@ -123,9 +130,14 @@ QString CellText(const Channel& c, Cell what, bool lowerLimit)
     const Source s = sourceOf(c.Info, what);
     if (what == Cell::MaximumTime || what == Cell::MinimumTime) {
         const bool max = what == Cell::MaximumTime;
-        if (c.Nulls & (s.Field | (max ? F::MaxDate : F::MinDate)))
+        if (c.Nulls & s.Field)
             return kNoData;
-        return max ? FormatValueDate(s.Value, c.Info.MaxDate) : FormatValueDate2(s.Value, c.Info.MinDate);
+        if (c.Nulls & (max ? F::MaxDate : F::MinDate))
+            return kNoDate;
+        // A stored text that is no date reads as the empty date.
+        const QDateTime& stored = max ? c.Info.MaxDate : c.Info.MinDate;
+        const QDateTime date = stored.isValid() ? stored : VbDate::EmptyDate();
+        return max ? FormatValueDate(s.Value, date) : FormatValueDate2(s.Value, date);
     }
     return valueText(c, s.Value, s.Field | F::LoFlag, lowerLimit, (c.Info.LoFlag & s.RangeBit) != 0);
 }

@@ -40,6 +40,9 @@ ChannelSet FromRecord(const IGasListInfo& log);
 // Gas groups 1 to 6 of a head row, titled by GasNameUnit. A Null name is a channel not in use, a
 // Null enable flag a disabled channel; a cell that reads any other Null column shows "-----".
 ChannelSet FromHeadRow(const RowValues& row);
+// A channel's row-8 text from its name and first-range scale: "----(---)" for a channel not in use,
+// "-----" for a named channel whose scale was not stored.
+QString TitleOf(const Channel& c);
 
 // What a channel row shows.
 enum class Cell { Average, Maximum, MaximumTime, Minimum, MinimumTime, Warning, Alarm, AlarmH, Stel, Twa };

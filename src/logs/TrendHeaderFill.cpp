@@ -1,5 +1,7 @@
 #include "logs/TrendHeaderFill.h"
 
+#include "platform/VbError.h"
+
 #include <QDir>
 #include <QLocale>
 #include <cmath>
@@ -84,13 +86,15 @@ QString FolderId(const QDateTime& date)
     return date.toString(QStringLiteral("MM")) + dateSeparator() + date.toString(QStringLiteral("yy"));
 }
 
-bool MakeTrendFolder(const QString& folderId)
+void MakeTrendFolder(const QString& folderId)
 {
     // Without a trend root nothing may be written anywhere.
     const QString root = gMain().TrendDataFolder;
     if (root.trimmed().isEmpty())
-        return false;
-    return QDir().mkpath(QDir(root).filePath(folderId.right(2) + QLatin1Char('/') + folderId.left(2)));
+        throw VbError(76, QStringLiteral("No trend data folder"));
+    const QString folder = QDir(root).filePath(folderId.right(2) + QLatin1Char('/') + folderId.left(2));
+    if (!QDir().mkpath(folder))
+        throw VbError(76, folder);
 }
 
 } // namespace TrendHeaderFill

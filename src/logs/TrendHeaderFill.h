@@ -49,7 +49,9 @@ H2Values H2(const LogHeaders::H2Block& block);
 
 // "mm<sep>yy" of a date, the separator being the user's date separator.
 QString FolderId(const QDateTime& date);
-// Makes <trend root>/yy/mm for a FolderID; false without a trend root or when it cannot be made.
-bool MakeTrendFolder(const QString& folderId);
+// Makes <trend root>/yy/mm for a FolderID. Without a trend root, or when the folder cannot be made, it raises
+// VbError 76: the logs of the image cannot be kept, so the walk fails and the download reports it (a log merely
+// dropped would count as read, and the instrument could be cleared).
+void MakeTrendFolder(const QString& folderId);
 
 } // namespace TrendHeaderFill

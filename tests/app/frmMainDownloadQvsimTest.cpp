@@ -303,3 +303,89 @@ TEST_F(DownloadOnSim, CompleteDownloadStoresTheDefaultImagesLogs)
         EXPECT_GT(w->lvwLog->topLevelItemCount(), 0) << key;
     }
 }
+
+TEST_F(DownloadOnSim, AutomaticModeNeverClearsLogsTheDecoderLeftOut)
+{
+    useNewDataBase();
+    engine.image() = oneIntervalLog();
+    gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
+    ASSERT_EQ(w->DataBaseLock.Take(dir.filePath("QV-4820.LCK"), "PC", "user"), DatabaseLock::Result::Taken);
+    // The trend root is a file: the log's trend folder cannot be made, so the log cannot be kept.
+    QDir(gMain().TrendDataFolder).removeRecursively();
+    QFile blocker(gMain().TrendDataFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ticker.start();
+    connect();
+    ASSERT_TRUE(waitFor([&] { return serialLogHas("---Automatic Mode Failed Finished---"); }));
+
+    EXPECT_FALSE(sent("XC,W,"));
+    EXPECT_FALSE(engine.poweredOff());
+    EXPECT_EQ(ended, 0);
+    const QStringList lines = logLines();
+    const int failed = int(lines.indexOf("QV-4820 Interval Trend Download Failed."));
+    ASSERT_GE(failed, 0) << lines.join('|').toStdString();
+    EXPECT_EQ(lineColor(failed), 0x0000FF);
+    EXPECT_FALSE(lines.contains("QV-4820 Interval Trend No Data."));
+
+    // With the trend root usable again, the next run stores the log once and only then clears.
+    ASSERT_TRUE(QFile::remove(gMain().TrendDataFolder));
+    ASSERT_TRUE(QDir().mkpath(gMain().TrendDataFolder));
+    EXPECT_TRUE(w->AutoDownload());
+    EXPECT_TRUE(sent("XC,W,"));
+    EXPECT_TRUE(engine.poweredOff());
+    Database db(gMain().DataBasePath);
+    EXPECT_EQ(db.OpenRecordset("Select * From Log_Head;").RecordCount(), 1);
+}
+
+TEST_F(DownloadOnSim, AutomaticRunNeverClearsAnInstrumentConnectedAfterItsDownload)
+{
+    useNewDataBase();
+    engine.image() = oneIntervalLog();
+    gIniSettings().AutoLoad = gIniSettings().AutoRemove = true;
+    // The instrument connected in the run's place holds a log this program refuses, so its own run fails.
+    QByteArray refused;
+    {
+        using namespace IntervalPages;
+        ImageBuilder image;
+        RingWriter ring(image, 0xA0000);
+        Log log;
+        log.Interval = 45;
+        WriteLog(ring, log, {SampleRun(0x0064, 0, 3)}, QDateTime(QDate(2021, 4, 1), QTime(9, 0, 0)));
+        refused = image.data();
+    }
+    // Once the first instrument's image is read it is unplugged and another one plugged in; the watch
+    // stands still until that one's own run has begun.
+    enum { Reading, Swapped, Second } phase = Reading;
+    bool imageRead = false;
+    QObject::connect(&pty, &SimPty::requestReceived, w.get(), [&](const QByteArray& f) {
+        if (f.contains("EP,R,"))
+            imageRead = true;
+        if (phase == Reading && imageRead && f.contains("IN,R,")) {
+            phase = Swapped;
+            ticker.stop();
+            engine.image() = refused;
+            QTimer::singleShot(0, w.get(), [&] {
+                w->uclQV1750_Disconnected();
+                w->uclQV1750->setConnectStatus(uclQvif::kRequested);
+            });
+        } else if (phase == Swapped && !f.contains("RC,R,")) {
+            phase = Second;
+            ticker.start();
+        }
+    });
+    ticker.start();
+    connect();
+    ASSERT_TRUE(waitFor([&] { return phase == Second; }));
+    ASSERT_TRUE(waitFor([&] {
+        int ends = 0;
+        for (const QString& l : serialLog())
+            ends += l.startsWith("---Automatic Mode") ? 1 : 0;
+        return ends >= 2;
+    }));
+
+    EXPECT_FALSE(sent("XC,W,"));
+    EXPECT_FALSE(engine.poweredOff());
+    EXPECT_FALSE(serialLogHas("---Automatic Mode Camplate Finished---"));
+    EXPECT_TRUE(serialLogHas("---Automatic Mode Failed Finished---"));
+}

@@ -20,6 +20,7 @@ class FakeCollection : public LogCollection
 public:
     bool read = true;
     QList<int> stores;  // per record: 1 stored, 0 store error, -1 throws
+    qint32 skipped = 0;
     QString modelName;
     std::vector<clsInstrument*> instruments;
 
@@ -27,6 +28,7 @@ public:
     bool ReadBinaryLog(const QString&) override { return read; }
     qint32 Count() const override { return qint32(stores.size()); }
     QString FailLine() const override { return QStringLiteral("fail line"); }
+    qint32 Skipped() const override { return skipped; }
     bool Store(qint32 index, clsInstrument& instrument) override
     {
         instruments.push_back(&instrument);
@@ -292,5 +294,28 @@ TEST_F(LogDownload, AreaTheReaderCouldNotWalkIsAFailure)
         EXPECT_TRUE(w.RunLoader(LoaderTable::AlarmTrends, &collection));
         EXPECT_EQ(shown(5426, kRed), c.failed);
         EXPECT_EQ(shown(5444, kNoData), !c.failed);
+    }
+}
+
+TEST_F(LogDownload, LogsTheReadLeftOutAreAFailure)
+{
+    struct Case
+    {
+        const char* name;
+        QList<int> stores;
+    };
+    const Case cases[] = {{"others stored", {1}}, {"none left", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.rtbLog->clear();
+        link.log.clear();
+        FakeCollection collection;
+        collection.stores = c.stores;
+        collection.skipped = 2;
+        EXPECT_TRUE(w.RunLoader(LoaderTable::IntervalTrends, &collection));
+        EXPECT_TRUE(shown(5421, kRed));
+        EXPECT_FALSE(shownText(5420));
+        EXPECT_FALSE(shownText(5443));
+        EXPECT_EQ(logged(QStringLiteral("2 log(s) left out")), 1);
     }
 }

@@ -270,3 +270,19 @@ TEST_F(DatabaseMigrationTest, EventTablesGetTheirDateIndex)
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Fields("name").toString(), "IX_Alarm_Event_RelNo_Dates");
 }
+
+TEST_F(DatabaseMigrationTest, PowerEventsAndLeakReadingsGetTheirPeriodIndexes)
+{
+    makeOldDatabase(path);
+    Database db(path);
+    db.Execute("CREATE TABLE Power_Event (SeqNo Integer, RelNo Integer, Dates VarChar(19), Power_Type Integer)");
+    db.Execute("CREATE TABLE Leak (SeqNo Integer, RelNo Integer, SerialNo VarChar(20), Dates VarChar(19))");
+    UpgradeDatabase(db);
+    UpgradeDatabase(db);
+    Recordset rs = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name IN "
+                                    "('Power_Event', 'Leak') ORDER BY name");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.Fields("name").toString(), "IX_Leak_Serial_Dates");
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields("name").toString(), "IX_Power_Event_RelNo_Dates");
+}

@@ -58,7 +58,7 @@ TEST_F(AlarmEventLogs, EventListEndsAtTheEndMarkOrWhereNoRecordIsLeft)
     EXPECT_EQ(logs.Item(2)->DataCount(), 0);
     EXPECT_EQ(logs.Item(3)->DataCount(), 10);
     EXPECT_EQ(logs.Item(4)->DataCount(), 1);
-    EXPECT_EQ(logs.SkippedPages(), 0);
+    EXPECT_EQ(logs.Skipped(), 0);
     EXPECT_EQ(rows("Select * From Alarm_Event;"), 12);
 }
 
@@ -70,7 +70,7 @@ TEST_F(AlarmEventLogs, PageWithARejectedSerialIsNeitherKeptNorStored)
     EventPages::WriteAlarmPage(image, 1, EventPages::AlarmPage(header(), {{0xB0, 1, 10}}));
     clsAlarmEvents logs;
     ASSERT_EQ(download(logs), 1);
-    EXPECT_EQ(logs.SkippedPages(), 1);
+    EXPECT_EQ(logs.Skipped(), 1);
     EXPECT_EQ(logs.Item(1)->Key(), QString::number(EventPages::AlarmArea + 256) + " L");
     EXPECT_EQ(rows("Select * From Log_Head;"), 1);
 }
@@ -247,13 +247,18 @@ TEST_F(AlarmEventLogs, ReadBackOfNullColumnsGivesTheDefaults)
 {
     {
         Database db(gMain().DataBasePath);
-        db.Execute("Insert Into Log_Head(SeqNo, Model, Types) Values (?,?,?);", {9, "QV-4820", 1});
+        db.Execute("Insert Into Log_Head(SeqNo, Model, Types, Sampling, LunchBreak, LogNo) Values (?,?,?,?,?,?);",
+                   {9, "QV-4820", 1, 1, 3, 7});
     }
     clsAlarmEvent r;
     r.setSeqNo(9);
     r.setModelName("QV-4820");
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     r.ReLoad();
+    // The log number, sampling and mode byte are the page's, never the row's.
+    EXPECT_EQ(r.GasBaseInfo(1).toInt(), 0);
+    EXPECT_EQ(r.GasBaseInfo(11).toInt(), 0);
+    EXPECT_EQ(r.GasBaseInfo(13).toInt(), 0);
     EXPECT_EQ(r.GasBaseInfo(0).toString(), "Name None");
     EXPECT_EQ(r.GasBaseInfo(9).toString(), "00/00");
     EXPECT_EQ(r.GasBaseInfo(6).toString(), QString(16, '-'));

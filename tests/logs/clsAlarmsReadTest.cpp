@@ -172,6 +172,7 @@ TEST_F(AlarmReadTest, RefusedHeadersDropTheLog)
     clsAlarms logs;
     ASSERT_TRUE(read(logs));
     ASSERT_EQ(logs.Count(), 1);
+    EXPECT_EQ(logs.Skipped(), 3);
     EXPECT_EQ(logs.Keys(), QStringList{key(Sector(3))});
     // No stray files: only the good log's trend file exists under the trend root.
     QStringList files;
@@ -231,3 +232,23 @@ TEST_F(AlarmReadTest, HeaderBListsFollowTheFirstRangeBlocksOnly)
 }
 
 } // namespace
+
+// Logs whose trend files cannot be written are not read: a walk that merely dropped them would count as
+// complete, and an automatic station would then clear the instrument.
+TEST_F(AlarmReadTest, ATrendFolderThatCannotBeMadeFailsTheWalk)
+{
+    WriteSector(image, Sector(0), MakeLog(Alarm));
+    const QString root = gMain().TrendDataFolder;
+    QDir(root).removeRecursively();
+    for (const QString& blocked : {root, QString()}) {
+        if (!blocked.isEmpty()) {
+            QFile file(blocked);  // a file where the trend folder should be
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        gMain().TrendDataFolder = blocked;
+        clsAlarms logs;
+        EXPECT_FALSE(read(logs)) << blocked.toStdString();
+        gMain().TrendDataFolder = root;
+    }
+    QFile::remove(root);
+}

@@ -21,6 +21,7 @@ TEST_F(HistoryCollection, OneRecordPerUsedBlockUnderItsOffset)
     logs.setInstruments(&instrument);
     ASSERT_TRUE(logs.ReadBinaryLog(imagePath()));
     ASSERT_EQ(logs.Count(), 2);
+    EXPECT_EQ(logs.Skipped(), 1);
     EXPECT_EQ(logs.Item(1)->Key(), "524288 L");
     EXPECT_EQ(logs.Item(2)->Key(), "654848 L");
     EXPECT_EQ(logs.Item("654848 L"), logs.Item(2));
@@ -33,6 +34,7 @@ TEST_F(HistoryCollection, OneRecordPerUsedBlockUnderItsOffset)
     const auto first = logs.Item(1);
     ASSERT_TRUE(logs.ReadBinaryLog(imagePath()));
     EXPECT_EQ(logs.Count(), 2);
+    EXPECT_EQ(logs.Skipped(), 1);
     EXPECT_EQ(logs.Item(1), first);
 }
 

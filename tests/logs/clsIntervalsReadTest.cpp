@@ -180,6 +180,7 @@ TEST_F(IntervalReadTest, IntervalAcceptance)
         ASSERT_TRUE(read(logs));
         // A refused log is passed over; the walk goes on with the next one.
         ASSERT_EQ(logs.Count(), c.accepted ? 2 : 1) << c.interval;
+        EXPECT_EQ(logs.Skipped(), c.accepted ? 0 : 1);
         EXPECT_EQ(logs.Item(1)->GasBaseInfo(2).toDateTime(), c.accepted ? Start : next.Start);
         if (c.accepted)
             EXPECT_EQ(logs.Item(1)->GasBaseInfo(11).toInt(), c.sampling);
@@ -231,6 +232,7 @@ TEST_F(IntervalReadTest, HeaderBOfAnotherLogRefusesTheLog)
     clsIntervals logs;
     ASSERT_TRUE(read(logs));
     EXPECT_EQ(logs.Count(), 0);
+    EXPECT_EQ(logs.Skipped(), 1);
     EXPECT_TRUE(trendFiles().isEmpty());
 }
 
@@ -281,3 +283,24 @@ TEST_F(IntervalReadTest, HeaderBBlocksFillTheirChannels)
 }
 
 } // namespace
+
+// Logs whose trend files cannot be written are not read: a walk that merely dropped them would count as
+// complete, and an automatic station would then clear the instrument.
+TEST_F(IntervalReadTest, ATrendFolderThatCannotBeMadeFailsTheWalk)
+{
+    RingWriter ring(image, Area);
+    WriteLog(ring, Log(), {SampleRun(0x0064, 0, 3)}, Start.addSecs(3600));
+    const QString root = gMain().TrendDataFolder;
+    QDir(root).removeRecursively();
+    for (const QString& blocked : {root, QString()}) {
+        if (!blocked.isEmpty()) {
+            QFile file(blocked);  // a file where the trend folder should be
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        gMain().TrendDataFolder = blocked;
+        clsIntervals logs;
+        EXPECT_FALSE(read(logs)) << blocked.toStdString();
+        gMain().TrendDataFolder = root;
+    }
+    QFile::remove(root);
+}

@@ -246,13 +246,17 @@ TEST_F(SnapShotReload, NoHeadRowOrNoDataBaseChangesNothing)
     EXPECT_EQ(r.GasBaseInfo(8).toString(), QString(20, '-'));
     EXPECT_EQ(r.GasBaseInfo(4).toDateTime(), VbDate::EmptyDate());
 
-    clsSnapShot none;
-    none.setDbPath(dir.filePath("missing.mdb"));
-    none.setSeqNo(seqNoOf(Taken));
-    none.ReLoad();
-    EXPECT_EQ(none.SnapCount(), 0);
-    EXPECT_EQ(none.GasBaseInfo(4).toDateTime(), VbDate::Zero());
-    EXPECT_EQ(none.GasBaseInfo(0).toString(), "");
+    // A folder is no data base file either.
+    for (const QString& path : {dir.filePath("missing.mdb"), dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        clsSnapShot none;
+        none.setDbPath(path);
+        none.setSeqNo(seqNoOf(Taken));
+        ASSERT_NO_THROW(none.ReLoad());
+        EXPECT_EQ(none.SnapCount(), 0);
+        EXPECT_EQ(none.GasBaseInfo(4).toDateTime(), VbDate::Zero());
+        EXPECT_EQ(none.GasBaseInfo(0).toString(), "");
+    }
 }
 
 TEST_F(SnapShotReload, TheSelectionHoldsOneRecordForNormalAndOneForBenzeneSnapshots)

@@ -83,7 +83,7 @@ TEST_F(TroubleEventLogs, RefusedPagesAreSkippedAndDebugModeAnnouncesTheInstrumen
         EventPages::WriteTroublePage(image, page, EventPages::TroublePage(header(header().Start.addSecs(page)), 0xB0, 0x60));
     clsTroubleEvents logs;
     ASSERT_EQ(download(logs), 3);
-    EXPECT_EQ(logs.SkippedPages(), 1);
+    EXPECT_EQ(logs.Skipped(), 1);
     EXPECT_EQ(logs.Known().Count(), 1);
     EXPECT_EQ(logs.MessageString(), GetResString(2001, QStringLiteral("Trouble Events")));
     EXPECT_EQ(rows("Select * From Trouble_Event;"), 3);

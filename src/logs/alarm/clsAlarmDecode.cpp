@@ -64,10 +64,7 @@ bool clsAlarm::SetHeaderA(const QByteArray& vData, qint16& st)
     }
     m_head.Names = QStringLiteral("al") + m_head.Dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + m_head.SerialNo;
     m_head.FolderID = TrendHeaderFill::FolderId(m_head.Dates);
-    if (!TrendHeaderFill::MakeTrendFolder(m_head.FolderID)) {
-        st = qint16(st + LogHeaders::HeaderASkip);
-        return false;
-    }
+    TrendHeaderFill::MakeTrendFolder(m_head.FolderID);
     TrendHeaderFill::Temperature(m_channels[TemperatureChannel]);
     return true;
 }

@@ -25,6 +25,7 @@ qint32 sectorIndex(qint32 offset)
 
 bool clsAlarms::ReadBinaryLog(const QString& fpath)
 {
+    m_skipped = 0;
     MemoryImage image;
     try {
         image = MemoryImage::Load(fpath);
@@ -52,6 +53,7 @@ bool clsAlarms::ReadBinaryLog(const QString& fpath)
         // A log whose header is refused is not kept: it would store as an undated junk log.
         if (!log->SetHeaderA(sector, st)) {
             Remove(key);
+            ++m_skipped;
             return true;
         }
         // Header A without header B: kept without samples; its store then reports the missing file.
@@ -59,6 +61,7 @@ bool clsAlarms::ReadBinaryLog(const QString& fpath)
             return true;
         if (!log->SetHeaderB(sector, st)) {
             Remove(key);
+            ++m_skipped;
             return true;
         }
         TrendFileWriter trend;

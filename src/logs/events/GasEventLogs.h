@@ -32,8 +32,9 @@ public:
         KeyedLogCollection<Record>::Clear();
     }
 
-    // Pages refused or failing to decode in the walks so far.
-    qint32 SkippedPages() const { return m_skippedPages; }
+    // Pages refused or failing to decode in the walks so far: the loader counts them as logs not stored, so
+    // the instrument is not cleared of them.
+    qint32 Skipped() const { return m_skippedPages; }
     const KnownInstruments& Known() const { return m_known; }
 
 protected:

@@ -13,7 +13,10 @@ void GasEventRecord::ReloadHead(int lastGas)
     HeadRowReader row;
     if (!row.Load(db, m_seqNo, m_modelName))
         return;
+    // The sampling flag stays the page's: an event log's read-back does not take it.
+    const qint16 sampling = m_header.Sampling;
     m_header.Load(row);
+    m_header.Sampling = sampling;
 
     // Every field the store writes back, but the high alarm point; gases 1 to 4 as well as the others
     // take their unit, STEL, TWA and ratio.

@@ -8,6 +8,7 @@ clsHistorys::clsHistorys() : m_session(std::make_shared<StoreSession>()) {}
 
 bool clsHistorys::ReadBinaryLog(const QString& fpath)
 {
+    m_skipped = 0;
     MemoryImage image;
     try {
         image = MemoryImage::Load(fpath);
@@ -23,6 +24,7 @@ bool clsHistorys::ReadBinaryLog(const QString& fpath)
         // A block whose header is refused is not kept: it would store under a dashed identity.
         if (!HistoryBlock::Read(*item, block)) {
             Remove(key);
+            ++m_skipped;
             return true;
         }
         item->setStoreSession(m_session);

@@ -19,6 +19,10 @@ public:
     // Decodes the history area of the image file; false when the file cannot be read.
     bool ReadBinaryLog(const QString& fpath) override;
 
+    // Used blocks the last walk left out because their header was refused.
+    qint32 Skipped() const { return m_skipped; }
+
 private:
     std::shared_ptr<StoreSession> m_session;
+    qint32 m_skipped = 0;
 };

@@ -99,8 +99,7 @@ bool clsInterval::completeHeaderA()
     m_head.Names = QStringLiteral("iv") + m_head.Dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + m_head.SerialNo;
     m_head.FolderID = TrendHeaderFill::FolderId(m_head.Dates);
     m_head.Last = VbDate::EmptyDate();
-    if (!TrendHeaderFill::MakeTrendFolder(m_head.FolderID))
-        return false;
+    TrendHeaderFill::MakeTrendFolder(m_head.FolderID);
     TrendHeaderFill::Temperature(m_channels[TemperatureChannel]);
     return true;
 }

@@ -14,4 +14,10 @@ public:
     // Decodes the interval trend area of the image file into records, writing their samples to
     // their trend files. False when the area is empty or absent or the walk failed.
     bool ReadBinaryLog(const QString& fpath) override;
+
+    // Logs the last walk left out: a header refused, or a trend folder that could not be made.
+    qint32 Skipped() const { return m_skipped; }
+
+private:
+    qint32 m_skipped = 0;
 };

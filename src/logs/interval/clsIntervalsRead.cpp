@@ -40,6 +40,7 @@ private:
 
 bool clsIntervals::ReadBinaryLog(const QString& fpath)
 {
+    m_skipped = 0;
     MemoryImage image;
     try {
         image = MemoryImage::Load(fpath);
@@ -85,6 +86,7 @@ bool clsIntervals::ReadBinaryLog(const QString& fpath)
                         state = Outside;
                         Remove(currentKey);
                         current.reset();
+                        ++m_skipped;
                     }
                 } else if (LogHeaders::IsHeaderBType(t)) {
                     if (state == HeaderARead) {
@@ -96,6 +98,7 @@ bool clsIntervals::ReadBinaryLog(const QString& fpath)
                             state = Outside;
                             Remove(currentKey);
                             current.reset();
+                            ++m_skipped;
                         }
                     } else if (!nextPage()) {
                         break;

@@ -29,7 +29,7 @@ bool isBenzene(qint16 mode)
 
 void clsSnapShot::ReLoad()
 {
-    if (!QFileInfo::exists(m_dbPath))
+    if (!QFileInfo(m_dbPath).isFile())
         return;
     Database db(m_dbPath);
     HeadRowReader head;

@@ -6,6 +6,7 @@
 #include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
 #include "logs/power/clsPowerEvents.h"
+#include "logs/setting/clsSettingEvents.h"
 #include "logs/snapshot/clsSnapShots.h"
 #include "platform/Database.h"
 
@@ -64,6 +65,12 @@ std::unique_ptr<LogCollection> PowerEvents()
         return !log.Error();
     });
 }
-std::unique_ptr<LogCollection> SettingEvents() { return nullptr; }
+std::unique_ptr<LogCollection> SettingEvents()
+{
+    return makeLogCollection<clsSettingEvents>([](clsSettingEvent& log) {
+        log.Update();
+        return !log.Error();
+    });
+}
 
 }  // namespace LogCollections

@@ -1,53 +1,12 @@
-#include <QDir>
-#include <QPushButton>
-#include <QTreeWidget>
-
-#include "MainWindowSimFixture.h"
-#include "common/modSchema.h"
-#include "link/LinkClock.h"
-#include "platform/Database.h"
-#include "platform/Recordset.h"
-#include "qvsim/DefaultImage.h"
+#include "DefaultImageSimFixture.h"
 
 // Complete Download of the simulator's default image stores the alarm and trouble events, and the
 // Data page lists them.
 
 namespace {
 
-class EventDownloadOnSim : public MainWindowSimTest
+class EventDownloadOnSim : public DefaultImageSimTest
 {
-protected:
-    EventDownloadOnSim() : MainWindowSimTest(60000) {}
-
-    void SetUp() override
-    {
-        MainWindowSimTest::SetUp();
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().TrendDataFolder = dir.filePath("Data");
-        QDir().mkpath(gMain().TrendDataFolder);
-        CreateDatabase(gMain().DataBasePath);
-        engine.image() = DefaultImage();
-    }
-    void connect()
-    {
-        ASSERT_TRUE(w->OpenUsbPort());
-        gMain().LastActivityTick = LinkClock::TickCount();
-        w->uclQV1750->setConnectStatus(uclQvif::kRequested);
-        w->uclQV1750->setTimerEnabled(true);
-        w->uclQV1750->tmrTimer_Timer();
-        ASSERT_TRUE(waitFor([&] { return logLines().size() > 1; }));
-    }
-    int rows(const QString& sql)
-    {
-        Database db(gMain().DataBasePath);
-        return db.OpenRecordset(sql).RecordCount();
-    }
-    static void collect(QTreeWidgetItem* item, QStringList& out)
-    {
-        out << item->text(0);
-        for (int i = 0; i < item->childCount(); ++i)
-            collect(item->child(i), out);
-    }
 };
 
 } // namespace
@@ -70,9 +29,7 @@ TEST_F(EventDownloadOnSim, CompleteDownloadStoresBothKindsOnceAndTheDataPageList
     EXPECT_EQ(rows("Select * From Trouble_Event;"), 2);
 
     w->cmdInst[2]->click();
-    QStringList nodes;
-    for (int i = 0; i < w->tvwLog->topLevelItemCount(); ++i)
-        collect(w->tvwLog->topLevelItem(i), nodes);
+    const QStringList nodes = treeNodes();
     EXPECT_TRUE(nodes.contains("Alarm Events")) << nodes.join('|').toStdString();
     EXPECT_TRUE(nodes.contains("Trouble Events"));
 }

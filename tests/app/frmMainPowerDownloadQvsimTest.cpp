@@ -1,57 +1,21 @@
-#include <QDir>
-#include <QPushButton>
-#include <QTreeWidget>
-
-#include "MainWindowSimFixture.h"
-#include "common/modSchema.h"
-#include "link/LinkClock.h"
+#include "DefaultImageSimFixture.h"
 #include "logs/browse/BrowseDatasType.h"
 #include "logs/leak/clsLeak.h"
 #include "logs/power/clsPowerEvent.h"
-#include "platform/Database.h"
-#include "platform/Recordset.h"
-#include "qvsim/DefaultImage.h"
 
 // Complete Download of the simulator's default image stores the power events once, the Data page
 // lists them with the model switch, and a downloaded leak check log loads its power-on period.
 
 namespace {
 
-class PowerDownloadOnSim : public MainWindowSimTest
+class PowerDownloadOnSim : public DefaultImageSimTest
 {
 protected:
-    PowerDownloadOnSim() : MainWindowSimTest(60000) {}
-
     void SetUp() override
     {
-        MainWindowSimTest::SetUp();
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().TrendDataFolder = dir.filePath("Data");
-        QDir().mkpath(gMain().TrendDataFolder);
-        CreateDatabase(gMain().DataBasePath);
-        engine.image() = DefaultImage();
+        DefaultImageSimTest::SetUp();
         // The instrument whose logs the default image holds.
         engine.profile().set("IN,R,", "QV0001");
-    }
-    void connect()
-    {
-        ASSERT_TRUE(w->OpenUsbPort());
-        gMain().LastActivityTick = LinkClock::TickCount();
-        w->uclQV1750->setConnectStatus(uclQvif::kRequested);
-        w->uclQV1750->setTimerEnabled(true);
-        w->uclQV1750->tmrTimer_Timer();
-        ASSERT_TRUE(waitFor([&] { return logLines().size() > 1; }));
-    }
-    Recordset query(const QString& sql, const QVariantList& values = {})
-    {
-        Database db(gMain().DataBasePath);
-        return db.OpenRecordset(sql, values);
-    }
-    static void collect(QTreeWidgetItem* item, QStringList& out)
-    {
-        out << item->text(0);
-        for (int i = 0; i < item->childCount(); ++i)
-            collect(item->child(i), out);
     }
 };
 
@@ -75,9 +39,7 @@ TEST_F(PowerDownloadOnSim, CompleteDownloadStoresPowerEventsOnceAndALeakCheckLog
     EXPECT_EQ(query("Select * From Power_Event;").RecordCount(), 10);
 
     w->cmdInst[2]->click();
-    QStringList nodes;
-    for (int i = 0; i < w->tvwLog->topLevelItemCount(); ++i)
-        collect(w->tvwLog->topLevelItem(i), nodes);
+    const QStringList nodes = treeNodes();
     EXPECT_TRUE(nodes.contains("Power Events")) << nodes.join('|').toStdString();
 
     BrowseDatasType selection;

@@ -15,6 +15,7 @@ const AddLogs LogKinds[] = {
     addAlarmEventLogs,
     addTroubleEventLogs,
     addPowerEventLogs,
+    addSettingLogs,
 };
 
 } // namespace

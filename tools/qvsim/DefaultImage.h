@@ -19,6 +19,7 @@ void addSnapshotLogs(ImageBuilder& image);
 void addAlarmEventLogs(ImageBuilder& image);
 void addTroubleEventLogs(ImageBuilder& image);
 void addPowerEventLogs(ImageBuilder& image);
+void addSettingLogs(ImageBuilder& image);
 
 // The demonstration instrument of the default image's logs: its identity and four gas channels,
 // one-minute interval, no start time.

@@ -1,61 +1,16 @@
 #include "logs/power/clsPowerEvent.h"
 
 #include "common/modBinaryDump.h"
-#include "logs/LogValueConvert.h"
 #include "platform/VbError.h"
 
-using namespace LogValue;
-
-namespace {
-
-// The GasListInfo codes a power channel answers: 0 to 15, 17 and 18.
-constexpr quint32 PowerCodes = ((1u << 19) - 1) & ~(1u << 16);
-
-} // namespace
-
-const PageLogKind& clsPowerEvent::Kind()
-{
-    static const PageLogKind kind = [] {
-        PageLogKind k;
-        k.Desit = -10000;
-        k.AlarmH = -10000;
-        k.ReadableCodes = PowerCodes;
-        k.WritableCodes = PowerCodes;
-        return k;
-    }();
-    return kind;
-}
-
-clsPowerEvent::clsPowerEvent() : PageLogRecord(Kind()), m_events(EventEntries, PowerEvent{}) {}
+clsPowerEvent::clsPowerEvent() : m_events(EventEntries, PowerEvent{}) {}
 
 void clsPowerEvent::ClearDatas()
 {
-    PageLogRecord::ClearDatas();
-    m_error = false;
+    InstrumentEventRecord::ClearDatas();
     m_dataCount = 0;
     for (int i = 0; i < ReachableEntries; ++i)
         m_events[size_t(i)] = PowerEvent{};
-}
-
-void clsPowerEvent::setGasBaseInfo(qint32 Types, const QVariant& value)
-{
-    if (Types == 1)
-        m_header.LogNo = ToInteger<qint16>(RequireNumber(value));
-    else
-        PageLogRecord::setGasBaseInfo(Types, value);
-}
-
-QVariant clsPowerEvent::GasListInfo(qint16 GasNo, qint32 Types) const
-{
-    if (GasNo < 0 || GasNo >= PowerChannels)
-        return {};
-    return PageLogRecord::GasListInfo(GasNo, Types);
-}
-
-void clsPowerEvent::setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& value)
-{
-    if (GasNo >= 0 && GasNo < PowerChannels)
-        PageLogRecord::setGasListInfo(GasNo, Types, value);
 }
 
 void clsPowerEvent::setDataCount(qint16 v)

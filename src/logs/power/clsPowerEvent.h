@@ -5,20 +5,16 @@
 #include <memory>
 #include <vector>
 
-#include "logs/LogStore.h"
-#include "logs/PageLogRecord.h"
-
-class StoreSession;
+#include "logs/InstrumentEventRecord.h"
 
 // One used page of the power event area: a power-on or power-off of the instrument. The page
 // carries no identity and no channel data; the store takes the identity from the connected
 // instrument. Entries 0 to 1023 are reachable from outside; DataCount are in use.
-class clsPowerEvent : public PageLogRecord
+class clsPowerEvent : public InstrumentEventRecord
 {
 public:
     static constexpr int EventEntries = 1025;
     static constexpr int ReachableEntries = 1024;
-    static constexpr int PowerChannels = 6; // channel records 0 to 5 are read, written and stored
     static constexpr int PageSize = 256;
 
     struct PowerEvent
@@ -32,12 +28,6 @@ public:
 
     // Header, channel records 0 to 5, Error, SeqNo, DataCount and entries 0 to 1023.
     void ClearDatas() override;
-
-    // LogNo takes a 16-bit value (VbError 6 beyond); the other codes as every page record.
-    void setGasBaseInfo(qint32 Types, const QVariant& value) override;
-    // Channels 0 to 5 only; a power channel has no A1H flag (16) and nothing past the ratio (18).
-    QVariant GasListInfo(qint16 GasNo, qint32 Types) const override;
-    void setGasListInfo(qint16 GasNo, qint32 Types, const QVariant& value);
 
     qint16 DataCount() const { return qint16(m_dataCount); }
     // 1024 or more is taken as 1024.
@@ -60,9 +50,6 @@ public:
     // are full or the page is shorter than its nine bytes.
     bool SetData(const QByteArray& vData);
 
-    // The session the collection's records share while the loader stores them.
-    void setStoreSession(const std::weak_ptr<StoreSession>& v) { m_session = v; }
-
     // Stores the events under the connected instrument's Power Events head row, skipping the times
     // stored already: under a savepoint of the store session, or in a transaction of its own. A
     // failed head row step sets Error; nothing of the record is written and the failure is raised.
@@ -71,13 +58,10 @@ public:
     // LogNo, the high alarm points and the events stay.
     void ReLoad();
 
-    static const PageLogKind& Kind();
-
 private:
     static bool reachable(qint16 i) { return i >= 0 && i < ReachableEntries; }
-    LogStore::Columns headColumns() const;
+    void storeEvents(StoreSession::Record& record);
 
     qint32 m_dataCount = 0;
     std::vector<PowerEvent> m_events;
-    std::weak_ptr<StoreSession> m_session;
 };

@@ -3,14 +3,11 @@
 #include <QSet>
 #include <QStringList>
 
-#include "instrument/clsInstrument.h"
-#include "logs/IdentityHeadRow.h"
 #include "logs/LogStore.h"
 #include "logs/StoreSession.h"
 #include "logs/power/clsPowerEvent.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
-#include "platform/VbError.h"
 
 namespace {
 
@@ -21,43 +18,16 @@ const QStringList EventColumns = {QStringLiteral("SeqNo"), QStringLiteral("RelNo
 
 } // namespace
 
-LogStore::Columns clsPowerEvent::headColumns() const
-{
-    LogStore::Columns c = {{QStringLiteral("Names"), QStringLiteral("Power Events")},
-                           {QStringLiteral("RomNum"), m_instrument->RomNumber()},
-                           {QStringLiteral("Interval"), 0},
-                           {QStringLiteral("Sampling"), 0},
-                           {QStringLiteral("FolderID"), QStringLiteral("-----")},
-                           {QStringLiteral("Dcount"), 0},
-                           {QStringLiteral("LunchBreak"), 0}};
-    for (int g = 0; g < PowerChannels; ++g)
-        c << IdentityHeadRow::GasColumns(m_channels[size_t(g)], g + 1);
-    return c;
-}
-
 void clsPowerEvent::Update()
 {
-    const std::shared_ptr<StoreSession> session = m_session.lock();
-    if (m_dataCount < 1) {
-        if (session)
-            session->Skip();
-        return;
-    }
-    StoreSession::Record record(session.get(), m_dbPath);
+    storeEntries(m_dataCount, [this](StoreSession::Record& record) { storeEvents(record); });
+}
+
+void clsPowerEvent::storeEvents(StoreSession::Record& record)
+{
     Database& db = record.db();
-    qint32 relNo = 0;
-    try {
-        // The page carries no identity: the events are the connected instrument's.
-        if (!m_instrument)
-            throw VbError(VbError::ObjectNotSet);
-        const IdentityHeadRow::Identity id{m_instrument->UserID(), m_instrument->StationID(),
-                                           m_instrument->SerialNo(), m_modelName, PowerKind};
-        relNo = IdentityHeadRow::FindOrInsertOnce(record, id, [&] { return headColumns(); });
-    } catch (...) {
-        // Without its head row no event of the record is stored.
-        m_error = true;
-        throw;
-    }
+    // The page carries no identity: the events are the connected instrument's.
+    const qint32 relNo = storeHead(record, PowerKind, QStringLiteral("Power Events"));
 
     const QString seqKey = QStringLiteral("seq") + QChar(0x1F) + Table;
     const auto nextSeq = record.Remembered(seqKey);
@@ -78,5 +48,4 @@ void clsPowerEvent::Update()
         db.Execute(insert, {seqNo++, relNo, e.LogCnt, e.Dates, e.Flags != 0});
     }
     record.Remember(seqKey, seqNo);
-    record.Commit();
 }

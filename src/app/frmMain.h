@@ -140,9 +140,6 @@ public:
     void ShowBrowseTable();
     // Resource text of a kind's name in the page caption; 0 for a kind the data view does not show.
     static qint16 KindCaptionText(qint32 kind);
-    // The setting-change record's page comparison ("<label>\t<value>" lines); the setting-change
-    // table is built once it is set.
-    std::function<QStringList(const QString& oldPage, const QString& newPage)> SettingChangeLines;
 
     // ---- Page switch ----
     // Page button Index (0 to 6): refreshes the page it stands for, then shows it; 5 (Exit)

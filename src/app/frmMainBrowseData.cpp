@@ -18,6 +18,7 @@
 #include "logs/interval/clsInterval.h"
 #include "logs/leak/clsLeak.h"
 #include "logs/power/clsPowerEvent.h"
+#include "logs/setting/clsSettingEvent.h"
 #include "logs/snapshot/clsSnapShot.h"
 #include "platform/DialogService.h"
 #include "platform/gui/FlexGrid.h"
@@ -131,6 +132,7 @@ void frmMain::ShowBrowseData()
     opened.Trouble().ClearDatas();
     opened.Power().ClearDatas();
     opened.Leak().ClearDatas();
+    opened.Setting().ClearDatas();
 
     setCaption(kindText);
     setCommands(true);
@@ -205,6 +207,9 @@ void frmMain::ShowBrowseData()
     case 7:
         reload(opened.Power(), opened);
         break;
+    case 14:
+        reload(opened.Setting(), opened);
+        break;
     case 13: {
         clsLeak& log = opened.Leak();
         log.setSeqNo(opened.SeqNo);
@@ -214,7 +219,7 @@ void frmMain::ShowBrowseData()
         break;
     }
     default:
-        // Kind 8 has no record; the setting-change record (kind 14) is loaded here once it exists.
+        // Kind 8 has no record: its table reads the data base itself.
         break;
     }
     tableOnly();

@@ -17,6 +17,7 @@
 #include "logs/interval/clsInterval.h"
 #include "logs/leak/clsLeak.h"
 #include "logs/power/clsPowerEvent.h"
+#include "logs/setting/clsSettingEvent.h"
 #include "logs/snapshot/clsSnapShot.h"
 #include "platform/Database.h"
 #include "platform/VbDate.h"
@@ -93,8 +94,10 @@ void frmMain::ShowBrowseTable()
         snapshotSummary(*vfgSummary, opened.Leak());
         break;
     case 14:
+        recordSummary(*vfgSummary, opened.Setting());
+        break;
     case 8:
-        // These kinds' summaries come with their records and tables.
+        // The sensor change table fills its own summary.
         break;
     default:
         HideSummary(*vfgSummary);
@@ -150,13 +153,18 @@ void frmMain::ShowBrowseTable()
     case 8:
         showSensorChangeTable();
         break;
-    case 14:
-        if (SettingChangeLines) {
-            Database db(gMain().DataBasePath);
-            ShowGridContent(*vfgBrowse, EventTables::BuildSettingChanges(db, opened.ModelName(), opened.SeqNo,
-                                                                         SettingChangeLines));
-        }
+    case 14: {
+        const clsSettingEvent& setting = opened.Setting();
+        const auto changes = [&setting](const QString& oldPage, const QString& newPage) {
+            QStringList lines;
+            qint16 count = 0;
+            setting.getChangeData(oldPage, newPage, lines, count);
+            return lines.mid(0, count);
+        };
+        Database db(gMain().DataBasePath);
+        ShowGridContent(*vfgBrowse, EventTables::BuildSettingChanges(db, opened.ModelName(), opened.SeqNo, changes));
         break;
+    }
     default:
         break;
     }

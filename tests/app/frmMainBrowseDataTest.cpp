@@ -14,6 +14,7 @@
 #include "logs/events/clsTroubleEvents.h"
 #include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
+#include "logs/setting/clsSettingEvent.h"
 #include "logs/snapshot/clsSnapShots.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
@@ -24,6 +25,7 @@
 #include "support/ImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
 #include "support/LocaleScope.h"
+#include "support/SettingImageBuilder.h"
 #include "support/SnapshotImageBuilder.h"
 
 // "View Data" on the real window for logs stored from built images by the real stores.
@@ -568,4 +570,51 @@ TEST_F(BrowseData, SensorChangesAreListedAndTheirMissingTableIsReported)
     EXPECT_EQ(row(t, 1), QStringList({"1", "3/16/21 2:05:09 PM", "2", "H2S", "100"}));
     EXPECT_EQ(t.ShownAlignment(1, 1), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_EQ(t.ShownAlignment(1, 4), Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+TEST_F(BrowseData, SettingChangesComparedPageByPageNewestFirst)
+{
+    const QString first = SettingPages::Sample().hex();
+    const QString second = SettingPages::Sample().byte(12, 0x07).hex();
+    {
+        Database db(gMain().DataBasePath);
+        db.Execute("Insert Into Log_head (SeqNo, Names, Model, Types, SerialNo, UserID, Dates) "
+                   "Values (14, 'Setting Events', 'QV-4820', 14, 'SN-14', 'Eve', ?);",
+                   {kStart});
+        db.Execute("Insert Into Setting_Event (SeqNo, RelNo, ChangeDate, Pno, Dates, SettingData) "
+                   "Values (1, 14, ?, '00001', ?, ?);",
+                   {kStart, kStart, first});
+        db.Execute("Insert Into Setting_Event (SeqNo, RelNo, ChangeDate, Pno, Dates, SettingData) "
+                   "Values (2, 14, ?, '00002', ?, ?);",
+                   {kStart.addDays(1), kStart, second});
+    }
+    const auto lines = [](const QString& oldPage, const QString& newPage) {
+        clsSettingEvent setting;
+        QStringList out;
+        qint16 count = 0;
+        setting.getChangeData(oldPage, newPage, out, count);
+        return out.mid(0, count);
+    };
+    const QStringList whole = lines(QString(first.size(), 'F'), first);
+    const QStringList changed = lines(first, second);
+    ASSERT_FALSE(whole.isEmpty());
+
+    viewData(14);
+    EXPECT_EQ(caption(), "Data View(Change Settings)");
+    FlexGrid& t = *w->vfgBrowse;
+    ASSERT_EQ(t.Cols(), 4);
+    ASSERT_EQ(t.Rows(), 1 + whole.size() + changed.size());
+    EXPECT_EQ(row(t, 0), QStringList({"No", "Date/Time", "Setting", "Value"}));
+    const QStringList newestFirst = changed + whole;
+    for (int r = 1; r < t.Rows(); ++r) {
+        const QString& line = newestFirst[r - 1];
+        const qsizetype tab = line.indexOf('\t');
+        EXPECT_EQ(row(t, r), QStringList({QString::number(r),
+                                          r <= changed.size() ? "2021/03/16 14:05:09" : "2021/03/15 14:05:09",
+                                          line.left(tab), line.mid(tab + 1)}))
+            << r;
+    }
+    FlexGrid& s = *w->vfgSummary;
+    ASSERT_EQ(s.Rows(), 5);
+    EXPECT_EQ(row(s, 1), QStringList({"Serial No.", "SN-14"}));
 }

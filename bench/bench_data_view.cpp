@@ -11,9 +11,11 @@
 #include "common/modMain.h"
 #include "common/modSchema.h"
 #include "logs/interval/clsInterval.h"
+#include "logs/setting/clsSettingEvent.h"
 #include "platform/Database.h"
 #include "platform/VbDate.h"
 #include "platform/gui/FlexGrid.h"
+#include "support/SettingImageBuilder.h"
 #include "view/EventTables.h"
 #include "view/TrendTables.h"
 
@@ -88,28 +90,28 @@ struct EventDb
             db.Execute(QStringLiteral("Insert Into Alarm_Event (SeqNo, RelNo, GasNo, GasName, Alarm_Type, Dates) "
                                       "Values (?, 1, ?, 'CO', ?, ?);"),
                        {i + 1, i % 6, -10001 - (i % 5), kStart.addSecs(i)});
-        // 500 pages of 432 bytes, each changing a few bytes of the one before.
-        QByteArray page(432, '\\0');
+        // 500 pages, each changing a few parameters of the one before.
+        SettingPages::Block page = SettingPages::Sample();
         for (int p = 0; p < 500; ++p) {
             for (int k = 0; k < 4; ++k)
-                page[(p * 7 + k * 101) % page.size()] = char(p + k);
+                page.byte(12 + (p * 7 + k * 101) % 420, quint8(p + k));
             db.Execute(QStringLiteral("Insert Into Setting_Event (SeqNo, RelNo, ChangeDate, Pno, Dates, SettingData) "
                                       "Values (?, 2, ?, '1', ?, ?);"),
-                       {p + 1, kStart.addSecs(60LL * p), kStart, QString::fromLatin1(page.toHex().toUpper())});
+                       {p + 1, kStart.addSecs(60LL * p), kStart, page.hex()});
         }
         t.Commit();
     }
     QTemporaryDir dir;
 };
 
-// A stand-in for the settings page comparison: one line per differing byte.
-QStringList byteChanges(const QString& oldPage, const QString& newPage)
+// The setting-change record's page comparison, as the data view calls it.
+QStringList settingChanges(const QString& oldPage, const QString& newPage)
 {
+    static const clsSettingEvent setting;
     QStringList lines;
-    for (int i = 0; i + 1 < newPage.size(); i += 2)
-        if (oldPage.mid(i, 2) != newPage.mid(i, 2))
-            lines << QStringLiteral("Byte %1\t%2").arg(i / 2).arg(newPage.mid(i, 2));
-    return lines;
+    qint16 count = 0;
+    setting.getChangeData(oldPage, newPage, lines, count);
+    return lines.mid(0, count);
 }
 
 void BM_AlarmEventTable(benchmark::State& state)
@@ -134,7 +136,7 @@ void BM_SettingChangeTable(benchmark::State& state)
     grid.resize(1200, 600);
     for (auto _ : state) {
         Database db(gMain().DataBasePath);
-        ShowGridContent(grid, EventTables::BuildSettingChanges(db, QStringLiteral("QV-4820"), 2, byteChanges));
+        ShowGridContent(grid, EventTables::BuildSettingChanges(db, QStringLiteral("QV-4820"), 2, settingChanges));
     }
     state.counters["rows"] = grid.Rows();
 }

@@ -31,13 +31,19 @@ struct BenchFolder
     template <typename Collection>
     int download()
     {
+        return download<Collection>([](auto& record) { record.Update(); });
+    }
+    // The same with the kind's own store call.
+    template <typename Collection, typename Store>
+    int download(Store store)
+    {
         Collection logs;
         logs.setModelName("QV-4820");
         logs.ReadBinaryLog(imagePath());
         for (qint32 i = 1; i <= logs.Count(); ++i) {
             auto r = logs.Item(i);
             r->setInstrument(&instrument);
-            r->Update();
+            store(*r);
         }
         return logs.Count();
     }

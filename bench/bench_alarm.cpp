@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "BenchMain.h"
 #include "BenchFolder.h"
 #include "logs/alarm/clsAlarms.h"
 #include "support/AlarmImageBuilder.h"
@@ -47,9 +48,5 @@ BENCHMARK(BM_AlarmSecondDownload)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

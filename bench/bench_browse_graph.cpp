@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <cmath>
 
+#include "BenchMain.h"
 #include "common/ResourceTexts.h"
 #include "logs/interval/clsInterval.h"
 #include "platform/VbDate.h"
@@ -63,11 +64,5 @@ BENCHMARK(BM_DrawBrowseGraph)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv); // the graph is a widget
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication>(argc, argv); // widgets draw
 }

@@ -3,6 +3,7 @@
 // events of the same instrument.
 #include <QCoreApplication>
 
+#include "BenchMain.h"
 #include "BenchFolder.h"
 #include "logs/events/clsAlarmEvents.h"
 #include "platform/Database.h"
@@ -104,9 +105,5 @@ BENCHMARK(BM_AlarmEventsIntoLargeDatabase)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cmath>
 
+#include "BenchMain.h"
 #include "platform/VbDate.h"
 #include "view/PainterTarget.h"
 #include "view/uclTrendGraph.h"
@@ -73,11 +74,5 @@ BENCHMARK(BM_RedrawScaleAndMarks)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv); // the graph is a widget
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication>(argc, argv); // widgets draw
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "BenchMain.h"
 #include "BenchFolder.h"
 #include "logs/history/clsHistorys.h"
 #include "platform/Database.h"
@@ -96,15 +97,7 @@ struct Folder : BenchFolder
     // As the loader stores the history: HistoryUpdate for each record.
     int download()
     {
-        clsHistorys logs;
-        logs.setModelName("QV-4820");
-        logs.ReadBinaryLog(imagePath());
-        for (qint32 i = 1; i <= logs.Count(); ++i) {
-            auto r = logs.Item(i);
-            r->setInstrument(&instrument);
-            r->HistoryUpdate();
-        }
-        return logs.Count();
+        return BenchFolder::download<clsHistorys>([](auto& record) { record.HistoryUpdate(); });
     }
 };
 
@@ -136,9 +129,5 @@ BENCHMARK(BM_HistorySecondDownload)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

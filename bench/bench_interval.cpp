@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "BenchMain.h"
 #include "BenchFolder.h"
 #include "logs/interval/clsIntervals.h"
 #include "support/IntervalImageBuilder.h"
@@ -78,9 +79,5 @@ BENCHMARK(BM_IntervalSecondDownload)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

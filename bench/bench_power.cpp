@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include "BenchMain.h"
 #include "BenchFolder.h"
 #include "logs/leak/clsLeak.h"
 #include "logs/power/clsPowerEvents.h"
@@ -68,18 +69,7 @@ struct Folder : BenchFolder
         instrument.setSerialNo(Serial);
     }
     // As the loader stores: the collection keeps one transaction for its records.
-    int download()
-    {
-        clsPowerEvents logs;
-        logs.setModelName("QV-4820");
-        logs.ReadBinaryLog(imagePath());
-        for (qint32 i = 1; i <= logs.Count(); ++i) {
-            auto r = logs.Item(i);
-            r->setInstrument(&instrument);
-            r->Update();
-        }
-        return logs.Count();
-    }
+    int download() { return BenchFolder::download<clsPowerEvents>(); }
 };
 
 void BM_PowerFirstDownload(benchmark::State& state)
@@ -119,9 +109,5 @@ BENCHMARK(BM_LeakReadBack)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include "BenchMain.h"
 #include "BenchFolder.h"
 #include "logs/snapshot/clsSnapShots.h"
 #include "platform/Database.h"
@@ -61,16 +62,8 @@ struct Folder : BenchFolder
     // As the loader stores: every snapshot through one connection.
     int download()
     {
-        clsSnapShots logs;
-        logs.setModelName("QV-4820");
-        logs.ReadBinaryLog(imagePath());
         Database db;
-        for (qint32 i = 1; i <= logs.Count(); ++i) {
-            auto r = logs.Item(i);
-            r->setInstrument(&instrument);
-            r->Update(db);
-        }
-        return logs.Count();
+        return BenchFolder::download<clsSnapShots>([&db](auto& record) { record.Update(db); });
     }
 };
 
@@ -106,9 +99,5 @@ BENCHMARK(BM_SnapshotReadBack)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "BenchMain.h"
 #include "browse/SummaryLogSheets.h"
 #include "common/modSchema.h"
 #include "platform/Database.h"
@@ -106,11 +107,5 @@ BENCHMARK(BM_LongCalibrationHistory)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv); // the sheets fill a grid widget
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication>(argc, argv); // widgets draw
 }

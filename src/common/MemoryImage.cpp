@@ -17,3 +17,13 @@ MemoryImage MemoryImage::Load(const QString& path)
         throw VbError(VbError::DeviceIoError, file.errorString());
     return MemoryImage(std::move(bytes));
 }
+
+bool MemoryImage::TryLoad(const QString& path, MemoryImage& image)
+{
+    try {
+        image = Load(path);
+    } catch (const VbError&) {
+        return false;
+    }
+    return true;
+}

@@ -16,6 +16,9 @@ public:
 
     // Reads the whole file; VbError 53 when it is missing, 75 when it cannot be read.
     static MemoryImage Load(const QString& path);
+    // The same for a reader that only needs to know whether the file was read: false, `image`
+    // untouched, when it is missing or unreadable.
+    static bool TryLoad(const QString& path, MemoryImage& image);
 
     qsizetype size() const { return m_bytes.size(); }
     const QByteArray& bytes() const { return m_bytes; }

@@ -23,9 +23,7 @@ bool Read(KeyedLogCollection<Record>& items, const QString& fpath, const LogUnit
         const MemoryImage image = MemoryImage::Load(fpath);
         LogUnitWalk::Walk(image, area, LogUnitWalk::NotErased, [&](qint32 offset, const QByteArray& page) {
             const QString key = LogItemKey(offset);
-            auto record = items.Item(key);
-            if (!record)
-                record = items.Add(key, 0);
+            auto record = items.ItemOrAdd(key);
             decode(*record, page);
             return true;
         });

@@ -92,6 +92,12 @@ public:
         const qsizetype i = indexOf(vntIndexKey);
         return i < 0 ? nullptr : m_items[size_t(i)].Item;
     }
+    // The record under Key, a new one (as Add makes it) when there is none.
+    Record ItemOrAdd(const QString& Key)
+    {
+        Record record = Item(Key);
+        return record ? record : Add(Key, 0);
+    }
     qint32 Count() const { return qint32(m_items.size()); }
     // VbError 5 for an index or key that is not there.
     void Remove(const QVariant& vntIndexKey)

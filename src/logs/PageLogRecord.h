@@ -9,6 +9,7 @@
 #include "common/IGasListInfo.h"
 #include "logs/LogChannel.h"
 #include "logs/PageLogKind.h"
+#include "logs/LogRecordPlace.h"
 #include "logs/TrendHeader.h"
 #include "platform/VbDate.h"
 
@@ -21,7 +22,7 @@ class clsInstrument;
 //
 // Variants: an invalid QVariant is Empty (a channel out of reach); Null() answers a code that names
 // no field.
-class PageLogRecord : public IGasListInfo
+class PageLogRecord : public IGasListInfo, public LogRecordPlace
 {
 public:
     static constexpr int ChannelCount = 9;
@@ -34,19 +35,8 @@ public:
 
     static QVariant Null();
 
-    const QString& ModelName() const { return m_modelName; }
-    void setModelName(const QString& v) { m_modelName = v; }
-    const QString& Key() const { return m_key; }
-    void setKey(const QString& v) { m_key = v; }
-    qint32 SeqNo() const { return m_seqNo; }
-    void setSeqNo(qint32 v) { m_seqNo = v; }
-    clsInstrument* Instrument() const { return m_instrument; }
-    void setInstrument(clsInstrument* v) { m_instrument = v; }
     bool Error() const { return m_error; }
     void setError(bool v) { m_error = v; }
-    // The data base the store and the read-back open: the program's data base when last cleared.
-    const QString& DbPath() const { return m_dbPath; }
-    void setDbPath(const QString& v) { m_dbPath = v; }
 
     // Resets the header (not LogNo), channel records 0 to 5 as the kind says, and the data base path.
     virtual void ClearDatas();
@@ -90,12 +80,7 @@ public:
 protected:
     const PageLogKind& m_kind;
 
-    QString m_key;
-    qint32 m_seqNo = 0;
-    QString m_modelName;
-    clsInstrument* m_instrument = nullptr;
     bool m_error = false;
-    QString m_dbPath;
 
     // The header's codes 0 to 2 and 6 to 13; the page records have no end time and no H2 values.
     TrendHeader m_header;

@@ -81,6 +81,20 @@ H2Values H2(const LogHeaders::H2Block& block)
     return h;
 }
 
+void H2(TrendHeader& head, const LogHeaders::H2Block& block)
+{
+    const H2Values h2 = H2(block);
+    head.H2Full = h2.Full;
+    head.H2Desit = h2.Desit;
+    head.H2Point = h2.Point;
+    head.H2Unit = h2.Unit;
+}
+
+QString LogName(const QString& prefix, const TrendHeader& head)
+{
+    return prefix + head.Dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + head.SerialNo;
+}
+
 QString FolderId(const QDateTime& date)
 {
     return date.toString(QStringLiteral("MM")) + dateSeparator() + date.toString(QStringLiteral("yy"));

@@ -5,6 +5,7 @@
 
 #include "logs/LogChannel.h"
 #include "logs/LogHeaders.h"
+#include "logs/TrendHeader.h"
 
 // What the trend logs (interval and alarm) make of their headers: channel records from header A's
 // blocks and header B's alarm points, the fixed temperature channel, the H2 values, and the month
@@ -46,6 +47,29 @@ struct H2Values
     QString Unit;
 };
 H2Values H2(const LogHeaders::H2Block& block);
+// The same into the header's H2 full scale, resolution, decimals and unit.
+void H2(TrendHeader& head, const LogHeaders::H2Block& block);
+
+// Header A's identity, channel blocks, sampling (when given), start, mode byte and interval into the
+// header and the channel records.
+template <typename Channels>
+void HeaderA(TrendHeader& head, Channels& channels, const LogHeaders::HeaderA& h)
+{
+    head.LogNo = h.LogNo;
+    head.UserID = h.UserID;
+    head.StationID = h.StationID;
+    head.SerialNo = h.SerialNo;
+    for (const LogHeaders::HeaderChannel& b : h.Channels)
+        Channel(channels[size_t(b.Channel)], b);
+    if (h.Sampling >= 0)
+        head.Sampling = h.Sampling;
+    head.Dates = h.Dates;
+    head.LunchBreak = h.LunchBreak;
+    head.Interval = h.Interval;
+}
+
+// A log's name: its kind's prefix, the start's day and time, "_" and the serial number.
+QString LogName(const QString& prefix, const TrendHeader& head);
 
 // "mm<sep>yy" of a date, the separator being the user's date separator.
 QString FolderId(const QDateTime& date);

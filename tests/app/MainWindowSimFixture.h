@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <functional>
 
 #include "MainWindowFixture.h"
 #include "common/IniSettings.h"
+#include "common/modMain.h"
+#include "common/modSchema.h"
+#include "link/LinkClock.h"
 #include "platform/EventWait.h"
 #include "qvsim/SimEngine.h"
 #include "qvsim/SimPty.h"
@@ -39,6 +43,27 @@ protected:
     }
 
     bool waitFor(const std::function<bool()>& condition) { return EventWait::WaitUntil(condition, m_deliveryMs); }
+
+    // A new data base and trend folder in the start folder.
+    void useNewDataBase()
+    {
+        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
+        gMain().TrendDataFolder = dir.filePath("Data");
+        QDir().mkpath(gMain().TrendDataFolder);
+        CreateDatabase(gMain().DataBasePath);
+    }
+
+    // Opens the port and runs the link's probe; OnConnect follows once the probe's reply is taken in.
+    void connect()
+    {
+        ASSERT_TRUE(w->OpenUsbPort());
+        ASSERT_TRUE(w->uclQV1750->PortOpen());
+        gMain().LastActivityTick = LinkClock::TickCount();
+        w->uclQV1750->setConnectStatus(uclQvif::kRequested);
+        w->uclQV1750->setTimerEnabled(true);
+        w->uclQV1750->tmrTimer_Timer();
+        ASSERT_TRUE(waitFor([&] { return logLines().size() > 1; }));
+    }
 
     SimEngine engine;
     SimPty pty{engine};

@@ -41,26 +41,6 @@ protected:
         ticker.setInterval(5);
         QObject::connect(&ticker, &QTimer::timeout, w.get(), [this] { ++w->TimerTicks; });
     }
-    // A new data base and trend folder in the start folder.
-    void useNewDataBase()
-    {
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().TrendDataFolder = dir.filePath("Data");
-        QDir().mkpath(gMain().TrendDataFolder);
-        CreateDatabase(gMain().DataBasePath);
-    }
-
-    // Opens the port and runs the link's probe; OnConnect follows once the probe's reply is taken in.
-    void connect()
-    {
-        ASSERT_TRUE(w->OpenUsbPort());
-        ASSERT_TRUE(w->uclQV1750->PortOpen());
-        gMain().LastActivityTick = LinkClock::TickCount();
-        w->uclQV1750->setConnectStatus(uclQvif::kRequested);
-        w->uclQV1750->setTimerEnabled(true);
-        w->uclQV1750->tmrTimer_Timer();
-        ASSERT_TRUE(waitFor([&] { return logLines().size() > 1; }));
-    }
     bool sent(const QByteArray& command) const
     {
         for (const QByteArray& r : pty.requests())

@@ -26,18 +26,10 @@ protected:
     // A "Complete Download" of the simulator's default image into a new data base.
     void download()
     {
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().TrendDataFolder = dir.filePath("Data");
         gMain().ModelSwitch = true;
-        QDir().mkpath(gMain().TrendDataFolder);
-        CreateDatabase(gMain().DataBasePath);
+        useNewDataBase();
         engine.image() = DefaultImage();
-        ASSERT_TRUE(w->OpenUsbPort());
-        gMain().LastActivityTick = LinkClock::TickCount();
-        w->uclQV1750->setConnectStatus(uclQvif::kRequested);
-        w->uclQV1750->setTimerEnabled(true);
-        w->uclQV1750->tmrTimer_Timer();
-        ASSERT_TRUE(waitFor([&] { return logLines().size() > 1; }));
+        ASSERT_NO_FATAL_FAILURE(connect());
         w->cmdDown[0]->click();
     }
 

@@ -67,10 +67,4 @@ protected:
         clsTroubleEvents logs;
         return download(logs, failed);
     }
-
-    Recordset query(const QString& sql, const QVariantList& values = {})
-    {
-        Database db(gMain().DataBasePath);
-        return db.OpenRecordset(sql, values);
-    }
 };

@@ -1,59 +1,31 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtEndian>
 
-#include "common/modMain.h"
-#include "common/modSchema.h"
-#include "instrument/clsInstrument.h"
+#include "ImageLogFixture.h"
 #include "logs/interval/clsIntervals.h"
-#include "platform/Database.h"
 #include "platform/VbDate.h"
-#include "support/ImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
 
 // A data folder with a fresh data base and trend root, an image to build, and the download's road
 // from the image to the data base.
-class IntervalLogFixture : public ::testing::Test
+class IntervalLogFixture : public ImageLogFixture
 {
 protected:
     void SetUp() override
     {
-        resetMainGlobals();
-        ASSERT_TRUE(dir.isValid());
-        gMain().StartFolder = dir.path();
+        ImageLogFixture::SetUp();
         gMain().TrendDataFolder = dir.filePath("Data");
         QDir().mkpath(gMain().TrendDataFolder);
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        CreateDatabase(gMain().DataBasePath);
-        instrument.setRomNumber(4821);
     }
-    void TearDown() override { resetMainGlobals(); }
-
-    QString imagePath() const { return dir.filePath("QV4820.DAT"); }
 
     // Saves the image and decodes it.
-    bool read(clsIntervals& logs)
-    {
-        EXPECT_TRUE(image.save(imagePath()));
-        logs.setModelName("QV-4820");
-        return logs.ReadBinaryLog(imagePath());
-    }
+    bool read(clsIntervals& logs) { return readImage(logs); }
 
     // What the loader does with every record.
-    void store(clsIntervals& logs)
-    {
-        for (qint32 i = 1; i <= logs.Count(); ++i) {
-            auto r = logs.Item(i);
-            r->setInstrument(&instrument);
-            r->Update();
-            EXPECT_FALSE(r->Error()) << i;
-        }
-    }
+    void store(clsIntervals& logs) { storeEach(logs); }
 
     // Decodes and stores the current image; the number of records read.
     int download()
@@ -64,11 +36,8 @@ protected:
         return logs.Count();
     }
 
-    int rows(const QString& sql, const QVariantList& values = {})
-    {
-        Database db(gMain().DataBasePath);
-        return db.OpenRecordset(sql, values).RecordCount();
-    }
+    // The rows `sql` selects.
+    int rows(const QString& sql, const QVariantList& values = {}) { return query(sql, values).RecordCount(); }
 
     static QByteArray fileBytes(const QString& path)
     {
@@ -89,8 +58,4 @@ protected:
     {
         return qFromLittleEndian<quint16>(b.constData() + (n - 1) * 42 + 40);
     }
-
-    QTemporaryDir dir;
-    ImageBuilder image;
-    clsInstrument instrument;
 };

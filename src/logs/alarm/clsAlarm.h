@@ -7,6 +7,7 @@
 #include <array>
 
 #include "common/IGasListInfo.h"
+#include "logs/LogRecordPlace.h"
 #include "logs/TrendHeader.h"
 #include "logs/LogChannel.h"
 
@@ -21,7 +22,7 @@ class TrendFileWriter;
 //
 // Channels 0-5 are the gases, 6 the temperature; channel 7 is never filled, cleared or stored.
 // Out-of-range rows and channels never raise: reads give 0 or an empty value, writes do nothing.
-class clsAlarm : public IGasListInfo
+class clsAlarm : public IGasListInfo, public LogRecordPlace
 {
 public:
     static constexpr qint32 SampleCount = 720;    // rows 0-719 are reachable
@@ -33,24 +34,13 @@ public:
 
     clsAlarm();
 
-    const QString& ModelName() const { return m_modelName; }
-    void setModelName(const QString& v) { m_modelName = v; }
-    const QString& Key() const { return m_key; }
-    void setKey(const QString& v) { m_key = v; }
-    qint32 SeqNo() const { return m_seqNo; }
-    void setSeqNo(qint32 v) { m_seqNo = v; }
     qint16 DataCount() const { return m_dataCount; }
     // 720 and above store 720.
     void setDataCount(qint16 v) { m_dataCount = v < SampleCount ? v : qint16(SampleCount); }
-    clsInstrument* Instrument() const { return m_instrument; }
-    void setInstrument(clsInstrument* v) { m_instrument = v; }
     bool Duplicate() const { return m_duplicate; }
     void setDuplicate(bool v) { m_duplicate = v; }
     bool Error() const { return m_error; }
     void setError(bool v) { m_error = v; }
-    // Path of the data base the store and the reload open (the program's data base when cleared).
-    const QString& DbPath() const { return m_dbPath; }
-    void setDbPath(const QString& v) { m_dbPath = v; }
 
     void ClearDatas();
 
@@ -103,12 +93,7 @@ private:
     void reloadSamples();
     void writeRawData() const;
 
-    QString m_key;
-    qint32 m_seqNo = 0;
-    QString m_modelName;
     qint16 m_dataCount = 0;
-    QString m_dbPath;
-    clsInstrument* m_instrument = nullptr;
     bool m_duplicate = false;
     bool m_error = false;
     std::array<qint16, Channels> m_counter{};

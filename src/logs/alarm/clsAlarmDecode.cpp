@@ -47,22 +47,12 @@ bool clsAlarm::SetHeaderA(const QByteArray& vData, qint16& st)
     LogHeaders::HeaderA h;
     if (!LogHeaders::ReadHeaderA(vData, st, h))
         return false;
-    m_head.LogNo = h.LogNo;
-    m_head.UserID = h.UserID;
-    m_head.StationID = h.StationID;
-    m_head.SerialNo = h.SerialNo;
-    for (const LogHeaders::HeaderChannel& b : h.Channels)
-        TrendHeaderFill::Channel(m_channels[size_t(b.Channel)], b);
-    if (h.Sampling >= 0)
-        m_head.Sampling = h.Sampling;
-    m_head.Dates = h.Dates;
-    m_head.LunchBreak = h.LunchBreak;
-    m_head.Interval = h.Interval;
+    TrendHeaderFill::HeaderA(m_head, m_channels, h);
     if (!acceptedInterval(m_head.Interval)) {
         st = qint16(st + LogHeaders::HeaderASkip);
         return false;
     }
-    m_head.Names = QStringLiteral("al") + m_head.Dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + m_head.SerialNo;
+    m_head.Names = TrendHeaderFill::LogName(QStringLiteral("al"), m_head);
     m_head.FolderID = TrendHeaderFill::FolderId(m_head.Dates);
     TrendHeaderFill::MakeTrendFolder(m_head.FolderID);
     TrendHeaderFill::Temperature(m_channels[TemperatureChannel]);
@@ -76,13 +66,8 @@ bool clsAlarm::SetHeaderB(const QByteArray& vData, qint16& st)
         return false;
     for (const LogHeaders::AlarmPointBlock& b : h.Blocks)
         TrendHeaderFill::AlarmPoints(m_channels[size_t(b.Channel)], b);
-    if (h.H2) {
-        const TrendHeaderFill::H2Values h2 = TrendHeaderFill::H2(*h.H2);
-        m_head.H2Full = h2.Full;
-        m_head.H2Desit = h2.Desit;
-        m_head.H2Point = h2.Point;
-        m_head.H2Unit = h2.Unit;
-    }
+    if (h.H2)
+        TrendHeaderFill::H2(m_head, *h.H2);
     TrendHeaderFill::Lists(m_channels, h);
     return true;
 }

@@ -27,11 +27,8 @@ bool clsAlarms::ReadBinaryLog(const QString& fpath)
 {
     m_skipped = 0;
     MemoryImage image;
-    try {
-        image = MemoryImage::Load(fpath);
-    } catch (const VbError&) {
+    if (!MemoryImage::TryLoad(fpath, image))
         return false;
-    }
     qint32 first = -1, last = 0;
     qint16 state = RingEmpty;
     FindAlarmTrendArea(image, first, last, state);
@@ -45,9 +42,7 @@ bool clsAlarms::ReadBinaryLog(const QString& fpath)
 
     auto decode = [this](qint32 offset, const QByteArray& sector) {
         const QString key = LogItemKey(offset);
-        Record log = Item(key);
-        if (!log)
-            log = Add(key, 0);
+        Record log = ItemOrAdd(key);
         log->ClearDatas();
         qint16 st = 0;
         // A log whose header is refused is not kept: it would store as an undated junk log.

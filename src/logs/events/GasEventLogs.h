@@ -11,7 +11,6 @@
 #include "logs/KnownInstruments.h"
 #include "logs/LogUnitWalk.h"
 #include "logs/StoreSession.h"
-#include "platform/VbError.h"
 
 // The collection of a page-per-event area (alarm events, trouble events): every page that starts
 // with EE EE becomes the record under its offset's key, cleared and decoded anew, in area order; an
@@ -43,16 +42,11 @@ protected:
     bool readArea(const QString& fpath, qint32 areaStart, const QString& kindText, DecodeEvents decodeEvents)
     {
         MemoryImage image;
-        try {
-            image = MemoryImage::Load(fpath);
-        } catch (const VbError&) {
+        if (!MemoryImage::TryLoad(fpath, image))
             return false;
-        }
         auto decodePage = [&](qint32 offset, const QByteArray& page) {
             const QString key = LogItemKey(offset);
-            auto record = this->Item(key);
-            if (!record)
-                record = this->Add(key, 0);
+            auto record = this->ItemOrAdd(key);
             record->ClearDatas();
             bool kept = false;
             try {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/IGasListInfo.h"
+#include "logs/LogRecordPlace.h"
 #include "logs/history/HistoryRows.h"
 #include "logs/LogChannel.h"
 
@@ -26,7 +27,7 @@ class StoreSession;
 //
 // Entries are made as they are first touched: an entry never touched reads as it would after the
 // ClearDatas every new record runs, so a record costs only the entries it uses.
-class clsHistory : public IGasListInfo
+class clsHistory : public IGasListInfo, public LogRecordPlace
 {
 public:
     static constexpr qint32 CalibrationKind = 3;
@@ -35,24 +36,14 @@ public:
     clsHistory();
 
     // Plain members.
-    const QString& Key() const { return m_key; }
-    void setKey(const QString& v) { m_key = v; }
-    qint32 SeqNo() const { return m_seqNo; }
-    void setSeqNo(qint32 v) { m_seqNo = v; }
-    void setModelName(const QString& v) { m_modelName = v; }
     // 0 no failure; -1 the look-up of the stored history failed.
     qint16 Error() const { return m_error; }
     void setError(qint16 v) { m_error = v; }
-    clsInstrument* Instrument() const { return m_instrument; }
-    void setInstrument(clsInstrument* v) { m_instrument = v; }
     // The number of entries ReLoad found; VbError 6 above 32767.
     qint16 DataCount() const;
     // Entries in use on the import side.
     qint16 Dcount() const { return m_dcount; }
     void setDcount(qint16 v) { m_dcount = v; }
-    // Path of the data base the store and the reload open (the program's data base when cleared).
-    const QString& DbPath() const { return m_dbPath; }
-    void setDbPath(const QString& v) { m_dbPath = v; }
     // The transaction the collection's records are stored in; without one a record commits alone.
     void setStoreSession(const std::weak_ptr<StoreSession>& v) { m_session = v; }
 
@@ -131,14 +122,9 @@ private:
     void reloadEntries(Database& db, bool calibration);
 
     // Record members.
-    QString m_key;
-    qint32 m_seqNo = 0;
     qint32 m_dataCount = 0;
-    QString m_dbPath;
-    clsInstrument* m_instrument = nullptr;
     std::weak_ptr<StoreSession> m_session;
     qint16 m_error = 0;
-    QString m_modelName;
     qint16 m_dcount = 0;
 
     // Header.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/IGasListInfo.h"
+#include "logs/LogRecordPlace.h"
 #include "logs/TrendHeader.h"
 #include "logs/interval/IntervalRows.h"
 
@@ -21,7 +22,7 @@ class TrendFileWriter;
 //
 // Variants: an invalid QVariant is Empty (no such row or channel); Null() is the answer for a
 // selector code that names no field.
-class clsInterval : public IGasListInfo
+class clsInterval : public IGasListInfo, public LogRecordPlace
 {
 public:
     // Upper limits of the rows a record takes.
@@ -33,12 +34,6 @@ public:
     static QVariant Null();
 
     // Plain members.
-    const QString& ModelName() const { return m_modelName; }
-    void setModelName(const QString& v) { m_modelName = v; }
-    const QString& Key() const { return m_key; }
-    void setKey(const QString& v) { m_key = v; }
-    qint32 SeqNo() const { return m_seqNo; }
-    void setSeqNo(qint32 v) { m_seqNo = v; }
     const QDateTime& BaseDate() const { return m_baseDate; }
     void setBaseDate(const QDateTime& v) { m_baseDate = v; }
     qint32 EventCount() const { return m_eventCount; }
@@ -48,15 +43,10 @@ public:
     qint32 DataCount() const { return m_dataCount; }
     // Only 0 <= v < 54000 is taken.
     void setDataCount(qint32 v);
-    clsInstrument* Instrument() const { return m_instrument; }
-    void setInstrument(clsInstrument* v) { m_instrument = v; }
     bool Duplicate() const { return m_duplicate; }
     void setDuplicate(bool v) { m_duplicate = v; }
     bool Error() const { return m_error; }
     void setError(bool v) { m_error = v; }
-    // Path of the data base the store and the reload open (the program's data base when cleared).
-    const QString& DbPath() const { return m_dbPath; }
-    void setDbPath(const QString& v) { m_dbPath = v; }
 
     void ClearDatas();
 
@@ -135,15 +125,10 @@ private:
     bool completeHeaderA();
 
     // Record members.
-    QString m_key;
-    qint32 m_seqNo = 0;
-    QString m_modelName;
     QDateTime m_baseDate;
     qint32 m_dataCount = 0;
     qint32 m_valueCount = 0;
     qint32 m_eventCount = 0;
-    QString m_dbPath;
-    clsInstrument* m_instrument = nullptr;
     qint32 m_orderSample = 0;
     qint32 m_orderEvent = 0;
     std::array<qint64, IntervalChannels> m_sampleCounter{};

@@ -73,18 +73,8 @@ bool clsInterval::SetHeaderA(const QByteArray& vData, qint16& st)
     LogHeaders::HeaderA h;
     if (!LogHeaders::ReadHeaderA(vData, st, h))
         return false;
-    m_head.LogNo = h.LogNo;
-    m_head.UserID = h.UserID;
-    m_head.StationID = h.StationID;
-    m_head.SerialNo = h.SerialNo;
-    for (const LogHeaders::HeaderChannel& b : h.Channels)
-        TrendHeaderFill::Channel(m_channels[b.Channel], b);
-    if (h.Sampling >= 0)
-        m_head.Sampling = h.Sampling;
-    m_head.Dates = h.Dates;
+    TrendHeaderFill::HeaderA(m_head, m_channels, h);
     m_startSecs = m_lastSampleSecs = WallClock::Seconds(m_head.Dates);
-    m_head.LunchBreak = h.LunchBreak;
-    m_head.Interval = h.Interval;
     if (!completeHeaderA()) {
         st = qint16(st + LogHeaders::HeaderASkip);
         return false;
@@ -96,7 +86,7 @@ bool clsInterval::completeHeaderA()
 {
     if (!gMain().DebugMode && !acceptedInterval(m_head.Interval, m_head.Sampling))
         return false;
-    m_head.Names = QStringLiteral("iv") + m_head.Dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + m_head.SerialNo;
+    m_head.Names = TrendHeaderFill::LogName(QStringLiteral("iv"), m_head);
     m_head.FolderID = TrendHeaderFill::FolderId(m_head.Dates);
     m_head.Last = VbDate::EmptyDate();
     TrendHeaderFill::MakeTrendFolder(m_head.FolderID);
@@ -112,11 +102,7 @@ bool clsInterval::SetHeaderB(const QByteArray& vData, qint16& st)
     for (const LogHeaders::AlarmPointBlock& b : h.Blocks)
         TrendHeaderFill::AlarmPoints(m_channels[b.Channel], b);
     if (h.H2) {
-        const TrendHeaderFill::H2Values h2 = TrendHeaderFill::H2(*h.H2);
-        m_head.H2Full = h2.Full;
-        m_head.H2Desit = h2.Desit;
-        m_head.H2Point = h2.Point;
-        m_head.H2Unit = h2.Unit;
+        TrendHeaderFill::H2(m_head, *h.H2);
         ChannelInfo& c = m_channels[H2Channel];
         c.Name = QStringLiteral("H2_CO-H2");
         c.Full = c.Full_l = m_head.H2Full;

@@ -42,11 +42,8 @@ bool clsIntervals::ReadBinaryLog(const QString& fpath)
 {
     m_skipped = 0;
     MemoryImage image;
-    try {
-        image = MemoryImage::Load(fpath);
-    } catch (const VbError&) {
+    if (!MemoryImage::TryLoad(fpath, image))
         return false;
-    }
     qint32 first = -1, last = 0;
     qint16 mode = RingEmpty;
     FindIntervalArea(image, first, last, mode);

@@ -8,6 +8,7 @@
 
 #include "common/IGasListInfo.h"
 #include "logs/LogChannel.h"
+#include "logs/LogRecordPlace.h"
 #include "logs/TrendHeader.h"
 #include "logs/browse/NodeCondition.h"
 #include "logs/leak/LeakRows.h"
@@ -21,31 +22,21 @@ class Database;
 //
 // Variants: an invalid QVariant is Empty (no such channel); Null() answers a code that names no field.
 // Row members take rows 0 to 272 and channels 0 to 8; anything else is VbError 9.
-class clsLeak : public IGasListInfo
+class clsLeak : public IGasListInfo, public LogRecordPlace
 {
 public:
     clsLeak();
 
     static QVariant Null();
 
-    void setModelName(const QString& v) { m_modelName = v; }
-    const QString& Key() const { return m_key; }
-    void setKey(const QString& v) { m_key = v; }
-    qint32 SeqNo() const { return m_seqNo; }
-    void setSeqNo(qint32 v) { m_seqNo = v; }
     const QDateTime& BaseDate() const { return m_baseDate; }
     void setBaseDate(const QDateTime& v) { m_baseDate = v; }
-    clsInstrument* Instrument() const { return m_instrument; }
-    void setInstrument(clsInstrument* v) { m_instrument = v; }
     qint16 Duplicate() const { return m_duplicate; }
     void setDuplicate(qint16 v) { m_duplicate = v; }
     qint16 Error() const { return m_error; }
     void setError(qint16 v) { m_error = v; }
     qint32 LeakCount() const { return m_leakCount; }
     void setLeakCount(qint32 v) { m_leakCount = v; }
-    // The data base ReLoad opens: the program's data base when last cleared.
-    const QString& DbPath() const { return m_dbPath; }
-    void setDbPath(const QString& v) { m_dbPath = v; }
 
     // Resets the header, channel records 0 to 5 and the rows in use.
     void ClearDatas();
@@ -83,12 +74,7 @@ private:
     const LeakRowGas& gas(qint32 Row, qint16 GasNo) const;
     void readPeriodRows(Database& db);
 
-    QString m_key;
-    qint32 m_seqNo = 0;
-    QString m_modelName;
     QDateTime m_baseDate;
-    QString m_dbPath;
-    clsInstrument* m_instrument = nullptr;
     qint16 m_duplicate = 0;
     qint16 m_error = 0;
     qint32 m_leakCount = 0;

@@ -10,6 +10,7 @@
 #include "common/IGasListInfo.h"
 #include "logs/LogChannel.h"
 #include "logs/LogStore.h"
+#include "logs/LogRecordPlace.h"
 #include "logs/TrendHeader.h"
 #include "logs/snapshot/SnapShotRows.h"
 
@@ -23,7 +24,7 @@ class Database;
 //
 // Variants: an invalid QVariant is Empty (no such channel); Null() answers a code that names no field.
 // Row accessors take rows 0 to 272 and channels 0 to 8; anything else is VbError 9.
-class clsSnapShot : public IGasListInfo
+class clsSnapShot : public IGasListInfo, public LogRecordPlace
 {
 public:
     clsSnapShot();
@@ -31,16 +32,8 @@ public:
     static QVariant Null();
 
     // Plain members.
-    const QString& ModelName() const { return m_modelName; }
-    void setModelName(const QString& v) { m_modelName = v; }
-    const QString& Key() const { return m_key; }
-    void setKey(const QString& v) { m_key = v; }
-    qint32 SeqNo() const { return m_seqNo; }
-    void setSeqNo(qint32 v) { m_seqNo = v; }
     const QDateTime& BaseDate() const { return m_baseDate; }
     void setBaseDate(const QDateTime& v) { m_baseDate = v; }
-    clsInstrument* Instrument() const { return m_instrument; }
-    void setInstrument(clsInstrument* v) { m_instrument = v; }
     bool Duplicate() const { return m_duplicate; }
     void setDuplicate(bool v) { m_duplicate = v; }
     bool Error() const { return m_error; }
@@ -48,9 +41,6 @@ public:
     qint32 SnapCount() const { return m_snapCount; }
     // VbError 6 outside the 16-bit range.
     void setSnapCount(qint32 v);
-    // Path of the data base the store and the reload open (the program's data base when cleared).
-    const QString& DbPath() const { return m_dbPath; }
-    void setDbPath(const QString& v) { m_dbPath = v; }
 
     void ClearDatas();
 
@@ -101,12 +91,7 @@ private:
     LogStore::Columns detailRow(qint32 seqNo, qint32 relNo, bool leak) const;
 
     // Record members.
-    QString m_key;
-    qint32 m_seqNo = 0;
-    QString m_modelName;
     QDateTime m_baseDate;
-    QString m_dbPath;
-    clsInstrument* m_instrument = nullptr;
     bool m_duplicate = false;
     bool m_error = false;
     qint16 m_snapCount = 0;

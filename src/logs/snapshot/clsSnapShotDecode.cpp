@@ -53,7 +53,7 @@ bool clsSnapShot::SetHeaderA(const QByteArray& vData, qint16& st)
     m_head.Dates = h.Dates;
     m_head.LunchBreak = h.LunchBreak;
     m_head.Interval = h.Interval;
-    m_head.Names = QStringLiteral("ss") + m_head.Dates.toString(QStringLiteral("ddHHmmss")) + QLatin1Char('_') + m_head.SerialNo;
+    m_head.Names = TrendHeaderFill::LogName(QStringLiteral("ss"), m_head);
     m_head.FolderID = TrendHeaderFill::FolderId(m_head.Dates);
     const QDateTime now = QDateTime::currentDateTime();
     m_head.Last = now.addMSecs(-now.time().msec());

@@ -23,17 +23,12 @@ void clsSnapShots::Clear()
 bool clsSnapShots::ReadBinaryLog(const QString& fpath)
 {
     MemoryImage image;
-    try {
-        image = MemoryImage::Load(fpath);
-    } catch (const VbError&) {
+    if (!MemoryImage::TryLoad(fpath, image))
         return false;
-    }
     m_skipped = 0;
     LogUnitWalk::Walk(image, SnapshotArea, LogUnitWalk::StartsWithMark, [&](qint32 offset, const QByteArray& block) {
         const QString key = LogItemKey(offset);
-        Record record = Item(key);
-        if (!record)
-            record = Add(key, 0);
+        Record record = ItemOrAdd(key);
         qint16 st = 0;
         bool kept = false;
         if (record->SetHeaderA(block, st)) {

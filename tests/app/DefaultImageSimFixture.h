@@ -22,20 +22,8 @@ protected:
     void SetUp() override
     {
         MainWindowSimTest::SetUp();
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().TrendDataFolder = dir.filePath("Data");
-        QDir().mkpath(gMain().TrendDataFolder);
-        CreateDatabase(gMain().DataBasePath);
+        useNewDataBase();
         engine.image() = DefaultImage();
-    }
-    void connect()
-    {
-        ASSERT_TRUE(w->OpenUsbPort());
-        gMain().LastActivityTick = LinkClock::TickCount();
-        w->uclQV1750->setConnectStatus(uclQvif::kRequested);
-        w->uclQV1750->setTimerEnabled(true);
-        w->uclQV1750->tmrTimer_Timer();
-        ASSERT_TRUE(waitFor([&] { return logLines().size() > 1; }));
     }
     Recordset query(const QString& sql, const QVariantList& values = {})
     {

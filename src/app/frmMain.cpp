@@ -11,5 +11,8 @@ frmMain::frmMain(QWidget* parent)
     connectDownloadControls();
     createLogBrowser();
     connectPageButtons();
+    connectDataViewOptions();
+    connectDataViewCommands();
+    connectDataViewPointers();
     Form_Initialize();
 }

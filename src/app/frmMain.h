@@ -201,6 +201,10 @@ private:
     void createLinkControl();
     void createLogBrowser();
     void connectPageButtons();
+    // The data view page's option controls, command buttons, and mouse actions on its graph and table.
+    void connectDataViewOptions();
+    void connectDataViewCommands();
+    void connectDataViewPointers();
     void setCommands(bool connected);
     void tickSetPageClocks();
     void showIntervalTable();

@@ -140,6 +140,14 @@ public:
     void ShowBrowseTable();
     // Resource text of a kind's name in the page caption; 0 for a kind the data view does not show.
     static qint16 KindCaptionText(qint32 kind);
+    // Option handlers of the data view page.
+    void optBrowse_Click(int Index);
+    void optIr_Click(int Index);
+    void chkBrowse_Click(int Index);
+    void chkEvent_Click();
+    void chkOutline_Click();
+    void chkRawData_Click();
+    void cmbBrowse_Click();
 
     // ---- Page switch ----
     // Page button Index (0 to 6): refreshes the page it stands for, then shows it; 5 (Exit)

@@ -46,6 +46,8 @@ uclTrendGraph::uclTrendGraph(QWidget* parent)
 {
     applyFrame();
     m_picGraph->setGeometry(contentsRect());
+    // The container's focus goes to the canvas, which takes the cursor keys.
+    setFocusProxy(m_picGraph);
     m_hslWidth->hide();
     m_linCursor->hide();
     m_lblMsg->hide();

@@ -1,0 +1,109 @@
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include "app/ExportFiles.h"
+#include "app/WaitCursor.h"
+#include "app/frmMain.h"
+#include "browse/LogBrowser.h"
+#include "common/ResourceTexts.h"
+#include "common/modHelpers.h"
+#include "common/modMain.h"
+#include "platform/DialogService.h"
+#include "view/uclTrendGraph.h"
+
+// The data view's Export command: the opened log as delimited text, or its graph as a bitmap.
+
+namespace {
+
+constexpr int kTabFileType = 2;
+constexpr int kLastSharedFileType = 3;  // later types put the units in columns of their own
+
+// The chosen file exists: true when the operator lets it be replaced.
+bool overwriteAccepted(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return true;
+    return Dialogs().MsgBox(GetResString(5307), Vb::vbYesNo | Vb::vbQuestion, GetResString(5308)) == Vb::vbYes;
+}
+
+void reportWriteFailure(const QString& path, const QString& reason)
+{
+    Dialogs().MsgBox(QStringLiteral("The file \"%1\" could not be written; nothing was changed.\n%2").arg(path, reason),
+                     Vb::vbExclamation);
+}
+
+} // namespace
+
+QString frmMain::proposedExportName(const QString& ext) const
+{
+    if (LastExportFile.isEmpty()) {
+        QString folder = gMain().StartFolder;
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        return folder + QStringLiteral("Sample.") + ext;
+    }
+    if (LastExportFile.right(3).toUpper() == ext.toUpper())
+        return LastExportFile;
+    return LastExportFile.left(qMax(0, LastExportFile.size() - 3)) + ext;
+}
+
+bool frmMain::exportBrowseText()
+{
+    if (!ExportText) {
+        Dialogs().MsgBox(QStringLiteral("Exporting the table is not available in this version."), Vb::vbInformation);
+        return true;
+    }
+    const qint32 kind = Browser().BrowseDatas.Types;
+    FileChoice choice;
+    choice.FileName = proposedExportName(QStringLiteral("csv"));
+    choice.Filter = GetResString(kind == 1 || kind == 2 ? 5704 : 5701);
+    choice.FilterIndex = 1;
+    const QString path = Dialogs().GetSaveFileName(choice);
+    ExportFilterIndex = choice.FilterIndex;
+    if (path.isEmpty())
+        return false;
+    if (!overwriteAccepted(path))
+        return true;
+
+    QString failure;
+    {
+        WaitCursor wait;
+        gMain().RunState = 8;
+        ShowUpload({});
+        const auto restore = qScopeGuard([&] {
+            UnloadUpload();
+            gMain().RunState = 0;
+        });
+        const QString separator = ExportFilterIndex == kTabFileType ? QStringLiteral("\t") : ListSeparator();
+        // The trend kinds hand their long texts over line by line.
+        failure = WriteExportTextFile(path, *ExportText, separator, ExportFilterIndex > kLastSharedFileType,
+                                      kind == 1 || kind == 9);
+    }
+    if (!failure.isEmpty()) {
+        reportWriteFailure(path, failure);
+        return false;
+    }
+    LastExportFile = path;
+    return true;
+}
+
+bool frmMain::exportBrowseBitmap()
+{
+    FileChoice choice;
+    choice.FileName = proposedExportName(QStringLiteral("bmp"));
+    choice.Filter = GetResString(5712);
+    choice.FilterIndex = 1;
+    const QString path = Dialogs().GetSaveFileName(choice);
+    ExportFilterIndex = choice.FilterIndex;
+    if (path.isEmpty())
+        return false;
+    if (!overwriteAccepted(path))
+        return true;
+    const QString failure = WriteBitmapFile(path, trendGraph->Picture());
+    if (!failure.isEmpty()) {
+        reportWriteFailure(path, failure);
+        return false;
+    }
+    LastExportFile = path;
+    return true;
+}

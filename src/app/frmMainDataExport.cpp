@@ -18,12 +18,29 @@ namespace {
 constexpr int kTabFileType = 2;
 constexpr int kLastSharedFileType = 3;  // later types put the units in columns of their own
 
-// The chosen file exists: true when the operator lets it be replaced.
-bool overwriteAccepted(const QString& path)
+// The file an export goes to: asked for with `proposed` and `filter`, then, when it exists, whether
+// it may be replaced. `cancelled` when the dialog was cancelled; no path when the file is to stay.
+// The dialog's file type is kept in `filterIndex` either way.
+struct ExportTarget
 {
-    if (!QFileInfo(path).isFile())
-        return true;
-    return Dialogs().MsgBox(GetResString(5307), Vb::vbYesNo | Vb::vbQuestion, GetResString(5308)) == Vb::vbYes;
+    QString path;
+    bool cancelled = false;
+};
+
+ExportTarget chooseExportTarget(const QString& proposed, const QString& filter, int& filterIndex)
+{
+    FileChoice choice;
+    choice.FileName = proposed;
+    choice.Filter = filter;
+    choice.FilterIndex = 1;
+    const QString path = Dialogs().GetSaveFileName(choice);
+    filterIndex = choice.FilterIndex;
+    if (path.isEmpty())
+        return {{}, true};
+    if (QFileInfo(path).isFile()
+        && Dialogs().MsgBox(GetResString(5307), Vb::vbYesNo | Vb::vbQuestion, GetResString(5308)) != Vb::vbYes)
+        return {};
+    return {path};
 }
 
 void reportWriteFailure(const QString& path, const QString& reason)
@@ -54,16 +71,14 @@ bool frmMain::exportBrowseText()
         return true;
     }
     const qint32 kind = Browser().BrowseDatas.Types;
-    FileChoice choice;
-    choice.FileName = proposedExportName(QStringLiteral("csv"));
-    choice.Filter = GetResString(kind == 1 || kind == 2 ? 5704 : 5701);
-    choice.FilterIndex = 1;
-    const QString path = Dialogs().GetSaveFileName(choice);
-    ExportFilterIndex = choice.FilterIndex;
-    if (path.isEmpty())
+    const ExportTarget target = chooseExportTarget(proposedExportName(QStringLiteral("csv")),
+                                                   GetResString(kind == 1 || kind == 2 ? 5704 : 5701),
+                                                   ExportFilterIndex);
+    if (target.cancelled)
         return false;
-    if (!overwriteAccepted(path))
+    if (target.path.isEmpty())
         return true;
+    const QString& path = target.path;
 
     QString failure;
     {
@@ -89,16 +104,13 @@ bool frmMain::exportBrowseText()
 
 bool frmMain::exportBrowseBitmap()
 {
-    FileChoice choice;
-    choice.FileName = proposedExportName(QStringLiteral("bmp"));
-    choice.Filter = GetResString(5712);
-    choice.FilterIndex = 1;
-    const QString path = Dialogs().GetSaveFileName(choice);
-    ExportFilterIndex = choice.FilterIndex;
-    if (path.isEmpty())
+    const ExportTarget target =
+        chooseExportTarget(proposedExportName(QStringLiteral("bmp")), GetResString(5712), ExportFilterIndex);
+    if (target.cancelled)
         return false;
-    if (!overwriteAccepted(path))
+    if (target.path.isEmpty())
         return true;
+    const QString& path = target.path;
     const QString failure = WriteBitmapFile(path, trendGraph->Picture());
     if (!failure.isEmpty()) {
         reportWriteFailure(path, failure);

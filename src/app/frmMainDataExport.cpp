@@ -84,11 +84,11 @@ bool frmMain::exportBrowseText()
     {
         WaitCursor wait;
         gMain().RunState = 8;
-        ShowUpload({});
         const auto restore = qScopeGuard([&] {
             UnloadUpload();
             gMain().RunState = 0;
         });
+        ShowUpload({});
         const QString separator = ExportFilterIndex == kTabFileType ? QStringLiteral("\t") : ListSeparator();
         // The trend kinds hand their long texts over line by line.
         failure = WriteExportTextFile(path, *ExportText, separator, ExportFilterIndex > kLastSharedFileType,

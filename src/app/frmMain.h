@@ -17,10 +17,12 @@
 #include "instrument/clsInstrument.h"
 #include "link/UploadHost.h"
 
+class ExportTextSource;
 class LogCollection;
 class clsInterval;
 class LogBrowser;
 class LogPropertySheet;
+class ReportPrinter;
 class frmUpload;
 class uclQvif;
 struct LoaderTexts;
@@ -148,6 +150,30 @@ public:
     void chkOutline_Click();
     void chkRawData_Click();
     void cmbBrowse_Click();
+
+    // ---- Data view commands ----
+    // Data view button Index: 0 Print, 1 To clipboard, 2 Export (text or bitmap), 3 Summary, 4 Return.
+    void cmdBrowse_Click(int Index);
+    // Print, To clipboard and Export take the opened log's table ("Table" chosen, or a bar-hole log)
+    // rather than its graph.
+    bool BrowseTableForm() const;
+    // The last file the Export command wrote, text or bitmap; the defaults clear it under this name.
+    QString& LastExportFile = LastSavePath;
+    // The file type last chosen in the Export command's file dialog: the clipboard text follows it too.
+    int ExportFilterIndex = 1;
+    // The opened log's export text and the report printer (not owned); while one is missing, its
+    // command says so and changes nothing.
+    ExportTextSource* ExportText = nullptr;
+    ReportPrinter* Printer = nullptr;
+private:
+    void printBrowseData();
+    void copyBrowseData();
+    // The two exports; false when the command ended early (dialog cancelled, or a failure reported).
+    bool exportBrowseText();
+    bool exportBrowseBitmap();
+    // The Export command's proposed name with the extension `ext` ("csv", "bmp").
+    QString proposedExportName(const QString& ext) const;
+public:
 
     // ---- Page switch ----
     // Page button Index (0 to 6): refreshes the page it stands for, then shows it; 5 (Exit)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class clsAlarm;
+class clsHistory;
+class clsInterval;
+class clsLeak;
+class clsSettingEvent;
+class clsSnapShot;
+class frmMain;
+
+// What a report of the opened log is printed from.
+struct PrintRequest
+{
+    qint16 PrintType = 0;    // 0 the summary and table pages, -1 the graph page
+    qint16 UnitIR = -10131;  // range of the two-unit channels on the graph page
+    qint32 DataType = 0;     // the report kind: Log_head.Types of the log
+    qint32 SeqNo = 0;        // Log_head.SeqNo of the log; the event pages query by it
+    QString ModelName;
+    // The log's record of its kind; none for the event kinds 5 to 8, whose pages read the data base.
+    clsInterval* IntervalData = nullptr;  // 1, 9
+    clsAlarm* AlarmData = nullptr;        // 2
+    clsSnapShot* SnapData = nullptr;      // 11, 16
+    clsLeak* LeakData = nullptr;          // 13
+    clsSettingEvent* SettingData = nullptr;  // 14
+    clsHistory* HistData = nullptr;       // 3, 10
+    frmMain* frmObj = nullptr;            // the window whose summary and table grids the table pages print
+};
+
+// The report printer: asks for the printer and prints the pages of a request.
+class ReportPrinter
+{
+public:
+    virtual ~ReportPrinter() = default;
+    virtual void GoPrinter(const PrintRequest& request) = 0;
+};

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "MainWindowFixture.h"
+#include "DataViewWindowFixture.h"
 #include "app/ExportTextSource.h"
 #include "app/ReportPrinter.h"
 #include "browse/LogBrowser.h"
@@ -105,61 +105,37 @@ public:
     bool waitPointer = false;
 };
 
-class DataViewCommands : public MainWindowTest
+class DataViewCommands : public DataViewWindowTest
 {
 protected:
     void SetUp() override
     {
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().TrendDataFolder = dir.filePath("Data");
-        QDir().mkpath(gMain().TrendDataFolder);
-        CreateDatabase(gMain().DataBasePath);
+        DataViewWindowTest::SetUp();
         instrument.setRomNumber(4821);
         storeLogs();
         text.w = w.get();
         w->ExportText = &text;
-        w->resize(1024, 768);
-        w->show();
     }
 
     void storeLogs()
     {
         using namespace IntervalPages;
-        ImageBuilder image;
         Log barHole;
         barHole.Channels = {Channel{.Code = 0x42}};
         barHole.Start = kBarHole;
         RingWriter ring(image, 0xA0000);
         WriteLog(ring, barHole, {SampleRun(0x0064, 0, 2)}, kBarHole.addSecs(60), {Summary{}});
         AlarmSectors::WriteSector(image, AlarmSectors::Sector(0), AlarmSectors::MakeLog(kAlarm, 3));
-        ASSERT_TRUE(image.save(dir.filePath("QV4820.DAT")));
-        store<clsIntervals>();
-        store<clsAlarms>();
-    }
-    template <class Collection>
-    void store()
-    {
-        Collection logs;
-        logs.setModelName("QV-4820");
-        logs.ReadBinaryLog(dir.filePath("QV4820.DAT"));
-        for (qint32 i = 1; i <= logs.Count(); ++i) {
-            logs.Item(i)->setInstrument(&instrument);
-            logs.Item(i)->Update();
-        }
+        clsIntervals intervals;
+        store(intervals);
+        clsAlarms alarms;
+        store(alarms);
     }
 
     // Opens the stored log of a kind with "View Data"; an alarm trend in the view asked for.
     void open(qint32 kind, bool graph = false)
     {
-        Database db(gMain().DataBasePath);
-        Recordset head = db.OpenRecordset("Select SeqNo, Model From Log_head Where Types = ?;", {kind});
-        ASSERT_EQ(head.RecordCount(), 1);
-        BrowseDatasType& selected = w->Browser().BrowseDatas;
-        selected.Types = kind;
-        selected.SeqNo = head.Fields("SeqNo").toInt();
-        selected.setModelName(head.Fields("Model").toString());
-        w->cmdDetail->setEnabled(true);
-        w->cmdDetail->click();
+        viewData(kind);
         ASSERT_TRUE(w->fraMenu[3]->isVisible());
         if (graph) {
             w->optBrowse[1]->setChecked(true);
@@ -198,9 +174,6 @@ protected:
         EXPECT_TRUE(w->UploadDialog.isNull());
     }
 
-    LocaleScope locale{QLocale(QLocale::English, QLocale::UnitedStates)};
-    clsInstrument instrument;
-    ScriptedDialogService dialogs;
     FakeExportText text;
 };
 

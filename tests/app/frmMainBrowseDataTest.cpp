@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "MainWindowFixture.h"
+#include "DataViewFixture.h"
 #include "browse/LogBrowser.h"
 #include "common/modSchema.h"
 #include "logs/alarm/clsAlarms.h"
@@ -39,20 +39,9 @@ constexpr qint32 kRed = 0x0000FF;
 const QDateTime kStart(QDate(2021, 3, 15), QTime(14, 5, 9));
 const QDateTime kAlarm(QDate(2016, 3, 5), QTime(14, 7, 9));
 
-class BrowseData : public MainWindowTest
+class BrowseData : public DataViewTest
 {
 protected:
-    void SetUp() override
-    {
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().TrendDataFolder = dir.filePath("Data");
-        QDir().mkpath(gMain().TrendDataFolder);
-        CreateDatabase(gMain().DataBasePath);
-        instrument.setRomNumber(4821);
-        w->resize(1024, 768);
-        w->show();
-    }
-
     // An interval trend (three samples and an alarm event), a bar-hole log and an alarm trend.
     void storeLogs()
     {
@@ -69,19 +58,9 @@ protected:
         ASSERT_TRUE(image.save(dir.filePath("QV4820.DAT")));
 
         clsIntervals intervals;
-        intervals.setModelName("QV-4820");
-        intervals.ReadBinaryLog(dir.filePath("QV4820.DAT"));
-        for (qint32 i = 1; i <= intervals.Count(); ++i) {
-            intervals.Item(i)->setInstrument(&instrument);
-            intervals.Item(i)->Update();
-        }
         clsAlarms alarms;
-        alarms.setModelName("QV-4820");
-        alarms.ReadBinaryLog(dir.filePath("QV4820.DAT"));
-        for (qint32 i = 1; i <= alarms.Count(); ++i) {
-            alarms.Item(i)->setInstrument(&instrument);
-            alarms.Item(i)->Update();
-        }
+        store(intervals);
+        store(alarms);
     }
 
     // Two calibrations and a bump test of one instrument.
@@ -93,12 +72,7 @@ protected:
                              HistoryBlocks::Calibration("ABC123", QDateTime(QDate(2021, 5, 1), QTime(9, 0)), true));
         ASSERT_TRUE(image.save(dir.filePath("QV4820.DAT")));
         clsHistorys logs;
-        logs.setModelName("QV-4820");
-        ASSERT_TRUE(logs.ReadBinaryLog(dir.filePath("QV4820.DAT")));
-        for (qint32 i = 1; i <= logs.Count(); ++i) {
-            logs.Item(i)->setInstrument(&instrument);
-            logs.Item(i)->HistoryUpdate();
-        }
+        store(logs, [](clsHistory& record) { record.HistoryUpdate(); });
     }
 
     // Alarm events on two pages and trouble events of the body and a channel.
@@ -139,39 +113,7 @@ protected:
         SnapshotBlocks::Write(image, 1, benzene);
         ASSERT_TRUE(image.save(dir.filePath("QV4820.DAT")));
         clsSnapShots logs;
-        logs.setModelName("QV-4820");
-        ASSERT_TRUE(logs.ReadBinaryLog(dir.filePath("QV4820.DAT")));
-        for (qint32 i = 1; i <= logs.Count(); ++i) {
-            logs.Item(i)->setInstrument(&instrument);
-            logs.Item(i)->Update();
-        }
-    }
-
-    template <class Collection>
-    void store(Collection& logs)
-    {
-        logs.setModelName("QV-4820");
-        ASSERT_TRUE(logs.ReadBinaryLog(dir.filePath("QV4820.DAT")));
-        for (qint32 i = 1; i <= logs.Count(); ++i) {
-            logs.Item(i)->setInstrument(&instrument);
-            logs.Item(i)->Update();
-        }
-    }
-
-    // Selects the stored log of a kind as the browser does and presses "View Data".
-    void viewData(qint32 kind, const QDateTime& at = {})
-    {
-        Database db(gMain().DataBasePath);
-        Recordset head = at.isValid() ? db.OpenRecordset("Select SeqNo, Model From Log_head Where Types = ? And Dates = ?;",
-                                                         {kind, at})
-                                      : db.OpenRecordset("Select SeqNo, Model From Log_head Where Types = ?;", {kind});
-        ASSERT_EQ(head.RecordCount(), 1);
-        BrowseDatasType& selected = w->Browser().BrowseDatas;
-        selected.Types = kind;
-        selected.SeqNo = head.Fields("SeqNo").toInt();
-        selected.setModelName(head.Fields("Model").toString());
-        w->cmdDetail->setEnabled(true);
-        w->cmdDetail->click();
+        store(logs);
     }
 
     QStringList row(FlexGrid& g, int r) const
@@ -183,11 +125,6 @@ protected:
     }
 
     QString caption() const { return w->fraMenu[3]->title(); }
-
-    LocaleScope locale{QLocale(QLocale::English, QLocale::UnitedStates)};
-    ImageBuilder image;
-    clsInstrument instrument;
-    ScriptedDialogService dialogs;
 };
 
 } // namespace

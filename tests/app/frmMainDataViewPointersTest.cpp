@@ -6,22 +6,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "MainWindowFixture.h"
+#include "DataViewFixture.h"
 #include "app/CertificateEditor.h"
 #include "app/TrendDetailWindow.h"
-#include "browse/LogBrowser.h"
-#include "common/modSchema.h"
 #include "logs/history/clsHistorys.h"
 #include "logs/interval/clsInterval.h"
 #include "logs/interval/clsIntervals.h"
-#include "platform/Database.h"
-#include "platform/Recordset.h"
-#include "platform/gui/FlexGrid.h"
 #include "platform/gui/ScreenTwips.h"
+#include "platform/Database.h"
 #include "support/HistoryImageBuilder.h"
-#include "support/ImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
-#include "support/LocaleScope.h"
 #include "view/TrendGraphCanvas.h"
 #include "view/uclTrendGraph.h"
 
@@ -83,20 +77,14 @@ public:
     int Printed = 0;
 };
 
-class DataViewPointers : public MainWindowTest
+class DataViewPointers : public DataViewTest
 {
 protected:
     void SetUp() override
     {
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().TrendDataFolder = dir.filePath("Data");
-        QDir().mkpath(gMain().TrendDataFolder);
-        CreateDatabase(gMain().DataBasePath);
+        DataViewTest::SetUp();
         gIniSettings().TrendSearchBefore = -30;
         gIniSettings().TrendSearchAfter = 45;
-        instrument.setRomNumber(4821);
-        w->resize(1024, 768);
-        w->show();
         w->TrendWindow = &trendWindow;
         w->Certificates = &certificate;
         w->PopupMenu = [this](QMenu& menu) {
@@ -114,11 +102,8 @@ protected:
                  kStart.addSecs(3600), {Summary{}});
         ASSERT_TRUE(image.save(dir.filePath("QV4820.DAT")));
         clsIntervals logs;
-        logs.setModelName("QV-4820");
-        logs.ReadBinaryLog(dir.filePath("QV4820.DAT"));
+        store(logs);
         ASSERT_EQ(logs.Count(), 1);
-        logs.Item(1)->setInstrument(&instrument);
-        logs.Item(1)->Update();
     }
 
     // Two calibrations of one instrument.
@@ -128,12 +113,7 @@ protected:
         HistoryBlocks::Write(image, 1, HistoryBlocks::Calibration("ABC123", QDateTime(QDate(2021, 4, 1), QTime(0, 0))));
         ASSERT_TRUE(image.save(dir.filePath("QV4820.DAT")));
         clsHistorys logs;
-        logs.setModelName("QV-4820");
-        ASSERT_TRUE(logs.ReadBinaryLog(dir.filePath("QV4820.DAT")));
-        for (qint32 i = 1; i <= logs.Count(); ++i) {
-            logs.Item(i)->setInstrument(&instrument);
-            logs.Item(i)->HistoryUpdate();
-        }
+        store(logs, [](clsHistory& record) { record.HistoryUpdate(); });
     }
 
     // An alarm trend head row, as far as the search reads it.
@@ -143,20 +123,6 @@ protected:
         Database db(gMain().DataBasePath);
         db.Execute("INSERT INTO Log_head (SeqNo, Model, SerialNo, Types, Dates) VALUES (?, ?, ?, 2, ?)",
                    {seqNo, model, serial, at});
-    }
-
-    // Selects the stored log of a kind as the browser does and presses "View Data".
-    void viewData(qint32 kind)
-    {
-        Database db(gMain().DataBasePath);
-        Recordset head = db.OpenRecordset("Select SeqNo, Model From Log_head Where Types = ?;", {kind});
-        ASSERT_EQ(head.RecordCount(), 1);
-        BrowseDatasType& selected = w->Browser().BrowseDatas;
-        selected.Types = kind;
-        selected.SeqNo = head.Fields("SeqNo").toInt();
-        selected.setModelName(head.Fields("Model").toString());
-        w->cmdDetail->setEnabled(true);
-        w->cmdDetail->click();
     }
 
     // The interval table's event row (the one coloured cell of CH4).
@@ -220,10 +186,6 @@ protected:
 
     static bool samePicture(const QPixmap& a, const QPixmap& b) { return a.cacheKey() == b.cacheKey(); }
 
-    LocaleScope locale{QLocale(QLocale::English, QLocale::UnitedStates)};
-    ImageBuilder image;
-    clsInstrument instrument;
-    ScriptedDialogService dialogs;
     FakeTrendWindow trendWindow{*w};
     FakeCertificate certificate;
     int popups = 0;

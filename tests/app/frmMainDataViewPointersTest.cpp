@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include "DataViewFixture.h"
 #include "app/CertificateEditor.h"
@@ -433,6 +434,7 @@ TEST_F(DataViewPointers, InJapaneseTheCertificateMenuNeedsDebugMode)
     storeCalibrations();
     viewData(3);
     LoadResStrings("ja");
+    const auto english = qScopeGuard([] { LoadResStrings("en"); });
     clickCell(2, 3, Qt::RightButton);
     EXPECT_EQ(popups, 0);
     gMain().DebugMode = true;

@@ -183,6 +183,33 @@ public:
     void ShowPageFrame(int frame);
     PageFillers Fillers;
 
+    // ---- Data view pointers and trend search ----
+    // Event pointers over the graph's marks and the interval table's event cells; a click on one opens
+    // the alarm trend recorded around it; a right click on a calibration entry offers its certificate.
+    void trendGraph_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void trendGraph_MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void vfgBrowse_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void vfgBrowse_MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void btnCertificate_Click();
+    // The pointer pictures over an alarm or mode event: on the graph ("0") and on the table ("G").
+    QPixmap Alarm0, Interval0, AlarmG, IntervalG;
+    class QMenu* mnuCertificate = nullptr;  // pop-up only; its one item is btnCertificate ("Report")
+    class QAction* btnCertificate = nullptr;
+    // Shows the certificate menu at the pointer and returns when it closes; tests replace it.
+    std::function<void(class QMenu&)> PopupMenu;
+    // The later windows, plugged in from outside (not owned); while one is null its action says so.
+    class TrendDetailWindow* TrendWindow = nullptr;
+    class CertificateEditor* Certificates = nullptr;
+    // The times of the rows of the interval table shown in vfgBrowse, kept as the table is shown.
+    void KeepBrowseRowTimes(const class GridContent& table);
+private:
+    qint32 SearchTrendLog(qint32 SeqNo, const QString& SerialNo, const QDateTime& EventTime, const QString& Model);
+    // The search from an event of the opened interval trend and the trend window on what it finds;
+    // `setPointer` sets the pointer of the control clicked.
+    void openTrendAround(const QDateTime& eventTime, const std::function<void(qint16)>& setPointer);
+    QVector<QDateTime> m_browseRowTimes;
+public:
+
     // ---- Life cycle: start-up, activation, shut-down ----
     // Runs the start-up and shows the window; false when the start was refused and the program ends.
     bool Show();

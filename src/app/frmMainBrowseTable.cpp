@@ -186,6 +186,7 @@ void frmMain::showIntervalTable()
                                             + generalDate(TrendTables::LimitDate())});
     SetGridRow(*vfgSummary, kDataCountRow, 0, true,
                {GetResString(5611), log.DataCount() + log.EventCount() - built.HiddenEvents});
+    KeepBrowseRowTimes(built.Table);
     ShowGridContent(*vfgBrowse, built.Table);
 }
 

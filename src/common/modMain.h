@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include "common/ResourceTexts.h"
@@ -24,6 +25,11 @@ struct MainGlobals
     qint32 OsVersionCode = 0; // operating system version code, set by GetOsVersion
     bool CondensedView = false; // data view: show only the samples where a reading changes
     bool ExportRawData = false; // data view: each trend reload also writes its raw-data file
+    // The last trend search from an event, for the trend detail window.
+    qint32 TrendSearchSeqNo = 0;  // Log_head.SeqNo of the log found
+    qint32 TrendSearchKind = 0;   // its kind: 1 interval trend, 2 alarm trend (always 2 after a search)
+    QDateTime TrendSearchDate;    // the event time the search started from
+    qint16 CertificateRow = 0;    // the "Before" row of the calibration entry chosen for a certificate
 };
 
 MainGlobals& gMain();

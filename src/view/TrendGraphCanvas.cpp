@@ -8,7 +8,7 @@
 
 #include "platform/gui/QtDialogService.h"
 #include "platform/gui/ScreenTwips.h"
-#include "view/VbInput.h"
+#include "platform/gui/VbInput.h"
 
 namespace {
 

@@ -7,35 +7,10 @@
 
 #include "platform/gui/QtDialogService.h"
 #include "platform/gui/ScreenTwips.h"
+#include "platform/gui/VbInput.h"
 #include "view/CursorLine.h"
 #include "view/TrendGraphCanvas.h"
 #include "view/TrendGraphLayout.h"
-
-namespace {
-
-constexpr qint16 CustomPointer = 99;
-
-// The original's MousePointer numbers.
-Qt::CursorShape cursorShape(qint16 pointer)
-{
-    switch (pointer) {
-    case 2: return Qt::CrossCursor;
-    case 3: return Qt::IBeamCursor;
-    case 5: case 15: return Qt::SizeAllCursor;
-    case 6: return Qt::SizeBDiagCursor;
-    case 7: return Qt::SizeVerCursor;
-    case 8: return Qt::SizeFDiagCursor;
-    case 9: return Qt::SizeHorCursor;
-    case 10: return Qt::UpArrowCursor;
-    case 11: return Qt::WaitCursor;
-    case 12: return Qt::ForbiddenCursor;
-    case 13: return Qt::BusyCursor;
-    case 14: return Qt::WhatsThisCursor;
-    default: return Qt::ArrowCursor;
-    }
-}
-
-} // namespace
 
 uclTrendGraph::uclTrendGraph(QWidget* parent)
     : QFrame(parent),
@@ -226,12 +201,7 @@ void uclTrendGraph::setMouseIcon(const QPixmap& icon)
 
 void uclTrendGraph::applyMousePointer()
 {
-    if (m_mousePointer == CustomPointer && !m_mouseIcon.isNull())
-        m_picGraph->setCursor(QCursor(m_mouseIcon));
-    else if (m_mousePointer == 0)
-        m_picGraph->unsetCursor();
-    else
-        m_picGraph->setCursor(cursorShape(m_mousePointer));
+    VbInput::ApplyMousePointer(*m_picGraph, m_mousePointer, m_mouseIcon);
 }
 
 float uclTrendGraph::innerWidth() const

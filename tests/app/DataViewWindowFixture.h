@@ -9,6 +9,7 @@
 #include "common/modSchema.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
+#include "platform/gui/FlexGrid.h"
 #include "support/ImageBuilder.h"
 #include "support/LocaleScope.h"
 
@@ -23,6 +24,7 @@ protected:
         gMain().TrendDataFolder = dir.filePath("Data");
         QDir().mkpath(gMain().TrendDataFolder);
         CreateDatabase(gMain().DataBasePath);
+        instrument.setRomNumber(4821);
         w->resize(1024, 768);
         w->show();
     }

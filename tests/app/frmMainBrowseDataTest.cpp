@@ -42,12 +42,6 @@ const QDateTime kAlarm(QDate(2016, 3, 5), QTime(14, 7, 9));
 class BrowseData : public DataViewWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        DataViewWindowTest::SetUp();
-        instrument.setRomNumber(4821);
-    }
-
     // An interval trend (three samples and an alarm event), a bar-hole log and an alarm trend.
     void storeLogs()
     {

@@ -111,7 +111,6 @@ protected:
     void SetUp() override
     {
         DataViewWindowTest::SetUp();
-        instrument.setRomNumber(4821);
         storeLogs();
         text.w = w.get();
         w->ExportText = &text;

@@ -84,4 +84,37 @@ private:
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     QMap<int, Qt::Alignment> m_colAlignment;
+
+    // ---- Mouse position and pointer ----
+public:
+    // The row and column under the mouse pointer at the last mouse event over the cells (fixed cells
+    // included); -1 where no cell lies.
+    int MouseRow() const { return m_mouseRow; }
+    int MouseCol() const { return m_mouseCol; }
+    // The pointer over the cells: 0 default, 11 wait, 99 the picture MouseIcon; other codes are the
+    // usual pointer shapes.
+    qint16 MousePointer() const { return m_mousePointer; }
+    void setMousePointer(qint16 pointer);
+    QPixmap MouseIcon() const { return m_mouseIcon; }
+    void setMouseIcon(const QPixmap& icon);
+
+signals:
+    // A button pressed and a move over the cells, raised after MouseRow and MouseCol have followed the
+    // pointer and before the grid acts. Button: 1 left, 2 right, 4 middle (for a move: those held);
+    // Shift: 1 Shift, 2 Ctrl, 4 Alt; X, Y in twips from the cells' top left.
+    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+
+private:
+    class MouseWatch;
+    friend class MouseWatch;
+    // The filter on the cells' area that keeps the mouse members; a child of the grid.
+    static QObject* watchMouse(FlexGrid* grid);
+    void applyMousePointer();
+
+    int m_mouseRow = -1;
+    int m_mouseCol = -1;
+    qint16 m_mousePointer = 0;
+    QPixmap m_mouseIcon;
+    QObject* m_mouseWatch = watchMouse(this);
 };

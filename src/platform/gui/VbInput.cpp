@@ -1,4 +1,8 @@
-#include "view/VbInput.h"
+#include "platform/gui/VbInput.h"
+
+#include <QCursor>
+#include <QPixmap>
+#include <QWidget>
 
 #include <utility>
 
@@ -34,6 +38,39 @@ qint16 ButtonMask(Qt::MouseButtons buttons)
 {
     return static_cast<qint16>((buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0)
                                + (buttons & Qt::MiddleButton ? 4 : 0));
+}
+
+namespace {
+
+Qt::CursorShape cursorShape(qint16 pointer)
+{
+    switch (pointer) {
+    case 2: return Qt::CrossCursor;
+    case 3: return Qt::IBeamCursor;
+    case 5: case 15: return Qt::SizeAllCursor;
+    case 6: return Qt::SizeBDiagCursor;
+    case 7: return Qt::SizeVerCursor;
+    case 8: return Qt::SizeFDiagCursor;
+    case 9: return Qt::SizeHorCursor;
+    case 10: return Qt::UpArrowCursor;
+    case 11: return Qt::WaitCursor;
+    case 12: return Qt::ForbiddenCursor;
+    case 13: return Qt::BusyCursor;
+    case 14: return Qt::WhatsThisCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+void ApplyMousePointer(QWidget& widget, qint16 pointer, const QPixmap& icon)
+{
+    if (pointer == CustomPointer && !icon.isNull())
+        widget.setCursor(QCursor(icon));
+    else if (pointer == DefaultPointer)
+        widget.unsetCursor();
+    else
+        widget.setCursor(cursorShape(pointer));
 }
 
 } // namespace VbInput

@@ -47,7 +47,7 @@ TEST(FlexGrid, CellsHoldTextColourAndAlignmentUntilCleared)
     g.setCellBackColor(1, 2, 0x0080FF);
     g.setCellAlignment(1, 2, Qt::AlignCenter);
     EXPECT_EQ(g.TextMatrix(1, 2), "x");
-    EXPECT_EQ(g.item(1, 2)->background().color(), QColor(255, 128, 0));
+    EXPECT_EQ(g.model()->index(1, 2).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 128, 0));
     EXPECT_EQ(g.CellBackColor(1, 2), 0x0080FF);
     EXPECT_EQ(g.CellAlignment(1, 2), Qt::AlignCenter);
     g.setCellBackColor(1, 2, 0);

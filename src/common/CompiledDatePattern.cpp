@@ -139,15 +139,20 @@ void CompiledDatePattern::appendPart(QString& out, const Part& part, const QDate
 
 QString CompiledDatePattern::Format(const QDateTime& value) const
 {
-    if (!m_fast || !value.isValid())
-        return m_locale.toString(value, m_pattern);
-    const QDate date = value.date();
-    if (date.year() < 1 || date.year() > 9999)
-        return m_locale.toString(value, m_pattern);
-    const QTime time = value.time();
     QString out;
-    out.reserve(m_pattern.size() + 8);
+    AppendTo(out, value);
+    return out;
+}
+
+void CompiledDatePattern::AppendTo(QString& out, const QDateTime& value) const
+{
+    const QDate date = value.date();
+    if (!m_fast || !value.isValid() || date.year() < 1 || date.year() > 9999) {
+        out += m_locale.toString(value, m_pattern);
+        return;
+    }
+    const QTime time = value.time();
+    out.reserve(out.size() + m_pattern.size() + 16);
     for (const Part& part : m_parts)
         appendPart(out, part, date, time);
-    return out;
 }

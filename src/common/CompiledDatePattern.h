@@ -17,6 +17,7 @@ public:
     CompiledDatePattern(const QString& pattern, const QLocale& locale);
 
     QString Format(const QDateTime& value) const;
+    void AppendTo(QString& out, const QDateTime& value) const;
     // False when every value goes to QLocale.
     bool TakenApart() const { return m_fast; }
 

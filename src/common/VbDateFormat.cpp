@@ -207,9 +207,13 @@ QString generalDate(const QDateTime& value, const QLocale& locale)
     const bool hasTime = value.time().msecsSinceStartOfDay() != 0;
     if (value.date() == QDate(1899, 12, 30) && hasTime)
         return p.qtTime.Format(value);
-    if (hasTime)
-        return p.qtShortDate.Format(value) + QLatin1Char(' ') + p.qtTime.Format(value);
-    return p.qtShortDate.Format(value);
+    QString text;
+    p.qtShortDate.AppendTo(text, value);
+    if (hasTime) {
+        text += QLatin1Char(' ');
+        p.qtTime.AppendTo(text, value);
+    }
+    return text;
 }
 
 } // namespace
@@ -238,20 +242,21 @@ QString FormatWithLocalePattern(const QDateTime& value, const QString& pattern, 
 
 QString Format(const QDateTime& value, const QString& fmt, const QLocale& locale)
 {
-    const QString name = fmt.trimmed().toLower();
-    if (name == QLatin1String("general date"))
+    const QStringView name = QStringView(fmt).trimmed();
+    const auto named = [name](QLatin1StringView n) { return name.compare(n, Qt::CaseInsensitive) == 0; };
+    if (named(QLatin1StringView("general date")))
         return generalDate(value, locale);
     const LocalePatterns& patterns = patternsOf(locale);
-    if (name == QLatin1String("short date"))
+    if (named(QLatin1StringView("short date")))
         return patterns.qtShortDate.Format(value);
-    if (name == QLatin1String("long date"))
+    if (named(QLatin1StringView("long date")))
         return patterns.qtLongDate.Format(value);
-    if (name == QLatin1String("long time"))
+    if (named(QLatin1StringView("long time")))
         return patterns.qtTime.Format(value);
     // The medium form is fixed: two-digit day, the locale's short month name, two-digit year.
-    if (name == QLatin1String("medium date"))
+    if (named(QLatin1StringView("medium date")))
         return Format(value, QStringLiteral("dd-mmm-yy"), locale);
-    if (name == QLatin1String("short time"))
+    if (named(QLatin1StringView("short time")))
         return locale.toString(value.time(), QStringLiteral("HH:mm"));
 
     const QList<Token> toks = tokenize(fmt);

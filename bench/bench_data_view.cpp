@@ -1,6 +1,7 @@
 // The data view's tables: an interval trend of 54,000 samples (the most a record takes) and 2,000 events built and shown in
 // the table grid; an alarm event table of 100,000 rows read from the data base and shown; a
-// setting-change table of 500 stored pages compared page by page and shown. Goal: each under 0.5 s.
+// setting-change table of 500 stored pages compared page by page and shown. Shown means handed to the
+// grid and drawn once. Goal: each under 0.5 s.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include "common/ResourceTexts.h"
 #include "common/modMain.h"
 #include "common/modSchema.h"
+#include "common/gui/GridContent.h"
 #include "logs/interval/clsInterval.h"
 #include "logs/setting/clsSettingEvent.h"
 #include "platform/Database.h"
@@ -22,6 +24,19 @@
 namespace {
 
 const QDateTime kStart = VbDate::Make(QDate(2024, 5, 6), QTime(0, 0, 0));
+
+// The table grid at the data view's size, on screen.
+void place(FlexGrid& grid)
+{
+    grid.resize(1200, 600);
+    grid.show();
+}
+
+void showAndDraw(FlexGrid& grid, const GridContent& table)
+{
+    ShowGridContent(grid, table);
+    grid.viewport()->repaint();
+}
 
 void fillInterval(clsInterval& log)
 {
@@ -53,10 +68,10 @@ void BM_IntervalTable(benchmark::State& state)
     clsInterval log;
     fillInterval(log);
     FlexGrid grid;
-    grid.resize(1200, 600);
+    place(grid);
     for (auto _ : state) {
         const TrendTables::IntervalTable built = TrendTables::BuildInterval(log, {});
-        ShowGridContent(grid, built.Table);
+        showAndDraw(grid, built.Table);
     }
     state.counters["rows"] = grid.Rows();
 }
@@ -119,10 +134,10 @@ void BM_AlarmEventTable(benchmark::State& state)
     LoadResStrings(QStringLiteral("en"));
     EventDb data;
     FlexGrid grid;
-    grid.resize(1200, 600);
+    place(grid);
     for (auto _ : state) {
         Database db(gMain().DataBasePath);
-        ShowGridContent(grid, EventTables::BuildGasEvents(db, QStringLiteral("QV-4820"), 1, 5));
+        showAndDraw(grid, EventTables::BuildGasEvents(db, QStringLiteral("QV-4820"), 1, 5));
     }
     state.counters["rows"] = grid.Rows();
 }
@@ -133,10 +148,10 @@ void BM_SettingChangeTable(benchmark::State& state)
     LoadResStrings(QStringLiteral("en"));
     EventDb data;
     FlexGrid grid;
-    grid.resize(1200, 600);
+    place(grid);
     for (auto _ : state) {
         Database db(gMain().DataBasePath);
-        ShowGridContent(grid, EventTables::BuildSettingChanges(db, QStringLiteral("QV-4820"), 2, settingChanges));
+        showAndDraw(grid, EventTables::BuildSettingChanges(db, QStringLiteral("QV-4820"), 2, settingChanges));
     }
     state.counters["rows"] = grid.Rows();
 }

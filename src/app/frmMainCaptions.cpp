@@ -102,7 +102,7 @@ void frmMain::SetCaptions()
         if (grid->Rows() < 1)
             grid->setRows(1);
         for (int col = 0; col < headings.size(); ++col)
-            grid->setItem(0, col, new QTableWidgetItem(headings.at(col)));
+            grid->setTextMatrix(0, col, headings.at(col));
     }
     apply(kCalibration);
 }

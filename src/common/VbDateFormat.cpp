@@ -1,5 +1,9 @@
 #include "common/VbDateFormat.h"
 
+#include <optional>
+
+#include "common/CompiledDatePattern.h"
+
 namespace {
 
 // Qt pattern -> locale-settings notation: AM/PM markers become "tt", an "h" without a marker is the
@@ -167,15 +171,48 @@ QList<Token> tokenize(const QString& fmt)
     return toks;
 }
 
+// A locale's patterns in both notations and its separators. Working them out costs more than
+// formatting a date, and tables format tens of thousands of dates in a row, so the last locale's are
+// kept (the program never changes its locale; a test that does gets another locale, so a new entry).
+struct LocalePatterns
+{
+    QLocale locale;
+    QString shortDate, longDate, time;
+    CompiledDatePattern qtShortDate, qtLongDate, qtTime;
+    QString dateSep, timeSep;
+};
+
+const LocalePatterns& patternsOf(const QLocale& locale)
+{
+    thread_local std::optional<LocalePatterns> kept;
+    if (!kept || kept->locale != locale) {
+        LocalePatterns p;
+        p.locale = locale;
+        p.shortDate = fromQtPattern(locale.dateFormat(QLocale::ShortFormat));
+        p.longDate = fromQtPattern(locale.dateFormat(QLocale::LongFormat));
+        p.time = fromQtPattern(locale.timeFormat(QLocale::LongFormat));
+        p.qtShortDate = CompiledDatePattern(toQtPattern(p.shortDate), locale);
+        p.qtLongDate = CompiledDatePattern(toQtPattern(p.longDate), locale);
+        p.qtTime = CompiledDatePattern(toQtPattern(p.time), locale);
+        p.dateSep = separatorOf(p.shortDate, QStringLiteral("/"));
+        p.timeSep = separatorOf(p.time, QStringLiteral(":"));
+        kept = std::move(p);
+    }
+    return *kept;
+}
+
 QString generalDate(const QDateTime& value, const QLocale& locale)
 {
-    using namespace VbDateFormat;
+    const LocalePatterns& p = patternsOf(locale);
     const bool hasTime = value.time().msecsSinceStartOfDay() != 0;
     if (value.date() == QDate(1899, 12, 30) && hasTime)
-        return FormatWithLocalePattern(value, TimePattern(locale), locale);
-    QString text = FormatWithLocalePattern(value, ShortDatePattern(locale), locale);
-    if (hasTime)
-        text += QLatin1Char(' ') + FormatWithLocalePattern(value, TimePattern(locale), locale);
+        return p.qtTime.Format(value);
+    QString text;
+    p.qtShortDate.AppendTo(text, value);
+    if (hasTime) {
+        text += QLatin1Char(' ');
+        p.qtTime.AppendTo(text, value);
+    }
     return text;
 }
 
@@ -185,17 +222,17 @@ namespace VbDateFormat {
 
 QString ShortDatePattern(const QLocale& locale)
 {
-    return fromQtPattern(locale.dateFormat(QLocale::ShortFormat));
+    return patternsOf(locale).shortDate;
 }
 
 QString LongDatePattern(const QLocale& locale)
 {
-    return fromQtPattern(locale.dateFormat(QLocale::LongFormat));
+    return patternsOf(locale).longDate;
 }
 
 QString TimePattern(const QLocale& locale)
 {
-    return fromQtPattern(locale.timeFormat(QLocale::LongFormat));
+    return patternsOf(locale).time;
 }
 
 QString FormatWithLocalePattern(const QDateTime& value, const QString& pattern, const QLocale& locale)
@@ -205,27 +242,29 @@ QString FormatWithLocalePattern(const QDateTime& value, const QString& pattern, 
 
 QString Format(const QDateTime& value, const QString& fmt, const QLocale& locale)
 {
-    const QString name = fmt.trimmed().toLower();
-    if (name == QLatin1String("general date"))
+    const QStringView name = QStringView(fmt).trimmed();
+    const auto named = [name](QLatin1StringView n) { return name.compare(n, Qt::CaseInsensitive) == 0; };
+    if (named(QLatin1StringView("general date")))
         return generalDate(value, locale);
-    if (name == QLatin1String("short date"))
-        return FormatWithLocalePattern(value, ShortDatePattern(locale), locale);
-    if (name == QLatin1String("long date"))
-        return FormatWithLocalePattern(value, LongDatePattern(locale), locale);
-    if (name == QLatin1String("long time"))
-        return FormatWithLocalePattern(value, TimePattern(locale), locale);
+    const LocalePatterns& patterns = patternsOf(locale);
+    if (named(QLatin1StringView("short date")))
+        return patterns.qtShortDate.Format(value);
+    if (named(QLatin1StringView("long date")))
+        return patterns.qtLongDate.Format(value);
+    if (named(QLatin1StringView("long time")))
+        return patterns.qtTime.Format(value);
     // The medium form is fixed: two-digit day, the locale's short month name, two-digit year.
-    if (name == QLatin1String("medium date"))
+    if (named(QLatin1StringView("medium date")))
         return Format(value, QStringLiteral("dd-mmm-yy"), locale);
-    if (name == QLatin1String("short time"))
+    if (named(QLatin1StringView("short time")))
         return locale.toString(value.time(), QStringLiteral("HH:mm"));
 
     const QList<Token> toks = tokenize(fmt);
     bool twelveHour = false;
     for (const Token& t : toks)
         twelveHour = twelveHour || t.kind == Tok::AmPm;
-    const QString dateSep = separatorOf(ShortDatePattern(locale), QStringLiteral("/"));
-    const QString timeSep = separatorOf(TimePattern(locale), QStringLiteral(":"));
+    const QString& dateSep = patterns.dateSep;
+    const QString& timeSep = patterns.timeSep;
     const QDate d = value.date();
     const QTime t = value.time();
 
@@ -281,9 +320,9 @@ QString Format(const QDateTime& value, const QString& fmt, const QLocale& locale
         }
         case Tok::Named:
             if (tok.width == 0) out += generalDate(value, locale);
-            else if (tok.width == -1) out += FormatWithLocalePattern(value, TimePattern(locale), locale);
-            else if (tok.width == 5) out += FormatWithLocalePattern(value, ShortDatePattern(locale), locale);
-            else out += FormatWithLocalePattern(value, LongDatePattern(locale), locale);
+            else if (tok.width == -1) out += patterns.qtTime.Format(value);
+            else if (tok.width == 5) out += patterns.qtShortDate.Format(value);
+            else out += patterns.qtLongDate.Format(value);
             break;
         }
     }

@@ -416,7 +416,7 @@ QString FormatValueDate2(float value, const QDateTime& dt)
 QString FormatDateTime(const QDateTime& dt, const QString& fmt)
 {
     QString text = VbDateFormat::Format(dt, fmt);
-    const QString name = fmt.trimmed();
+    const QStringView name = QStringView(fmt).trimmed();
     const bool general = name.compare(QLatin1String("General Date"), Qt::CaseInsensitive) == 0
                          || name.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0;
     if (general && dt.time().msecsSinceStartOfDay() == 0) {

@@ -62,13 +62,14 @@ GridContent BuildGasEvents(Database& db, const QString& model, qint32 seqNo, qin
                                                             "Order By Dates DESC;"),
                                     {n});
     t.setRows(rs.RecordCount() + 1);
+    // By position in the query's column list: a table of many rows looks no name up per field.
+    enum { Dates, GasNo, GasName, AlarmType };
     for (int i = 0; !rs.Eof(); ++i, rs.MoveNext()) {
-        const qint32 gas = rs.Fields(QStringLiteral("GasNo")).toInt();
-        const QVariant date = rs.Fields(QStringLiteral("Dates"));
+        const qint32 gas = rs.Fields(GasNo).toInt();
+        const QVariant date = rs.Fields(Dates);
         SetGridRow(t, i + 1, 0, false,
                    {i + 1, generalDate(date), gas == kBodyGas ? QVariant(QStringLiteral("-")) : QVariant(gas + 1),
-                    rs.Fields(QStringLiteral("GasName")).toString(),
-                    StatusText(rs.Fields(QStringLiteral("Alarm_Type")).toInt())});
+                    rs.Fields(GasName).toString(), StatusText(rs.Fields(AlarmType).toInt())});
         t.setRowTime(i + 1, date.toDateTime());
     }
     align(t, 2);

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QtWidgets/qtestsupport_widgets.h>
 
 #include "DataViewWindowFixture.h"
 #include "browse/LogBrowser.h"
@@ -188,13 +190,27 @@ TEST_F(BrowseData, AnAlarmTrendOpensOnItsRedAlarmMoment)
 
     // The red row is what the operator sees in the middle of the table.
     const QImage shot = t.viewport()->grab().toImage();
-    if (!qEnvironmentVariableIsEmpty("QV_SCREENSHOT_DIR"))
-        shot.save(QDir(qEnvironmentVariable("QV_SCREENSHOT_DIR")).filePath("alarm-trend-table.png"));
     const QRect cell = t.visualRect(t.model()->index(361, 2));
     ASSERT_TRUE(shot.rect().contains(cell.center()));
     EXPECT_EQ(shot.pixelColor(cell.left() + 2, cell.top() + 2), QColor(255, 0, 0));
     const QRect other = t.visualRect(t.model()->index(360, 2));
     EXPECT_NE(shot.pixelColor(other.left() + 2, other.top() + 2), QColor(255, 0, 0));
+
+    // Asked for pictures: the table, and the window as the screen shows it (a real X server in the
+    // screenshot run), both with the red row.
+    if (!qEnvironmentVariableIsEmpty("QV_SCREENSHOT_DIR")) {
+        const QDir shots(qEnvironmentVariable("QV_SCREENSHOT_DIR"));
+        ASSERT_TRUE(shots.mkpath("."));
+        EXPECT_TRUE(shot.save(shots.filePath("alarm-trend-table.png")));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->repaint();
+        const QImage screen = w->screen()->grabWindow(w->winId()).toImage();
+        EXPECT_TRUE(screen.save(shots.filePath("alarm-trend-window.png")));
+        const QPoint inWindow = t.viewport()->mapTo(w.get(), cell.topLeft() + QPoint(2, 2));
+        const QPoint pixel = (QPointF(inWindow) * screen.devicePixelRatio()).toPoint();
+        ASSERT_TRUE(screen.rect().contains(pixel)) << qPrintable(QGuiApplication::platformName());
+        EXPECT_EQ(screen.pixelColor(pixel), QColor(255, 0, 0)) << qPrintable(QGuiApplication::platformName());
+    }
 
     // Taken as an interval trend: captioned so and shown from its first row.
     {

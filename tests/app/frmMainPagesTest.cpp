@@ -146,7 +146,7 @@ TEST(frmMainPages, GridColumnsOutsideTheGridAreSkipped)
     showPage(w, 1);
     const LayoutPass pass = layoutMainWindow(inputOf(w, 1), w.LayoutPlaces());
     ASSERT_TRUE(pass.colWidth("vfgBump", 4).has_value());
-    EXPECT_EQ(w.vfgBump->columnCount(), 4);
+    EXPECT_EQ(w.vfgBump->Cols(), 4);
     expectWindowFollows(w, pass);
     EXPECT_FALSE(w.vfgBump->isHidden());
 }

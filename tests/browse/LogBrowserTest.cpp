@@ -163,8 +163,8 @@ TEST_F(LogBrowserTest, EmptyKindFolderShowsTheEmptySheetAndDisablesTheButtons)
     click("1.01/21 A");
     EXPECT_EQ(window.lvwLog->topLevelItemCount(), 0);
     EXPECT_EQ(window.vfgLog->Rows(), 2);
-    EXPECT_EQ(window.vfgLog->item(1, 0)->text(), "Type");
-    EXPECT_EQ(window.vfgLog->item(1, 1)->text(), "Folder");
+    EXPECT_EQ(window.vfgLog->TextMatrix(1, 0), "Type");
+    EXPECT_EQ(window.vfgLog->TextMatrix(1, 1), "Folder");
     EXPECT_FALSE(window.cmdDetail->isEnabled());
     EXPECT_FALSE(window.cmdLogInst->isEnabled());
     EXPECT_EQ(browser->BrowseDatas.Types, 0);

@@ -47,7 +47,7 @@ TEST(FlexGrid, CellsHoldTextColourAndAlignmentUntilCleared)
     g.setCellBackColor(1, 2, 0x0080FF);
     g.setCellAlignment(1, 2, Qt::AlignCenter);
     EXPECT_EQ(g.TextMatrix(1, 2), "x");
-    EXPECT_EQ(g.item(1, 2)->background().color(), QColor(255, 128, 0));
+    EXPECT_EQ(g.model()->index(1, 2).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 128, 0));
     EXPECT_EQ(g.CellBackColor(1, 2), 0x0080FF);
     EXPECT_EQ(g.CellAlignment(1, 2), Qt::AlignCenter);
     g.setCellBackColor(1, 2, 0);
@@ -191,4 +191,91 @@ TEST(FlexGrid, FixedCellsArePaintedInTheButtonFaceColour)
     EXPECT_EQ(colourAt(0, 0), button);
     EXPECT_NE(colourAt(1, 1), button);
     EXPECT_EQ(colourAt(2, 0), QColor(255, 0, 0));
+}
+
+TEST(FlexGrid, AWholeTableHandedOverWorksWithEveryMember)
+{
+    FlexGrid g;
+    g.resize(400, 300);
+    g.setRows(2);
+    g.setCols(3);
+    g.setColWidth(1, 1500);
+    g.setColHidden(2, true);
+    g.setRowHidden(1, true);
+    g.setTextMatrix(0, 0, "old");
+    g.setCellBackColor(0, 0, 0x00FF00);
+
+    FlexGridCells cells;
+    cells.Resize(4, 3);
+    cells.setText(0, 1, "Title");
+    cells.setText(3, 2, "z");
+    cells.BackColors.insert(FlexGridCells::Key(2, 1), 0x0000FF);
+    cells.Alignments.insert(FlexGridCells::Key(1, 1), Qt::AlignRight | Qt::AlignVCenter);
+    g.setCells(cells);
+
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.Cols(), 3);
+    EXPECT_EQ(g.TextMatrix(0, 0), "") << "the old cells go";
+    EXPECT_EQ(g.CellBackColor(0, 0), 0);
+    EXPECT_EQ(g.TextMatrix(0, 1), "Title");
+    EXPECT_EQ(g.TextMatrix(3, 2), "z");
+    EXPECT_EQ(g.CellBackColor(2, 1), 0x0000FF);
+    EXPECT_EQ(g.CellAlignment(1, 1), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(g.ShownAlignment(1, 1), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(g.ShownAlignment(2, 1), FlexGrid::DefaultAlignment);
+    // Widths and hidden rows and columns stay as when the counts change.
+    EXPECT_NEAR(g.ColWidth(1), 1500, ScreenTwips::TwipsPerPixelX(&g));
+    EXPECT_TRUE(g.ColHidden(2));
+    EXPECT_TRUE(g.RowHidden(1));
+    EXPECT_FALSE(g.RowHidden(3));
+
+    // Later changes go to the grid alone.
+    g.setTextMatrix(3, 2, "y");
+    g.setCellBackColor(2, 1, 0);
+    EXPECT_EQ(g.TextMatrix(3, 2), "y");
+    EXPECT_EQ(g.CellBackColor(2, 1), 0);
+    EXPECT_EQ(cells.Text(3, 2), "z");
+    EXPECT_TRUE(cells.BackColors.contains(FlexGridCells::Key(2, 1)));
+
+    // Fewer columns keep the texts of the ones that stay.
+    g.setCellBackColor(3, 1, 0x0000FF);
+    g.setTextMatrix(3, 1, "b");
+    g.setCols(2);
+    EXPECT_EQ(g.TextMatrix(0, 1), "Title");
+    EXPECT_EQ(g.TextMatrix(3, 1), "b");
+    EXPECT_THROW(g.TextMatrix(3, 2), VbError);
+    g.setCols(3);
+    EXPECT_EQ(g.TextMatrix(3, 2), "");
+
+    // The model shows what the members hold; cells are not edited in place.
+    const QModelIndex red = g.model()->index(3, 1);
+    EXPECT_EQ(red.data().toString(), "b");
+    EXPECT_EQ(red.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    EXPECT_FALSE(red.flags() & Qt::ItemIsEditable);
+    g.setColHidden(2, false);
+    const QImage image = g.viewport()->grab().toImage();
+    const QRect r = g.visualRect(red);
+    EXPECT_EQ(image.pixelColor(r.left() + 3, r.top() + 3), QColor(255, 0, 0));
+
+    g.Clear();
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.TextMatrix(0, 1), "");
+    EXPECT_EQ(g.CellBackColor(3, 1), 0);
+    EXPECT_EQ(g.CellAlignment(1, 1), Qt::Alignment());
+    g.setTextMatrix(2, 2, "again");
+    EXPECT_EQ(g.TextMatrix(2, 2), "again");
+}
+
+TEST(FlexGrid, AHandedOverRowCanBeMerged)
+{
+    FlexGrid g;
+    FlexGridCells cells;
+    cells.Resize(2, 4);
+    for (int c = 1; c < 4; ++c)
+        cells.setText(1, c, "Same");
+    g.setMergeRow(1, true);
+    g.setCells(cells);
+    EXPECT_EQ(g.columnSpan(1, 1), 3);
+    g.setTextMatrix(1, 3, "Other");
+    EXPECT_EQ(g.columnSpan(1, 1), 2);
 }

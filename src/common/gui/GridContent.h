@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QDateTime>
-#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QVector>
+
+#include "platform/gui/FlexGridModel.h"
 
 class FlexGrid;
 
@@ -19,10 +20,10 @@ public:
 
     GridContent(int rows = 0, int cols = 0) { setCols(cols); setRows(rows); }
 
-    int Rows() const { return m_rows; }
+    int Rows() const { return m_cells.Rows; }
     // Rows beyond the new count are dropped with their colours and marks.
     void setRows(int rows);
-    int Cols() const { return m_cols; }
+    int Cols() const { return m_cells.Cols; }
     // Changing the column count empties the table.
     void setCols(int cols);
 
@@ -54,16 +55,15 @@ public:
     QDateTime RowTime(int row) const;
     void setRowTime(int row, const QDateTime& time);
 
+    // Texts and colours in the form a grid takes them.
+    const FlexGridCells& Cells() const { return m_cells; }
+
 private:
     void checkCell(int row, int col) const;
     void checkCol(int col) const;
-    qint64 key(int row, int col) const { return qint64(row) * m_cols + col; }
-    QVector<QPair<int, int>> cellsOf(QVector<qint64> keys) const;
+    static QVector<QPair<int, int>> cellsOf(QVector<qint64> keys);
 
-    int m_rows = 0;
-    int m_cols = 0;
-    QVector<QString> m_texts;
-    QHash<qint64, qint32> m_colors;
+    FlexGridCells m_cells;
     QSet<qint64> m_marks;
     QVector<bool> m_hidden;
     QVector<Qt::Alignment> m_alignment;

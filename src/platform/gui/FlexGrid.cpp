@@ -36,8 +36,9 @@ private:
 } // namespace
 
 FlexGrid::FlexGrid(QWidget* parent)
-    : QTableWidget(parent)
+    : QTableView(parent), m_model(new FlexGridModel(this))
 {
+    setModel(m_model);
     setItemDelegate(new FlexGridDelegate(this));
     QFont sheetFont(QStringLiteral("Arial"));
     sheetFont.setStyleHint(QFont::SansSerif);
@@ -51,21 +52,29 @@ FlexGrid::FlexGrid(QWidget* parent)
 
 void FlexGrid::setRows(int rows)
 {
-    setRowCount(qMax(0, rows));
-    m_mergeRows.removeIf([this](int row) { return row >= rowCount(); });
+    m_model->setRowCount(rows);
+    m_mergeRows.removeIf([this](int row) { return row >= Rows(); });
     refreshMerges();
 }
 
 void FlexGrid::setCols(int cols)
 {
-    setColumnCount(qMax(0, cols));
-    m_colAlignment.removeIf([this](QMap<int, Qt::Alignment>::iterator it) { return it.key() >= columnCount(); });
+    m_model->setColumnCount(cols);
+    m_colAlignment.removeIf([this](QMap<int, Qt::Alignment>::iterator it) { return it.key() >= Cols(); });
+    refreshMerges();
+}
+
+void FlexGrid::setCells(FlexGridCells cells)
+{
+    m_model->setCells(std::move(cells));
+    m_mergeRows.removeIf([this](int row) { return row >= Rows(); });
+    m_colAlignment.removeIf([this](QMap<int, Qt::Alignment>::iterator it) { return it.key() >= Cols(); });
     refreshMerges();
 }
 
 void FlexGrid::checkCol(int col) const
 {
-    if (col < 0 || col >= columnCount())
+    if (col < 0 || col >= Cols())
         throw VbError(VbError::SubscriptOutOfRange);
 }
 
@@ -96,67 +105,53 @@ void FlexGrid::setColHidden(int col, bool hidden)
 
 void FlexGrid::checkCell(int row, int col) const
 {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= Rows())
         throw VbError(VbError::SubscriptOutOfRange);
     checkCol(col);
-}
-
-QTableWidgetItem* FlexGrid::cell(int row, int col)
-{
-    checkCell(row, col);
-    QTableWidgetItem* it = item(row, col);
-    if (!it) {
-        it = new QTableWidgetItem;
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        setItem(row, col, it);
-    }
-    return it;
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const
 {
     checkCell(row, col);
-    const QTableWidgetItem* it = item(row, col);
-    return it ? it->text() : QString();
+    return m_model->Cells().Text(row, col);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
-    cell(row, col)->setText(text);
+    checkCell(row, col);
+    m_model->setText(row, col, text);
     if (m_mergeRows.contains(row))
         refreshMerges();
 }
 
+// Read back as the colour drawn: the bits past blue are not part of it.
 qint32 FlexGrid::CellBackColor(int row, int col) const
 {
     checkCell(row, col);
-    const QTableWidgetItem* it = item(row, col);
-    if (!it || it->background().style() == Qt::NoBrush)
-        return 0;
-    return static_cast<qint32>(QtDialogService::FromQColor(it->background().color()));
+    return m_model->Cells().BackColors.value(FlexGridCells::Key(row, col), 0) & 0x00FFFFFF;
 }
 
 void FlexGrid::setCellBackColor(int row, int col, qint32 color)
 {
-    QTableWidgetItem* it = cell(row, col);
-    it->setBackground(color == 0 ? QBrush() : QBrush(QtDialogService::ToQColor(static_cast<quint32>(color))));
+    checkCell(row, col);
+    m_model->setBackColor(row, col, color);
 }
 
 Qt::Alignment FlexGrid::CellAlignment(int row, int col) const
 {
     checkCell(row, col);
-    const QTableWidgetItem* it = item(row, col);
-    return it ? Qt::Alignment(it->textAlignment()) : Qt::Alignment();
+    return m_model->Cells().Alignments.value(FlexGridCells::Key(row, col));
 }
 
 void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment alignment)
 {
-    cell(row, col)->setTextAlignment(alignment);
+    checkCell(row, col);
+    m_model->setAlignment(row, col, alignment);
 }
 
 void FlexGrid::Clear()
 {
-    clearContents();
+    m_model->clearCells();
     refreshMerges();
 }
 
@@ -181,15 +176,15 @@ void FlexGrid::refreshMerges()
 {
     clearSpans();
     for (int row : std::as_const(m_mergeRows)) {
-        if (row < 0 || row >= rowCount())
+        if (row < 0 || row >= Rows())
             continue;
         int col = 0;
-        while (col < columnCount()) {
+        while (col < Cols()) {
             const QString text = TextMatrix(row, col);
             // The fixed columns never merge with value cells.
             const bool fixed = col < m_fixedCols;
             int end = col + 1;
-            while (end < columnCount() && (end < m_fixedCols) == fixed && TextMatrix(row, end) == text)
+            while (end < Cols() && (end < m_fixedCols) == fixed && TextMatrix(row, end) == text)
                 ++end;
             int start = col;
             while (start < end && isColumnHidden(start))
@@ -218,7 +213,7 @@ void FlexGrid::setFixedCols(int cols)
 
 void FlexGrid::checkRow(int row) const
 {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= Rows())
         throw VbError(VbError::SubscriptOutOfRange);
 }
 
@@ -231,7 +226,7 @@ bool FlexGrid::RowHidden(int row) const
 void FlexGrid::setRowHidden(int row, bool hidden)
 {
     checkRow(row);
-    QTableWidget::setRowHidden(row, hidden);
+    QTableView::setRowHidden(row, hidden);
 }
 
 Qt::Alignment FlexGrid::ColAlignment(int col) const
@@ -245,7 +240,7 @@ void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)
     if (col == -1) {
         m_colAlignment.clear();
         if (alignment != Qt::Alignment())
-            for (int c = 0; c < columnCount(); ++c)
+            for (int c = 0; c < Cols(); ++c)
                 m_colAlignment.insert(c, alignment);
     } else {
         checkCol(col);
@@ -268,11 +263,9 @@ Qt::Alignment FlexGrid::ShownAlignment(int row, int col) const
 {
     checkCell(row, col);
     Qt::Alignment shown = m_colAlignment.value(col, DefaultAlignment);
-    if (const QTableWidgetItem* it = item(row, col)) {
-        const QVariant own = it->data(Qt::TextAlignmentRole);
-        if (own.isValid() && own.toInt() != 0)
-            shown = Qt::Alignment(own.toInt());
-    }
+    const auto own = m_model->Cells().Alignments.constFind(FlexGridCells::Key(row, col));
+    if (own != m_model->Cells().Alignments.constEnd())
+        shown = own.value();
     // An alignment given only across still centres the text vertically.
     if (!(shown & Qt::AlignVertical_Mask))
         shown |= Qt::AlignVCenter;
@@ -287,10 +280,10 @@ int FlexGrid::TopRow() const
 
 void FlexGrid::setTopRow(int row)
 {
-    if (rowCount() == 0)
+    if (Rows() == 0)
         return;
     updateGeometries();
-    const int target = qBound(0, row, rowCount() - 1);
+    const int target = qBound(0, row, Rows() - 1);
     if (verticalScrollMode() == QAbstractItemView::ScrollPerItem)
         verticalScrollBar()->setValue(verticalHeader()->visualIndex(target));
     else
@@ -299,8 +292,8 @@ void FlexGrid::setTopRow(int row)
 
 int FlexGrid::BottomRow() const
 {
-    if (rowCount() == 0)
+    if (Rows() == 0)
         return 0;
     const int row = rowAt(viewport()->height() - 1);
-    return row < 0 ? rowCount() - 1 : row;
+    return row < 0 ? Rows() - 1 : row;
 }

@@ -2,19 +2,22 @@
 
 #include <QMap>
 #include <QSet>
-#include <QTableWidget>
+#include <QTableView>
+
+#include "platform/gui/FlexGridModel.h"
 
 // The grid every table and property sheet of the program uses: a table whose cells, fixed
-// ones included, are addressed by row and column from 0, with widths in twips.
-class FlexGrid : public QTableWidget
+// ones included, are addressed by row and column from 0, with widths in twips. The cells live in
+// the grid's own model, so a table of any size is shown without an object per cell.
+class FlexGrid : public QTableView
 {
     Q_OBJECT
 public:
     explicit FlexGrid(QWidget* parent = nullptr);
 
-    int Rows() const { return rowCount(); }
+    int Rows() const { return m_model->Cells().Rows; }
     void setRows(int rows);
-    int Cols() const { return columnCount(); }
+    int Cols() const { return m_model->Cells().Cols; }
     void setCols(int cols);
 
     // Width of a column in twips. A column outside the grid throws VbError 9.
@@ -34,6 +37,11 @@ public:
     // Empties every cell: texts, colours and alignments.
     void Clear();
 
+    // The whole grid in one step: its size, texts, colours and alignments (a built table shown at once).
+    // Column widths, hidden rows and columns and merged rows stay as with setRows and setCols.
+    const FlexGridCells& Cells() const { return m_model->Cells(); }
+    void setCells(FlexGridCells cells);
+
     // In a merged row, neighbouring cells with the same text are shown as one cell.
     bool MergeRow(int row) const { return m_mergeRows.contains(row); }
     void setMergeRow(int row, bool merged);
@@ -43,9 +51,9 @@ public:
 private:
     void checkCol(int col) const;
     void checkCell(int row, int col) const;
-    QTableWidgetItem* cell(int row, int col);
     void refreshMerges();
 
+    FlexGridModel* m_model;
     QSet<int> m_mergeRows;
 
     // ---- Fixed cells, hidden rows and alignment of columns and cell ranges ----

@@ -471,7 +471,7 @@ void LogBrowser::lvwLog_ColumnClick(int column)
 void LogBrowser::cmdDetail_Click()
 {
     if (BrowseDatas.Types == 0) {
-        Dialogs().MsgBox(GetResString(5301), Vb::vbOKOnly, GetResString(5302));
+        Dialogs().MsgBox(GetResString(5301), Vb::vbInformation, GetResString(5302));
         return;
     }
     if (m_hooks.OpenSelectedLog)

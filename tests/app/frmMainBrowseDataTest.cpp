@@ -258,6 +258,7 @@ TEST_F(BrowseData, NothingSelectedOrAnUnknownKindLeavesThePage)
     ASSERT_EQ(dialogs.asked().size(), 1);
     EXPECT_EQ(dialogs.asked()[0].prompt, "No data selected. Select data to view.");
     EXPECT_EQ(dialogs.asked()[0].title, "No view Data");
+    EXPECT_EQ(dialogs.asked()[0].style, Vb::vbInformation);
     EXPECT_FALSE(w->fraMenu[3]->isVisible());
 
     storeLogs();

@@ -29,6 +29,7 @@
 #include "support/LocaleScope.h"
 #include "support/SettingImageBuilder.h"
 #include "support/SnapshotImageBuilder.h"
+#include "view/uclTrendGraph.h"
 
 // "View Data" on the real window for logs stored from built images by the real stores.
 
@@ -237,6 +238,13 @@ TEST_F(BrowseData, ABarHoleLogShowsOnlyItsSummary)
     for (int r = 0; r < w->vfgBrowse->Rows(); ++r)
         for (int c = 0; c < 10; ++c)
             EXPECT_EQ(w->vfgBrowse->TextMatrix(r, c), "");
+
+    // The next log opened with neither view chosen comes up as a table.
+    viewData(2);
+    EXPECT_TRUE(w->optBrowse[0]->isChecked());
+    EXPECT_TRUE(w->optBrowse[1]->isEnabled());
+    EXPECT_TRUE(w->vfgBrowse->isVisible());
+    EXPECT_FALSE(w->trendGraph->isVisible());
 }
 
 TEST_F(BrowseData, SettingsDecideWhetherTheLogOpensCondensed)

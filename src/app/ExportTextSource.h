@@ -6,7 +6,8 @@
 
 // The opened log as delimited text, as the export and the clipboard copy take it: a first line
 // naming the log, then its rows with the fields joined by `separator`. With `unitColumns` the units
-// stand in columns of their own.
+// stand in columns of their own. A text that cannot be made throws (VbError): the export then keeps
+// the old file and reports it, where an empty text would be written as a file holding nothing.
 class ExportTextSource
 {
 public:

@@ -274,20 +274,32 @@ Qt::Alignment FlexGrid::ShownAlignment(int row, int col) const
 
 int FlexGrid::TopRow() const
 {
-    const int row = rowAt(0);
-    return row < 0 ? 0 : row;
+    const int row = rowAt(fixedBandHeight());
+    return row < 0 ? qMax(0, qMin(m_fixedRows, Rows() - 1)) : row;
 }
 
+// The row is brought right below the fixed rows; a hidden row gives its place to the next shown one.
 void FlexGrid::setTopRow(int row)
 {
     if (Rows() == 0)
         return;
     updateGeometries();
-    const int target = qBound(0, row, Rows() - 1);
-    if (verticalScrollMode() == QAbstractItemView::ScrollPerItem)
-        verticalScrollBar()->setValue(verticalHeader()->visualIndex(target));
-    else
-        verticalScrollBar()->setValue(verticalHeader()->sectionPosition(target));
+    int target = qBound(qMin(m_fixedRows, Rows() - 1), row, Rows() - 1);
+    while (target < Rows() - 1 && isRowHidden(target))
+        ++target;
+    QHeaderView* rows = verticalHeader();
+    const int wanted = qMax(0, rows->sectionPosition(target) - fixedBandHeight());
+    if (verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
+        // Scrolling by rows counts the shown rows only.
+        const int first = qMax(0, rows->visualIndexAt(wanted - rows->offset()));
+        int shown = first;
+        if (rows->sectionsHidden())
+            for (int visual = 0; visual < first; ++visual)
+                shown -= rows->isSectionHidden(rows->logicalIndex(visual)) ? 1 : 0;
+        verticalScrollBar()->setValue(shown);
+    } else {
+        verticalScrollBar()->setValue(wanted);
+    }
 }
 
 int FlexGrid::BottomRow() const

@@ -436,3 +436,34 @@ TEST(FlexGrid, TheMouseRowOverTheFixedBandsIsTheFixedCells)
     EXPECT_EQ(move(QPoint(2, 2)), std::pair(0, 0));
     EXPECT_EQ(move(cell.center()), std::pair(501, 7));
 }
+
+TEST(FlexGrid, ACellMadeCurrentComesInSightBesideTheFixedBands)
+{
+    ScrolledGrid s;
+    FlexGrid& g = s.g;
+    g.setTopRow(500);
+    g.horizontalScrollBar()->setValue(5);
+    const int band = g.rowHeight(0);
+    const int column = g.columnWidth(0);
+
+    // A fixed cell is in sight in its band: the cells stay where they are.
+    g.setCurrentIndex(g.model()->index(0, 7));
+    EXPECT_EQ(g.TopRow(), 500);
+    EXPECT_EQ(g.horizontalScrollBar()->value(), 5);
+    g.setCurrentIndex(g.model()->index(505, 0));
+    EXPECT_EQ(g.TopRow(), 500);
+    EXPECT_EQ(g.horizontalScrollBar()->value(), 5);
+    // A fixed-column cell out of sight scrolls the rows only.
+    g.setCurrentIndex(g.model()->index(700, 0));
+    EXPECT_GT(g.TopRow(), 500);
+    EXPECT_EQ(g.horizontalScrollBar()->value(), 5);
+
+    // A cell under a band comes out right beside it.
+    g.setTopRow(500);
+    g.setCurrentIndex(g.model()->index(499, 7));
+    EXPECT_EQ(g.TopRow(), 499);
+    EXPECT_EQ(s.rectOf(499, 7).top(), band);
+    g.setCurrentIndex(g.model()->index(499, 5));
+    EXPECT_EQ(s.rectOf(499, 5).left(), column);
+    EXPECT_EQ(g.TopRow(), 499);
+}

@@ -1,7 +1,6 @@
 #include "platform/gui/FlexGrid.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <cmath>
@@ -278,7 +277,7 @@ int FlexGrid::TopRow() const
     return row < 0 ? qMax(0, qMin(m_fixedRows, Rows() - 1)) : row;
 }
 
-// The row is brought right below the fixed rows; a hidden row gives its place to the next shown one.
+// A hidden row gives its place to the next shown one.
 void FlexGrid::setTopRow(int row)
 {
     if (Rows() == 0)
@@ -287,19 +286,7 @@ void FlexGrid::setTopRow(int row)
     int target = qBound(qMin(m_fixedRows, Rows() - 1), row, Rows() - 1);
     while (target < Rows() - 1 && isRowHidden(target))
         ++target;
-    QHeaderView* rows = verticalHeader();
-    const int wanted = qMax(0, rows->sectionPosition(target) - fixedBandHeight());
-    if (verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
-        // Scrolling by rows counts the shown rows only.
-        const int first = qMax(0, rows->visualIndexAt(wanted - rows->offset()));
-        int shown = first;
-        if (rows->sectionsHidden())
-            for (int visual = 0; visual < first; ++visual)
-                shown -= rows->isSectionHidden(rows->logicalIndex(visual)) ? 1 : 0;
-        verticalScrollBar()->setValue(shown);
-    } else {
-        verticalScrollBar()->setValue(wanted);
-    }
+    scrollBelowFixed(Qt::Vertical, target);
 }
 
 int FlexGrid::BottomRow() const

@@ -94,6 +94,8 @@ public:
     // Where a cell is drawn: a fixed cell at its place in the fixed band.
     QRect visualRect(const QModelIndex& index) const override;
     QModelIndex indexAt(const QPoint& point) const override;
+    // A fixed cell is in sight in its band; a scrolling cell is brought out from under the bands.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -111,6 +113,8 @@ private:
     int shownRowAt(int y) const;
     int shownColumnAt(int x) const;
     void paintPass(const QRegion& region, bool frozenRows, bool frozenCols);
+    // Scrolls so that the shown row or column starts right after the fixed band of its direction.
+    void scrollBelowFixed(Qt::Orientation orientation, int section);
 
     int m_fixedRows = 1;
     int m_fixedCols = 1;

@@ -1,6 +1,7 @@
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include "platform/gui/FlexGrid.h"
 
@@ -107,6 +108,47 @@ QRect FlexGrid::visualRect(const QModelIndex& index) const
 QModelIndex FlexGrid::indexAt(const QPoint& point) const
 {
     return QTableView::indexAt(scrolledPoint(point));
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!index.isValid())
+        return;
+    const bool fixedRow = index.row() < m_fixedRows;
+    const bool fixedCol = index.column() < m_fixedCols;
+    const int down = verticalScrollBar()->value();
+    const int across = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    if (fixedRow)
+        verticalScrollBar()->setValue(down);
+    if (fixedCol)
+        horizontalScrollBar()->setValue(across);
+    const QRect scrolled = QTableView::visualRect(index);
+    if (scrolled.isNull())
+        return;
+    if (!fixedRow && scrolled.top() < fixedBandHeight())
+        scrollBelowFixed(Qt::Vertical, index.row());
+    if (!fixedCol && scrolled.left() < fixedBandWidth())
+        scrollBelowFixed(Qt::Horizontal, index.column());
+}
+
+void FlexGrid::scrollBelowFixed(Qt::Orientation orientation, int section)
+{
+    const bool down = orientation == Qt::Vertical;
+    QHeaderView* header = down ? verticalHeader() : horizontalHeader();
+    QScrollBar* bar = down ? verticalScrollBar() : horizontalScrollBar();
+    const int wanted = qMax(0, header->sectionPosition(section) - (down ? fixedBandHeight() : fixedBandWidth()));
+    if ((down ? verticalScrollMode() : horizontalScrollMode()) == ScrollPerPixel) {
+        bar->setValue(wanted);
+        return;
+    }
+    // Scrolling by rows or columns counts the shown ones only.
+    const int first = qMax(0, header->visualIndexAt(wanted - header->offset()));
+    int shown = first;
+    if (header->sectionsHidden())
+        for (int visual = 0; visual < first; ++visual)
+            shown -= header->isSectionHidden(header->logicalIndex(visual)) ? 1 : 0;
+    bar->setValue(shown);
 }
 
 void FlexGrid::paintEvent(QPaintEvent* event)

@@ -467,3 +467,22 @@ TEST(FlexGrid, ACellMadeCurrentComesInSightBesideTheFixedBands)
     EXPECT_EQ(s.rectOf(499, 5).left(), column);
     EXPECT_EQ(g.TopRow(), 499);
 }
+
+TEST(FlexGrid, AMergedTitleRowStaysInItsBand)
+{
+    ScrolledGrid s;
+    FlexGrid& g = s.g;
+    for (int c = 1; c < 20; ++c)
+        g.setTextMatrix(0, c, "Title");
+    g.setMergeRow(0, true);
+    g.setColHidden(12, true);
+    g.setTopRow(700);
+    g.horizontalScrollBar()->setValue(8);
+    const QImage image = g.viewport()->grab().toImage();
+    const QRect title = s.rectOf(0, 10);
+    EXPECT_EQ(title.top(), 0);
+    EXPECT_EQ(title, s.rectOf(0, 1)) << "one cell";
+    for (int x = g.columnWidth(0) + 3; x < image.width(); x += 37)
+        EXPECT_EQ(image.pixelColor(x, 3), colour(ScrolledGrid::kGreen)) << x;
+    EXPECT_EQ(g.indexAt(QPoint(image.width() - 3, 3)), g.model()->index(0, 1));
+}

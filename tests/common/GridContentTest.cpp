@@ -66,7 +66,7 @@ TEST(GridContent, ShownInOneStepWithEverythingItHolds)
     GridContent small = table(3);
     ShowGridContent(g, small);
     EXPECT_EQ(g.Rows(), 3);
-    EXPECT_EQ(g.TopRow(), 0);
+    EXPECT_EQ(g.TopRow(), 1) << "the first row below the title row";
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(g.CellBackColor(2, c), 0) << c;
     EXPECT_THROW(g.TextMatrix(3, 0), VbError);

@@ -1,4 +1,11 @@
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtWidgets/qtestsupport_widgets.h>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "platform/VbError.h"
 #include "platform/gui/FlexGrid.h"
@@ -278,4 +285,204 @@ TEST(FlexGrid, AHandedOverRowCanBeMerged)
     EXPECT_EQ(g.columnSpan(1, 1), 3);
     g.setTextMatrix(1, 3, "Other");
     EXPECT_EQ(g.columnSpan(1, 1), 2);
+}
+
+namespace {
+
+// A grid larger than its window both ways, with the fixed row, the fixed column and their corner
+// each in a colour of its own.
+struct ScrolledGrid
+{
+    static constexpr qint32 kGreen = 0x00FF00, kBlue = 0xFF0000, kYellow = 0x00FFFF, kRed = 0x0000FF;
+
+    ScrolledGrid()
+    {
+        g.resize(400, 300);
+        g.setRows(1000);
+        g.setCols(20);
+        for (int c = 0; c < 20; ++c)
+            g.setColWidth(c, 1500);
+        for (int c = 1; c < 20; ++c)
+            g.setCellBackColor(0, c, kGreen);
+        for (int r = 1; r < 1000; ++r)
+            g.setCellBackColor(r, 0, kBlue);
+        g.setCellBackColor(0, 0, kYellow);
+        g.show();
+    }
+    QRect rectOf(int row, int col) const { return g.visualRect(g.model()->index(row, col)); }
+
+    FlexGrid g;
+};
+
+QColor colour(qint32 number)
+{
+    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+}
+
+} // namespace
+
+TEST(FlexGrid, FixedRowAndColumnStayInPlaceWhileTheCellsScroll)
+{
+    ScrolledGrid s;
+    FlexGrid& g = s.g;
+    g.setTopRow(500);
+    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+    ASSERT_GT(g.horizontalScrollBar()->value(), 0);
+    const int band = g.rowHeight(0);
+    const int column = g.columnWidth(0);
+    // The row that scrolled under the title row is drawn there no more.
+    g.setCellBackColor(499, 19, ScrolledGrid::kRed);
+    g.setCellBackColor(500, 19, ScrolledGrid::kRed);
+
+    const QImage image = g.viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(3, 3), colour(ScrolledGrid::kYellow));
+    for (int x : {column + 3, image.width() / 2, image.width() - 3})
+        EXPECT_EQ(image.pixelColor(x, 3), colour(ScrolledGrid::kGreen)) << x;
+    for (int y : {band + 3, image.height() / 2, image.height() - 3})
+        EXPECT_EQ(image.pixelColor(3, y), colour(ScrolledGrid::kBlue)) << y;
+    const QRect last = s.rectOf(500, 19);
+    EXPECT_EQ(last.top(), band);
+    EXPECT_EQ(image.pixelColor(last.left() + 3, last.top() + 3), colour(ScrolledGrid::kRed));
+    EXPECT_EQ(image.pixelColor(last.left() + 3, band - 3), colour(ScrolledGrid::kGreen));
+
+    // Fixed cells are placed, and found, in their bands.
+    EXPECT_EQ(s.rectOf(0, 19).topLeft(), QPoint(last.left(), 0));
+    EXPECT_EQ(s.rectOf(500, 0).topLeft(), QPoint(0, band));
+    EXPECT_EQ(s.rectOf(0, 0).topLeft(), QPoint(0, 0));
+    EXPECT_EQ(g.indexAt(QPoint(last.left() + 3, 3)), g.model()->index(0, 19));
+    EXPECT_EQ(g.indexAt(QPoint(3, band + 3)), g.model()->index(500, 0));
+    EXPECT_EQ(g.indexAt(QPoint(last.left() + 3, band + 3)), g.model()->index(500, 19));
+}
+
+TEST(FlexGrid, FixedBandsAreDrawnAgainAfterEveryScrollStep)
+{
+    ScrolledGrid s;
+    FlexGrid& g = s.g;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    const int band = g.rowHeight(0);
+    const int column = g.columnWidth(0);
+    const QColor base = g.palette().base().color();
+    // Steps both ways, each drawn on the screen before it is looked at: the view moves the pixels it
+    // has and draws only what came in.
+    for (int value : {1, 3, 12, 11, 9})
+        for (QScrollBar* bar : {g.verticalScrollBar(), g.horizontalScrollBar()}) {
+            bar->setValue(value);
+            QCoreApplication::processEvents();
+            const QImage screen = g.screen()->grabWindow(g.winId()).toImage();
+            const QPoint origin = g.viewport()->mapTo(&g, QPoint(0, 0));
+            const auto at = [&](int x, int y) { return screen.pixelColor(origin + QPoint(x, y)); };
+            const QString step = QStringLiteral("%1 to %2").arg(bar == g.verticalScrollBar() ? "down" : "across").arg(value);
+            // The corner is the current cell, drawn tinted in an active window.
+            const QColor corner = at(column / 2, band / 2);
+            EXPECT_TRUE(corner.red() > 200 && corner.green() > 200 && corner.blue() < 100)
+                << qPrintable(corner.name()) << qPrintable(step);
+            for (int y = band + band / 2; y < g.viewport()->height(); y += band)
+                EXPECT_EQ(at(column / 2, y), colour(ScrolledGrid::kBlue)) << y << qPrintable(step);
+            for (int x = column + column / 2; x < g.viewport()->width(); x += column) {
+                EXPECT_EQ(at(x, band / 2), colour(ScrolledGrid::kGreen)) << x << qPrintable(step);
+                // The other cells are the scrolled ones, not pixels moved out of the bands.
+                for (int y = band + band / 2; y < g.viewport()->height(); y += band)
+                    EXPECT_EQ(at(x, y), base) << x << " " << y << qPrintable(step);
+            }
+        }
+}
+
+TEST(FlexGrid, TopRowIsTheFirstScrollingRowBelowTheFixedRows)
+{
+    struct Case
+    {
+        int FixedRows, Hidden, Asked, Top;
+    };
+    // Hidden: rows 10..Hidden-1 are hidden.
+    for (const Case c : {Case{1, 0, 0, 1}, {1, 0, 1, 1}, {1, 0, 50, 50}, {2, 0, 50, 50}, {0, 0, 0, 0},
+                         {0, 0, 50, 50}, {1, 20, 50, 50}, {1, 20, 12, 20}, {3, 0, 1, 3}}) {
+        ScrolledGrid s;
+        FlexGrid& g = s.g;
+        g.setFixedRows(c.FixedRows);
+        for (int r = 10; r < c.Hidden; ++r)
+            g.setRowHidden(r, true);
+        g.setTopRow(c.Asked);
+        const QString at = QStringLiteral("fixed %1 hidden %2 asked %3").arg(c.FixedRows).arg(c.Hidden).arg(c.Asked);
+        EXPECT_EQ(g.TopRow(), c.Top) << qPrintable(at);
+        EXPECT_EQ(s.rectOf(g.TopRow(), 1).top(), c.FixedRows * g.rowHeight(0)) << qPrintable(at);
+        // The last row shown whole or in part.
+        const int bottom = g.BottomRow();
+        EXPECT_LT(s.rectOf(bottom, 1).top(), g.viewport()->height()) << qPrintable(at);
+        EXPECT_GE(s.rectOf(bottom, 1).bottom(), g.viewport()->height() - 1) << qPrintable(at);
+    }
+
+    // Past the scrolling range: the last row at the bottom.
+    ScrolledGrid s;
+    s.g.setTopRow(5000);
+    EXPECT_EQ(s.g.BottomRow(), 999);
+    EXPECT_GT(s.g.TopRow(), 900);
+}
+
+TEST(FlexGrid, TheMouseRowOverTheFixedBandsIsTheFixedCells)
+{
+    ScrolledGrid s;
+    FlexGrid& g = s.g;
+    g.setTopRow(500);
+    g.horizontalScrollBar()->setValue(5);
+    const auto move = [&](QPoint at) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(g.viewport()->mapToGlobal(at)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(g.viewport(), &event);
+        return std::pair{g.MouseRow(), g.MouseCol()};
+    };
+    const QRect cell = s.rectOf(501, 7);
+    EXPECT_EQ(move(QPoint(cell.center().x(), 2)), std::pair(0, 7));
+    EXPECT_EQ(move(QPoint(2, cell.center().y())), std::pair(501, 0));
+    EXPECT_EQ(move(QPoint(2, 2)), std::pair(0, 0));
+    EXPECT_EQ(move(cell.center()), std::pair(501, 7));
+}
+
+TEST(FlexGrid, ACellMadeCurrentComesInSightBesideTheFixedBands)
+{
+    ScrolledGrid s;
+    FlexGrid& g = s.g;
+    g.setTopRow(500);
+    g.horizontalScrollBar()->setValue(5);
+    const int band = g.rowHeight(0);
+    const int column = g.columnWidth(0);
+
+    // A fixed cell is in sight in its band: the cells stay where they are.
+    g.setCurrentIndex(g.model()->index(0, 7));
+    EXPECT_EQ(g.TopRow(), 500);
+    EXPECT_EQ(g.horizontalScrollBar()->value(), 5);
+    g.setCurrentIndex(g.model()->index(505, 0));
+    EXPECT_EQ(g.TopRow(), 500);
+    EXPECT_EQ(g.horizontalScrollBar()->value(), 5);
+    // A fixed-column cell out of sight scrolls the rows only.
+    g.setCurrentIndex(g.model()->index(700, 0));
+    EXPECT_GT(g.TopRow(), 500);
+    EXPECT_EQ(g.horizontalScrollBar()->value(), 5);
+
+    // A cell under a band comes out right beside it.
+    g.setTopRow(500);
+    g.setCurrentIndex(g.model()->index(499, 7));
+    EXPECT_EQ(g.TopRow(), 499);
+    EXPECT_EQ(s.rectOf(499, 7).top(), band);
+    g.setCurrentIndex(g.model()->index(499, 5));
+    EXPECT_EQ(s.rectOf(499, 5).left(), column);
+    EXPECT_EQ(g.TopRow(), 499);
+}
+
+TEST(FlexGrid, AMergedTitleRowStaysInItsBand)
+{
+    ScrolledGrid s;
+    FlexGrid& g = s.g;
+    for (int c = 1; c < 20; ++c)
+        g.setTextMatrix(0, c, "Title");
+    g.setMergeRow(0, true);
+    g.setColHidden(12, true);
+    g.setTopRow(700);
+    g.horizontalScrollBar()->setValue(8);
+    const QImage image = g.viewport()->grab().toImage();
+    const QRect title = s.rectOf(0, 10);
+    EXPECT_EQ(title.top(), 0);
+    EXPECT_EQ(title, s.rectOf(0, 1)) << "one cell";
+    for (int x = g.columnWidth(0) + 3; x < image.width(); x += 37)
+        EXPECT_EQ(image.pixelColor(x, 3), colour(ScrolledGrid::kGreen)) << x;
+    EXPECT_EQ(g.indexAt(QPoint(image.width() - 3, 3)), g.model()->index(0, 1));
 }

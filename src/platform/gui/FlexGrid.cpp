@@ -1,7 +1,6 @@
 #include "platform/gui/FlexGrid.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <cmath>
@@ -274,20 +273,20 @@ Qt::Alignment FlexGrid::ShownAlignment(int row, int col) const
 
 int FlexGrid::TopRow() const
 {
-    const int row = rowAt(0);
-    return row < 0 ? 0 : row;
+    const int row = rowAt(fixedBandHeight());
+    return row < 0 ? qMax(0, qMin(m_fixedRows, Rows() - 1)) : row;
 }
 
+// A hidden row gives its place to the next shown one.
 void FlexGrid::setTopRow(int row)
 {
     if (Rows() == 0)
         return;
     updateGeometries();
-    const int target = qBound(0, row, Rows() - 1);
-    if (verticalScrollMode() == QAbstractItemView::ScrollPerItem)
-        verticalScrollBar()->setValue(verticalHeader()->visualIndex(target));
-    else
-        verticalScrollBar()->setValue(verticalHeader()->sectionPosition(target));
+    int target = qBound(qMin(m_fixedRows, Rows() - 1), row, Rows() - 1);
+    while (target < Rows() - 1 && isRowHidden(target))
+        ++target;
+    scrollBelowFixed(Qt::Vertical, target);
 }
 
 int FlexGrid::BottomRow() const

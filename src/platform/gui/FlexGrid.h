@@ -80,14 +80,41 @@ public:
 
     static constexpr Qt::Alignment DefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
-    // The first row shown at the top of the scroll area, and the last row shown whole or in part.
-    // A top row past the scrolling range scrolls as far as the grid goes.
+    // The first scrolling row shown, right below the fixed rows, and the last row shown whole or in
+    // part. A top row past the scrolling range scrolls as far as the grid goes.
     int TopRow() const;
     void setTopRow(int row);
     int BottomRow() const;
 
 private:
     void checkRow(int row) const;
+
+    // ---- Fixed rows and columns that stay in place while the other cells scroll ----
+public:
+    // Where a cell is drawn: a fixed cell at its place in the fixed band.
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    // A fixed cell is in sight in its band; a scrolling cell is brought out from under the bands.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+
+private:
+    // Pixels the fixed rows take at the top of the cells' area and the fixed columns at the left.
+    int fixedBandHeight() const;
+    int fixedBandWidth() const;
+    QRegion fixedBands() const;
+    // Where the cell shown at a point lies when the fixed bands scroll with the other cells.
+    QPoint scrolledPoint(QPoint point) const;
+    // The row and column shown at a position of the cells' area, fixed bands included.
+    int shownRowAt(int y) const;
+    int shownColumnAt(int x) const;
+    void paintPass(const QRegion& region, bool frozenRows, bool frozenCols);
+    // Scrolls so that the shown row or column starts right after the fixed band of its direction.
+    void scrollBelowFixed(Qt::Orientation orientation, int section);
 
     int m_fixedRows = 1;
     int m_fixedCols = 1;

@@ -44,8 +44,8 @@ private:
     void raise(QMouseEvent* event, void (FlexGrid::*signal)(qint16, qint16, float, float), Qt::MouseButtons buttons)
     {
         const QPointF at = event->position();
-        m_grid->m_mouseRow = m_grid->rowAt(qRound(at.y()));
-        m_grid->m_mouseCol = m_grid->columnAt(qRound(at.x()));
+        m_grid->m_mouseRow = m_grid->shownRowAt(qRound(at.y()));
+        m_grid->m_mouseCol = m_grid->shownColumnAt(qRound(at.x()));
         emit(m_grid->*signal)(VbInput::ButtonMask(buttons), VbInput::ShiftMask(event->modifiers()),
                               float(ScreenTwips::FromPixelsX(at.x(), m_grid)),
                               float(ScreenTwips::FromPixelsY(at.y(), m_grid)));

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -53,12 +54,8 @@ void reportWriteFailure(const QString& path, const QString& reason)
 
 QString frmMain::proposedExportName(const QString& ext) const
 {
-    if (LastExportFile.isEmpty()) {
-        QString folder = gMain().StartFolder;
-        if (!folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        return folder + QStringLiteral("Sample.") + ext;
-    }
+    if (LastExportFile.isEmpty())
+        return QDir(gMain().StartFolder).filePath(QStringLiteral("Sample.") + ext);
     if (LastExportFile.right(3).toUpper() == ext.toUpper())
         return LastExportFile;
     return LastExportFile.left(qMax(0, LastExportFile.size() - 3)) + ext;

@@ -1,6 +1,5 @@
 // Reading a stored alarm trend log back: its head row, the samples of its trend file and, when
 // asked, the raw-data file.
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -14,9 +13,9 @@
 #include "logs/HeadRowReader.h"
 #include "logs/TrendFileReader.h"
 #include "logs/alarm/clsAlarm.h"
-#include "platform/CodePage.h"
 #include "platform/Database.h"
 #include "platform/VbError.h"
+#include "logs/RawDataFile.h"
 
 namespace {
 
@@ -99,12 +98,6 @@ void clsAlarm::reloadSamples()
 
 void clsAlarm::writeRawData() const
 {
-    QString folder = gMain().StartFolder;
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    QFile file(folder + SafeFileName(m_head.Names) + QStringLiteral(".csv"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw VbError(VbError::PathFileAccessError, file.errorString());
     QString out;
     for (qint32 i = 0; i < m_dataCount; ++i) {
         const Sample& s = m_samples[size_t(i)];
@@ -113,7 +106,5 @@ void clsAlarm::writeRawData() const
             out += QLatin1Char(',') + NumberText::general(double(s.Value[size_t(c)]));
         out += QStringLiteral("\r\n");
     }
-    const QByteArray bytes = CodePage::TextToAnsi(out);
-    if (file.write(bytes) != bytes.size())
-        throw VbError(VbError::DeviceIoError, file.errorString());
+    WriteRawDataFile(m_head.Names, out);
 }

@@ -1,7 +1,6 @@
 // Reading a stored interval trend or bar-hole log back: its head row, the samples of its trend
 // file, its event rows and, when asked, the raw-data file.
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <array>
@@ -16,11 +15,11 @@
 #include "logs/RowValues.h"
 #include "logs/TrendFileReader.h"
 #include "logs/interval/clsInterval.h"
-#include "platform/CodePage.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
+#include "logs/RawDataFile.h"
 
 namespace {
 
@@ -148,12 +147,6 @@ void clsInterval::reloadEvents(Database& db)
 
 void clsInterval::writeRawData() const
 {
-    QString folder = gMain().StartFolder;
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    QFile file(folder + SafeFileName(m_head.Names) + QStringLiteral(".csv"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw VbError(VbError::PathFileAccessError, file.errorString());
     QString out;
     for (qint32 i = 0; i < m_dataCount && size_t(i) < m_samples.size(); ++i) {
         const SampleRow& s = m_samples[size_t(i)];
@@ -169,7 +162,5 @@ void clsInterval::writeRawData() const
             out += QLatin1Char(',') + FormatValueOrStatus(e.GasEvent[c], 0);
         out += QStringLiteral("\r\n");
     }
-    const QByteArray bytes = CodePage::TextToAnsi(out);
-    if (file.write(bytes) != bytes.size())
-        throw VbError(VbError::DeviceIoError, file.errorString());
+    WriteRawDataFile(m_head.Names, out);
 }

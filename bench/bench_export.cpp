@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include "BenchMain.h"
-#include "app/ExportFiles.h"
-#include "app/ExportTextSource.h"
+#include "app/data/ExportFiles.h"
+#include "app/data/ExportTextSource.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "BenchMain.h"
-#include "browse/SummaryLogSheets.h"
+#include "app/data/SummaryLogSheets.h"
 #include "common/modSchema.h"
 #include "platform/Database.h"
 #include "platform/gui/FlexGrid.h"

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "app/ExitStatus.h"
-#include "app/ProgramEnd.h"
-#include "app/frmOpen.h"
+#include "app/window/ExitStatus.h"
+#include "app/window/ProgramEnd.h"
+#include "app/window/frmOpen.h"
 #include "common/SingleInstance.h"
 #include "common/modMain.h"
 #include "platform/gui/QtDialogService.h"

@@ -1,6 +1,6 @@
 #include "instrument/clsInstrument.h"
 
-#include "common/GasInfoRecord.h"
+#include "instrument/GasInfoRecord.h"
 #include "common/modHelpers.h"
 #include "common/RoundHalfEven.h"
 #include "common/modMain.h"

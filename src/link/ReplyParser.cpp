@@ -3,7 +3,7 @@
 #include "link/LinkFrame.h"
 #include "link/uclQvif.h"
 
-#include "common/GasInfoRecord.h"
+#include "instrument/GasInfoRecord.h"
 #include "instrument/clsInstrument.h"
 #include "platform/VbDate.h"
 

@@ -3,7 +3,7 @@
 
 #include "link/uclQvif.h"
 
-#include "common/GasInfoRecord.h"
+#include "instrument/GasInfoRecord.h"
 #include "common/IniSettings.h"
 #include "instrument/clsInstrument.h"
 #include "link/LinkFrame.h"

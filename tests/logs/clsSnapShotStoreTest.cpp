@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "app/LogCollections.h"
+#include "app/download/LogCollections.h"
 #include "platform/VbDate.h"
 #include "support/ErrorNumber.h"
 

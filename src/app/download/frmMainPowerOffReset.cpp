@@ -1,0 +1,46 @@
+#include <QGroupBox>
+
+#include "app/window/MessageColors.h"
+#include "app/window/frmMain.h"
+#include "app/window/frmMainIniItems.h"
+#include "common/IniFile.h"
+#include "common/ResourceTexts.h"
+#include "common/gui/ProgramFont.h"
+#include "instrument/InstrumentDefaults.h"
+#include "platform/DialogService.h"
+#include "platform/VbError.h"
+
+#include <exception>
+
+// After a power-off the instrument is gone and the line closed: the window goes back to how the
+// start-up left it, with this run's display settings written first.
+void frmMain::ResetAfterPowerOff()
+{
+    CurrentInstrument().setCommFlags(false);
+    try {
+        SaveDisplaySettings();
+    } catch (const std::exception& e) {
+        // The display settings of this run are lost; the reset still runs.
+        const auto* vb = dynamic_cast<const VbError*>(&e);
+        Dialogs().MsgBox(vb ? vb->Description() : QString::fromLocal8Bit(e.what()), Vb::vbOKOnly | Vb::vbCritical);
+    }
+    InitDefaults();
+    frmMainIniItems window(*this);
+    ReadIniFile(InstrumentDefaults(), window);
+    ShowDisplaySettingButtons();
+    try {
+        ApplyProgramFont(this);
+        for (QGroupBox* page : fraMenu) {
+            QFont bold = page->font();
+            bold.setBold(true);
+            page->setFont(bold);
+        }
+    } catch (const std::exception&) {
+        // A control that takes no font keeps its own.
+    }
+    ShowStatusIds();
+    FirstActivate = true;
+    EnableAutoBoxes();
+    Form_Activate();
+    AddInfo(GetResString(5407), MessageColors::Success);
+}

@@ -1,0 +1,317 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "app/download/DownloadLink.h"
+#include "app/window/PageFillers.h"
+#include "app/window/ExitStatus.h"
+#include "app/window/frmMainControls.h"
+#include "app/window/frmMainLayout.h"
+#include "app/window/frmMainState.h"
+#include "instrument/clsInstrument.h"
+#include "link/UploadHost.h"
+
+class ExportTextSource;
+class LogCollection;
+class clsInterval;
+class LogBrowser;
+class LogPropertySheet;
+class ReportPrinter;
+class frmUpload;
+class uclQvif;
+struct LoaderTexts;
+
+// The program's main window. Its pages (Download, Instrument Information, Data,
+// Last Calibration, Set) are added by their own files.
+class frmMain : public QMainWindow, public frmMainControls, public frmMainState, public UploadHost
+{
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+
+    // Lays out the page frames, the first visible page and the page buttons for the
+    // window's current size. Runs on every resize; code that shows a page or refills
+    // one calls it too.
+    void Form_Resize();
+
+    // Where the layout has put each control, in twips, as it computed them.
+    const ControlRects& LayoutPlaces() const { return m_places; }
+
+    // The connected instrument's settings, created on first use.
+    clsInstrument& CurrentInstrument()
+    {
+        if (!m_CurrentInstrument)
+            m_CurrentInstrument = std::make_unique<clsInstrument>();
+        return *m_CurrentInstrument;
+    }
+
+    // ---- Message log and link events ----
+    // One coloured line (colour number 0x00BBGGRR) at the end of the message log.
+    void AddInfo(const QString& Info, qint32 Colors) override;
+    // What the progress dialog's Cancel reaches besides the message log.
+    void setLinkCancel(bool on) override;
+    void LinkAddLog(const QString& text) override;
+    uclQvif* uclQV1750 = nullptr;      // the link to the instrument
+    QPointer<frmUpload> UploadDialog;  // the progress dialog while one is shown
+    std::array<float, 4> LiveValues{};  // live readings of channels 0 to 3
+    bool LiveReceived = false;
+    bool LiveView = false;             // the calibration frame shows the live readings
+    // Ends the program at once with EndStatus(), without the shut-down sequence; tests replace it.
+    std::function<void()> EndProgram;
+    void uclQV1750_OnConnect();
+    void uclQV1750_Densty(double Value1, double Value2, double Value3, double Value4, double Value5);
+    void uclQV1750_ConnectRetry(qint16 RetryCount);
+    void uclQV1750_InstMessage(const QString& MessageString);
+    void uclQV1750_InterMessage(const QString& MessageString);
+    void uclQV1750_AlarmMessage(const QString& MessageString);
+    void uclQV1750_DumpMessage(const QString& MessageString);
+    void uclQV1750_Disconnected();
+    void uclQV1750_IrDAError(qint16 ErrorNumber);
+    // The automatic download run by a connection while Automatic Download is set; true on success.
+    bool AutoDownload();
+
+    // ---- USB watch ----
+    QTimer tmrInter;        // 100 ms
+    qint32 TimerTicks = 0;  // watch ticks, the window's time base for waits
+    void tmrInter_Timer();
+    // Finds the USB serial converter and opens the link's port on it; true when one was found.
+    bool OpenUsbPort();
+
+    // ---- Instrument Information page ----
+    bool SampleMode = false;  // set while a stored log's instrument record is shown
+    void ShowInstrumentInfo(clsInstrument& inst);
+    void ShowStatusIds();
+
+    // --- Download control: commands, settings and log download, loaders, automatic mode ---
+    void cmdDown_Click(int Index);
+    void cmdInportDat_Click();
+    void chkAutoLoad_Click(int Index);
+    bool DownloadInstrument();
+    bool DownloadLogData();
+    void DownloadDumpList();
+    void ResetAfterPowerOff();
+    void EnsureInstrument();
+    bool LoadIntervalTrends();
+    bool LoadSnapShots();
+    bool LoadAlarmTrends();
+    bool LoadAlarmEvents();
+    bool LoadTroubleEvents();
+    bool LoadCalibrationHistory();
+    bool LoadPowerEvents();
+    bool LoadSettingEvents();
+    // One loader of the family over `collection` (none: the kind is not built and nothing happens).
+    bool RunLoader(const LoaderTexts& texts, LogCollection* collection);
+    // The link the download commands talk through: the window's link control unless a test puts
+    // another in its place (not owned).
+    DownloadLink* downloadLink() const { return m_downloadLink; }
+    void setDownloadLink(DownloadLink* link) { m_downloadLink = link ? link : m_linkView.get(); }
+    // The memory-image file in the start folder.
+    QString DumpFilePath() const;
+    // Ends the program without the shut-down sequence (EndProgram), once no transfer runs any more.
+    void EndProgramAutomatically();
+
+    bool LogListDirty = false;    // stored logs changed since the log tree was built
+    bool AutoBoxesArmed = false;  // the automatic-mode boxes answer clicks
+
+    // ---- Data page ----
+    // The log tree, the log list and the current selection of the Data page.
+    LogBrowser& Browser() const { return *m_LogBrowser; }
+    LogPropertySheet& PropertySheet() const { return *m_PropertySheet; }
+
+    // ---- Data view ----
+    qint16 UnitIR = -10131;      // range of the two-unit channels: -10131 %LEL, -10133 vol%
+    bool IrOptionGuard = false;  // set while the graph filling selects a range option
+    // Loads the opened log (the browser's selection) into trendGraph; keepRange keeps the range and
+    // the series ticks the operator chose.
+    void DrawBrowseGraph(bool keepRange);
+    qint32 CountGraphSamples(const clsInterval& interval) const;
+    bool ViewSwitched = false;   // the option buttons have built the opened log's table or graph
+    // "View Data" once the browser has a selection: the Table option when neither view is chosen,
+    // the condensed flag from the settings, the log opened and its page shown (an alarm trend
+    // scrolled to its alarm moment).
+    void OpenSelectedLog();
+    // Loads the browser's selection into its record and sets the page up for its kind.
+    void ShowBrowseData();
+    // Fills the summary and, with "Table" chosen, the table of the opened log.
+    void ShowBrowseTable();
+    // Resource text of a kind's name in the page caption; 0 for a kind the data view does not show.
+    static qint16 KindCaptionText(qint32 kind);
+    // Option handlers of the data view page.
+    void optBrowse_Click(int Index);
+    void optIr_Click(int Index);
+    void chkBrowse_Click(int Index);
+    void chkEvent_Click();
+    void chkOutline_Click();
+    void chkRawData_Click();
+    void cmbBrowse_Click();
+
+    // ---- Data view commands ----
+    // Data view button Index: 0 Print, 1 To clipboard, 2 Export (text or bitmap), 3 Summary, 4 Return.
+    void cmdBrowse_Click(int Index);
+    // Print, To clipboard and Export take the opened log's table ("Table" chosen, or a bar-hole log)
+    // rather than its graph.
+    bool BrowseTableForm() const;
+    // The last file the Export command wrote, text or bitmap; the defaults clear it under this name.
+    QString& LastExportFile = LastSavePath;
+    // The file type last chosen in the Export command's file dialog: the clipboard text follows it too.
+    int ExportFilterIndex = 1;
+    // The opened log's export text and the report printer (not owned); while one is missing, its
+    // command says so and changes nothing.
+    ExportTextSource* ExportText = nullptr;
+    ReportPrinter* Printer = nullptr;
+private:
+    void printBrowseData();
+    void copyBrowseData();
+    // The two exports; false when the command ended early (dialog cancelled, or a failure reported).
+    bool exportBrowseText();
+    bool exportBrowseBitmap();
+    // The Export command's proposed name with the extension `ext` ("csv", "bmp").
+    QString proposedExportName(const QString& ext) const;
+public:
+
+    // ---- Page switch ----
+    // Page button Index (0 to 6): refreshes the page it stands for, then shows it; 5 (Exit)
+    // closes the window instead.
+    void cmdInst_Click(int Index);
+    // Hides every page frame, shows fraMenu(frame) and lays the window out again.
+    void ShowPageFrame(int frame);
+    PageFillers Fillers;
+
+    // ---- Data view pointers and trend search ----
+    // Event pointers over the graph's marks and the interval table's event cells; a click on one opens
+    // the alarm trend recorded around it; a right click on a calibration entry offers its certificate.
+    void trendGraph_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void trendGraph_MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void vfgBrowse_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void vfgBrowse_MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void btnCertificate_Click();
+    // The pointer pictures over an alarm or mode event: on the graph ("0") and on the table ("G").
+    QPixmap Alarm0, Interval0, AlarmG, IntervalG;
+    class QMenu* mnuCertificate = nullptr;  // pop-up only; its one item is btnCertificate ("Report")
+    class QAction* btnCertificate = nullptr;
+    // Shows the certificate menu at the pointer and returns when it closes; tests replace it.
+    std::function<void(class QMenu&)> PopupMenu;
+    // The later windows, plugged in from outside (not owned); while one is null its action says so.
+    class TrendDetailWindow* TrendWindow = nullptr;
+    class CertificateEditor* Certificates = nullptr;
+    // The times of the rows of the interval table shown in vfgBrowse, kept as the table is shown.
+    void KeepBrowseRowTimes(const class GridContent& table);
+private:
+    qint32 SearchTrendLog(qint32 SeqNo, const QString& SerialNo, const QDateTime& EventTime, const QString& Model);
+    // The search from an event of the opened interval trend and the trend window on what it finds;
+    // `setPointer` sets the pointer of the control clicked.
+    void openTrendAround(const QDateTime& eventTime, const std::function<void(qint16)>& setPointer);
+    QVector<QDateTime> m_browseRowTimes;
+public:
+
+    // ---- Life cycle: start-up, activation, shut-down ----
+    // Runs the start-up and shows the window; false when the start was refused and the program ends.
+    bool Show();
+    bool Form_Load();
+    void Form_Activate();
+    // Shift: 1 Shift, 2 Ctrl, 4 Alt, added. True when the key was one of the window's chords.
+    bool Form_KeyDown(int KeyCode, int Shift);
+    // True when the window may close: no command runs and the user said Yes to "End ?".
+    bool Form_QueryUnload();
+    void Form_Unload();
+    void InitDefaults();
+    bool OpenDataBase();
+    // Why the start-up ended the program (an ExitStatus); Complete while it has not.
+    int StartupExitStatus() const { return m_startupExitStatus; }
+    // The status the automatic end gives the program: Complete only after a complete run.
+    int AutomaticExitStatus() const
+    {
+        return m_lastAutoRunComplete ? ExitStatus::Complete : ExitStatus::AutomaticRunFailed;
+    }
+    // The status EndProgram ends the program with.
+    int EndStatus() const { return m_endStatus; }
+    // Moves the communication log generations on. Returns the line to write into this run's log
+    // when they could not all be moved, else "".
+    QString RotateSerialLog();
+    void SetCaptions();
+    void SaveDisplaySettings();
+    // A text for the settings file (a font name, a folder) as it is entered: false, with the
+    // reason shown, when the file could not hold it.
+    bool SettingTextAccepted(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // The client area's resizes run the layout: its size is the layout's inner size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Form_Initialize();
+    void ShowDisplaySettingButtons();
+    void DeleteCurrentSerialLog();
+    void createPages();
+    void createDownloadPage(QWidget* page);
+    void createInstrumentPage(QWidget* page);
+    void createDataPage(QWidget* page);
+    void createDataViewPage(QWidget* page);
+    MainLayoutInput layoutInput();
+    void updateMinimumSize();
+    void createLinkControl();
+    void createLogBrowser();
+    void connectPageButtons();
+    // The data view page's option controls, command buttons, and mouse actions on its graph and table.
+    void connectDataViewOptions();
+    void connectDataViewCommands();
+    void connectDataViewPointers();
+    void setCommands(bool connected);
+    void tickSetPageClocks();
+    void showIntervalTable();
+    void showSensorChangeTable();
+
+    QString m_openFailureReported;  // the port whose open failure the message log has shown
+
+    // Download control helpers.
+    void connectDownloadControls();
+    // One Download command; true when the clock check follows.
+    bool RunDownloadCommand(int Index);
+    void DisableCommands();
+    void RestoreCommands();
+    void EndDownloadSequence();
+    void RefreshInstrument();
+    void EnableAfterRead();
+    void EnableAutoBoxes();
+    void ClockCheck();
+    void ShowUpload(const QString& caption);
+    void UnloadUpload();
+    bool UploadCanceled() const;
+    void ReportStepFailure(qint16 successText, qint16 failureText);
+    // The eight loaders in their order; true when every log the image holds is stored.
+    bool runLoaders();
+    // The instrument wrote into the loader's area of the image (or the image cannot be read).
+    bool LogAreaInUse(const LoaderTexts& texts) const;
+    void ArchiveSerialLog();
+    // Ends the start-up with `status`: the message is shown, and logged in the automatic mode.
+    bool startupFailure(int status, const QString& message, int icon);
+    void waitTicks(qint32 ticks);
+    QString DumpListPath() const;
+    void RenameWithStamp(const QString& path, const QString& stamp);
+
+    std::unique_ptr<clsInstrument> m_CurrentInstrument;
+    std::unique_ptr<DownloadLink> m_linkView;  // uclQV1750 as the download control sees it
+    DownloadLink* m_downloadLink = nullptr;
+    int m_transfers = 0;          // download sequences running (nested in the link's waits)
+    bool m_endRequested = false;  // the program ends when the last of them returns
+    bool m_lastUploadCanceled = false;  // the progress dialog's Cancel state after it was unloaded
+    int m_startupExitStatus = ExitStatus::Complete;
+    int m_endStatus = ExitStatus::Complete;
+    bool m_lastAutoRunComplete = false;  // the last automatic run ended complete
+    qint32 m_disconnections = 0;          // instruments lost so far: a run clears only the one it read
+    int m_loaderFailures = 0;     // loaders of this run that left logs of the image unstored
+
+    LogBrowser* m_LogBrowser = nullptr; // owned as a child object
+    LogPropertySheet* m_PropertySheet = nullptr; // owned as a child object
+    ControlRects m_places;  // where the layout has put each control, in twips
+};

@@ -1,0 +1,51 @@
+#include "app/window/ExitStatus.h"
+#include "app/window/frmMain.h"
+#include "common/DatabaseOpening.h"
+#include "common/IniFile.h"
+#include "common/IniSettings.h"
+#include "common/modMain.h"
+#include "common/modSchema.h"
+#include "link/uclQvif.h"
+#include "platform/DialogService.h"
+
+bool frmMain::OpenDataBase()
+{
+    MainGlobals& g = gMain();
+    // A folder the settings file could not hold is refused before anything is made in it.
+    if (!IniCanKeepText(g.DataFolderArg))
+        return startupFailure(ExitStatus::DataFolderUnusable, IniUnkeepableTextMessage(g.DataFolderArg), Vb::vbCritical);
+    const DataBaseOpening opening = OpenAndUpgradeDatabase(g.DataFolderArg, gIniSettings().DataLocation, CreateDatabase);
+    if (opening.result != DataBaseOpening::Result::Opened) {
+        // Running on would only make every later store fail without a word.
+        return startupFailure(ExitStatus::DataFolderUnusable, GetResString(301, opening.failedPath), Vb::vbCritical);
+    }
+    const QString lockPath = DatabaseLock::PathFor(g.DataBasePath);
+    switch (DataBaseLock.Take(lockPath, DatabaseLock::ComputerName(), DatabaseLock::UserName())) {
+    case DatabaseLock::Result::Taken:
+        return true;
+    case DatabaseLock::Result::Held:
+        return startupFailure(ExitStatus::DataBaseInUse,
+                              GetResString(300, DataBaseLock.HolderComputer(), DataBaseLock.HolderUser()), 0);
+    case DatabaseLock::Result::Unwritable:
+        break;
+    }
+    return startupFailure(ExitStatus::DataFolderUnusable, GetResString(301, lockPath), Vb::vbCritical);
+}
+
+bool frmMain::SettingTextAccepted(const QString& text)
+{
+    if (IniCanKeepText(text))
+        return true;
+    Dialogs().MsgBox(IniUnkeepableTextMessage(text), Vb::vbOKOnly | Vb::vbExclamation);
+    return false;
+}
+
+bool frmMain::startupFailure(int status, const QString& message, int icon)
+{
+    m_startupExitStatus = status;
+    // An unattended station keeps the reason on disk.
+    if (gIniSettings().AutoLoad && uclQV1750)
+        uclQV1750->AddLog(message);
+    Dialogs().MsgBox(message, Vb::vbOKOnly | icon);
+    return false;
+}

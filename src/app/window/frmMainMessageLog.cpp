@@ -1,0 +1,31 @@
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "app/window/frmMain.h"
+#include "platform/gui/QtDialogService.h"
+
+namespace {
+
+// An unattended station adds lines for days; the oldest go once the log holds this many.
+constexpr int kMessageLogLines = 5000;
+
+}  // namespace
+
+// Each message starts a line of its own; a text that ends in a line break leaves an empty line
+// after it. New lines always go to the end, wherever the user has put the caret.
+void frmMain::AddInfo(const QString& Info, qint32 Colors)
+{
+    QTextDocument* doc = rtbLog->document();
+    if (doc->maximumBlockCount() != kMessageLogLines)
+        doc->setMaximumBlockCount(kMessageLogLines);
+    QTextCharFormat format;
+    format.setForeground(QtDialogService::ToQColor(static_cast<quint32>(Colors)));
+    QTextCursor cursor(doc);
+    cursor.movePosition(QTextCursor::End);
+    QString text = QStringLiteral("\n") + Info;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    cursor.insertText(text, format);
+    rtbLog->setTextCursor(cursor);
+    rtbLog->ensureCursorVisible();
+}

@@ -1,0 +1,181 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "app/window/LayoutApplier.h"
+#include "app/window/frmMain.h"
+#include "platform/gui/CheckBox.h"
+#include "platform/gui/CommandButton.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/gui/OptionButton.h"
+#include "view/uclTrendGraph.h"
+
+// The main window's controls as the window is created: page frames, page buttons and
+// the controls of the Download, Instrument Information and Data pages at their design
+// places. Their captions, contents and actions come from the pages' own code. Buttons and check
+// boxes wrap a caption that is wider than they are.
+
+namespace {
+
+template <typename T>
+T* make(QWidget* parent, const QString& name)
+{
+    auto* w = new T(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+template <typename T>
+T* make(QWidget* parent, const char* array, int index)
+{
+    return make<T>(parent, indexed(array, index));
+}
+
+QFrame* makePanel(QWidget* parent, const QString& name)
+{
+    auto* f = make<QFrame>(parent, name);
+    f->setFrameShape(QFrame::NoFrame);
+    return f;
+}
+
+}  // namespace
+
+void frmMain::createPages()
+{
+    auto* client = make<QWidget>(this, "client");
+    setCentralWidget(client);
+
+    for (int i = 0; i < kPageCount; ++i) {
+        fraMenu[static_cast<size_t>(i)] = make<QGroupBox>(client, "fraMenu", i);
+        fraMenu[static_cast<size_t>(i)]->setVisible(i == 0);
+    }
+    for (int i = 0; i < kPageButtonCount; ++i)
+        cmdInst[static_cast<size_t>(i)] = make<CommandButton>(client, "cmdInst", i);
+    cmdInst[6]->setText(QStringLiteral("Time"));
+    cmdInst[6]->setVisible(false);  // a debug-mode button
+
+    createDownloadPage(fraMenu[0]);
+    createInstrumentPage(fraMenu[1]);
+    createDataPage(fraMenu[2]);
+    createDataViewPage(fraMenu[3]);
+
+    m_places = frmMainDesignRects();
+    applyPlaces(this, m_places);
+    client->installEventFilter(this);
+}
+
+void frmMain::createDownloadPage(QWidget* page)
+{
+    for (int i : {0, 1, 2, 3})
+        fraDown[static_cast<size_t>(i)] = make<QGroupBox>(page, "fraDown", i);
+    QWidget* status = fraDown[0];
+    for (int i = 0; i < 4; ++i) {
+        auto* lamp = make<QFrame>(status, "shpStatus", i);
+        lamp->setFrameShape(QFrame::Box);
+        lamp->setAutoFillBackground(true);
+        shpStatus[static_cast<size_t>(i)] = lamp;
+    }
+    for (int i : {0, 1, 8, 9})
+        lblStatus[static_cast<size_t>(i)] = make<QLabel>(status, "lblStatus", i);
+    lblStatus[8]->setText(QStringLiteral("Cal.Unit"));
+    lblStatus[9]->setText(QStringLiteral("Cal.Gas"));
+
+    lblTitle[0] = make<QLabel>(page, "lblTitle", 0);
+    rtbLog = make<QTextEdit>(page, "rtbLog");
+    rtbLog->setReadOnly(true);
+
+    fraDown3Ceneter = makePanel(fraDown[3], "fraDown3Ceneter");
+    for (int i = 2; i <= 7; ++i) {
+        auto* label = make<QLabel>(fraDown3Ceneter, "lblStatus", i);
+        if (i >= 5)
+            label->setFrameShape(QFrame::Box);  // the value labels
+        lblStatus[static_cast<size_t>(i)] = label;
+    }
+    picOptionSuffix = makePanel(fraDown[3], "picOptionSuffix");
+    lblStatus[11] = make<QLabel>(picOptionSuffix, "lblStatus", 11);
+    txtSuffix = make<QLineEdit>(picOptionSuffix, "txtSuffix");
+
+    for (int i = 0; i < 3; ++i)
+        chkAutoLoad[static_cast<size_t>(i)] = make<CheckBox>(fraDown[1], "chkAutoLoad", i);
+
+    for (int i = 0; i < 6; ++i)
+        cmdDown[static_cast<size_t>(i)] = make<CommandButton>(fraDown[2], "cmdDown", i);
+    cmdDown[5]->setVisible(false);
+    cmdInportDat = make<CommandButton>(fraDown[2], "cmdInportDat");
+    cmdInportDat->setText(QStringLiteral("LOCAL BIN.DAT IMPORT"));
+    cmdInportDat->setVisible(false);  // a debug-mode button
+}
+
+void frmMain::createInstrumentPage(QWidget* page)
+{
+    fraInst = make<QGroupBox>(page, "fraInst");
+    fraInstCeneter = makePanel(fraInst, "fraInstCeneter");
+    for (int i = 0; i < 10; ++i)
+        lblInst[static_cast<size_t>(i)] = make<QLabel>(fraInstCeneter, "lblInst", i);
+    vfgInstSensor = make<FlexGrid>(page, "vfgInstSensor");
+    vfgInst = make<FlexGrid>(page, "vfgInst");
+    vfgBump = make<FlexGrid>(page, "vfgBump");
+}
+
+void frmMain::createDataPage(QWidget* page)
+{
+    tvwLog = make<QTreeWidget>(page, "tvwLog");
+    tvwLog->setHeaderHidden(true);
+    cmdDetail = make<CommandButton>(page, "cmdDetail");
+    chkRawData = make<CheckBox>(page, "chkRawData");
+    chkRawData->setText(QStringLiteral("Export Raw Data"));
+    fraLog = make<QGroupBox>(page, "fraLog");
+    fraLogCenter = makePanel(fraLog, "fraLogCenter");
+    for (int i = 0; i < 3; ++i)
+        chkLog[static_cast<size_t>(i)] = make<CheckBox>(fraLogCenter, "chkLog", i);
+    vfgLog = make<FlexGrid>(page, "vfgLog");
+    cmdLogInst = make<CommandButton>(page, "cmdLogInst");
+    cmdLogInst->setVisible(false);
+    lvwLog = make<QTreeWidget>(page, "lvwLog");
+    lvwLog->setRootIsDecorated(false);
+}
+
+void frmMain::createDataViewPage(QWidget* page)
+{
+    for (int i = 0; i < 2; ++i)
+        optBrowse[static_cast<size_t>(i)] = make<OptionButton>(page, "optBrowse", i);
+    chkEvent = make<CheckBox>(page, "chkEvent");
+    chkOutline = make<CheckBox>(page, "chkOutline");
+    for (int i = 0; i < 5; ++i)
+        cmdBrowse[static_cast<size_t>(i)] = make<CommandButton>(page, "cmdBrowse", i);
+    cmdBrowse[1]->setVisible(false);  // the layout gives the copy command no place on the top row
+    vfgSummary = make<FlexGrid>(page, "vfgSummary");
+    vfgSummary->setVisible(false);
+    vfgBrowse = make<FlexGrid>(page, "vfgBrowse");
+    trendGraph = make<uclTrendGraph>(page, "trendGraph");
+    trendGraph->setVisible(false);
+    trendGraph->setScaleColor(GraphScaleColor);
+    trendGraph->setBackColor(GraphBackColor);
+    trendGraph->setCursorColor(GraphCursorColor);
+    const char* const designCaptions[9] = {"HC", "OXY", "H2S", "CO2", "gas5", "gas6", "Temperatue", "Event", "Cursol"};
+    for (int i = 0; i < 9; ++i) {
+        chkBrowse[static_cast<size_t>(i)] = make<CheckBox>(page, "chkBrowse", i);
+        chkBrowse[static_cast<size_t>(i)]->setText(QString::fromLatin1(designCaptions[i]));
+    }
+    lblTitle[1] = make<QLabel>(page, "lblTitle", 1);
+    cmbBrowse = make<QComboBox>(page, "cmbBrowse");
+    fraIr = make<QGroupBox>(page, "fraIr");
+    fraIr->setTitle(QStringLiteral("Range Select"));
+    fraIr->setVisible(false);
+    const char* const ranges[2] = {"%LEL", "vol%"};
+    for (int i = 0; i < 2; ++i) {
+        optIr[static_cast<size_t>(i)] = make<OptionButton>(fraIr, "optIr", i);
+        optIr[static_cast<size_t>(i)]->setText(QString::fromLatin1(ranges[i]));
+    }
+    for (int i = 0; i < 6; ++i) {
+        auto* patch = make<QLabel>(fraIr, "lblIrCh", i);
+        patch->setAutoFillBackground(true);
+        lblIrCh[static_cast<size_t>(i)] = patch;
+    }
+}

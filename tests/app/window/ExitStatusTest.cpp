@@ -1,0 +1,156 @@
+#include "app/download/DownloadWindow.h"
+#include "StartupFixture.h"
+#include "app/window/ExitStatus.h"
+#include "app/window/ProgramEnd.h"
+#include "app/window/frmOpen.h"
+#include "common/DatabaseLock.h"
+#include "common/IniFile.h"
+#include "common/SingleInstance.h"
+#include "platform/EventWait.h"
+#include "support/SerialLogLines.h"
+
+#include <QCheckBox>
+
+#include <cstdlib>
+
+// How the program's exit status tells a station how the run ended, seen from a child process.
+
+namespace {
+
+// Each exit is seen from a child that runs the test afresh.
+void endLikeTheProgram()
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+}
+
+// In the child: the end ends the process, as in the program, with the status asked for (and
+// without leak reports that would change it).
+void exitOnEnd()
+{
+    setProgramEndHandler([](int code) { std::_Exit(code); });
+}
+
+class ExitAtStartup : public StartupFixture
+{
+protected:
+    // Starts the program as its opening window does; returns only when the start did not end it.
+    void start(const QStringList& arguments)
+    {
+        exitOnEnd();
+        dialogs.answerMsgBox(Vb::vbOK);
+        QDir(dir.path()).mkdir(QStringLiteral("runtime"));
+        SingleInstance instance(path("runtime"));
+        frmOpen open(instance, arguments);
+        open.setTickInterval(1);
+        if (!open.Form_Load())
+            std::_Exit(ExitStatus::AlreadyRunning);
+        EventWait::WaitUntil([&] { return open.MainWindow() != nullptr; }, 20000);
+        std::_Exit(100);
+    }
+};
+
+using ExitAfterAutomaticRun = DownloadWindow;
+
+}  // namespace
+
+TEST_F(ExitAtStartup, DataFolderThatCannotBeMade)
+{
+    endLikeTheProgram();
+    EXPECT_EXIT(start({QStringLiteral("-D:") + path("missing/data")}), testing::ExitedWithCode(ExitStatus::DataFolderUnusable), "");
+}
+
+TEST_F(ExitAtStartup, DataBaseHeldByAnotherUser)
+{
+    endLikeTheProgram();
+    EXPECT_EXIT(
+        {
+            DatabaseLock other;
+            if (other.Take(path("QV-4820.LCK"), "PC-9", "zoe") != DatabaseLock::Result::Taken)
+                std::_Exit(101);
+            start({});
+        },
+        testing::ExitedWithCode(ExitStatus::DataBaseInUse), "");
+}
+
+TEST_F(ExitAtStartup, FailureInTheAutomaticModeIsKeptInTheCommunicationLog)
+{
+    write("QV-4820.ini", "Auto Load Mode\tTrue\tTrue\tTrue\r\n");
+    gMain().DataFolderArg = path("missing/data");
+    dialogs.answerMsgBox(Vb::vbOK);
+    frmMain w;
+    EXPECT_FALSE(w.Form_Load());
+    EXPECT_EQ(w.StartupExitStatus(), ExitStatus::DataFolderUnusable);
+    const QString message = GetResString(301, path("missing/data"));
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_EQ(dialogs.asked()[0].prompt, message);
+    EXPECT_TRUE(SerialLogLines(dir.path()).contains(message));
+}
+
+TEST_F(ExitAfterAutomaticRun, CompleteRun)
+{
+    endLikeTheProgram();
+    gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
+    EXPECT_EXIT(
+        {
+            exitOnEnd();
+            w.EndProgram = [this] { ::EndProgram(w.EndStatus()); };
+            w.AutoDownload();
+            std::_Exit(100);
+        },
+        testing::ExitedWithCode(ExitStatus::Complete), "");
+}
+
+TEST_F(ExitAfterAutomaticRun, FailedRunEndedByTheDisconnection)
+{
+    endLikeTheProgram();
+    gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
+    link.dumps = {false};
+    EXPECT_EXIT(
+        {
+            exitOnEnd();
+            w.EndProgram = [this] { ::EndProgram(w.EndStatus()); };
+            if (w.AutoDownload())
+                std::_Exit(101);
+            // The station takes the instrument away: Automatic Termination ends the program.
+            w.uclQV1750_Disconnected();
+            std::_Exit(100);
+        },
+        testing::ExitedWithCode(ExitStatus::AutomaticRunFailed), "");
+}
+
+TEST_F(ExitAfterAutomaticRun, WindowClosedByTheOperator)
+{
+    int status = -1;
+    w.EndProgram = [&] { status = w.EndStatus(); };
+    link.dumps = {false};
+    gIniSettings().AutoLoad = true;
+    EXPECT_FALSE(w.AutoDownload());
+    w.Form_Unload();
+    EXPECT_EQ(status, ExitStatus::Complete);
+}
+
+TEST_F(ExitAtStartup, DataFolderTheSettingsFileCannotHoldIsRefused)
+{
+    for (const QString& name : {QStringLiteral("it's"), QStringLiteral("a;b")}) {
+        SCOPED_TRACE(name.toStdString());
+        gMain().DataFolderArg = path(name);
+        dialogs.answerMsgBox(Vb::vbOK);
+        frmMain w;
+        EXPECT_FALSE(w.Form_Load());
+        EXPECT_EQ(w.StartupExitStatus(), ExitStatus::DataFolderUnusable);
+        ASSERT_FALSE(dialogs.asked().isEmpty());
+        EXPECT_EQ(dialogs.asked().last().prompt, IniUnkeepableTextMessage(path(name)));
+        EXPECT_FALSE(QFileInfo::exists(path(name)));
+    }
+}
+
+TEST_F(ExitAtStartup, FontNameTheSettingsFileCannotHoldIsRefused)
+{
+    frmMain w;
+    EXPECT_TRUE(w.SettingTextAccepted(QStringLiteral("Arial")));
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+    dialogs.answerMsgBox(Vb::vbOK);
+    EXPECT_FALSE(w.SettingTextAccepted(QStringLiteral("O'Brien Sans")));
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_EQ(dialogs.asked()[0].prompt, IniUnkeepableTextMessage(QStringLiteral("O'Brien Sans")));
+}

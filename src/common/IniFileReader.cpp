@@ -2,13 +2,13 @@
 
 #include "common/AdminPassword.h"
 #include "common/IniKeys.h"
+#include "common/IniLine.h"
 #include "common/IniSettings.h"
 #include "common/IniValue.h"
 #include "common/IniWindowItems.h"
 #include "common/PasswordScramble.h"
 #include "common/clsToken.h"
 #include "common/modMain.h"
-#include "instrument/clsInstrument.h"
 #include "platform/CodePage.h"
 #include "platform/VbError.h"
 
@@ -23,86 +23,7 @@
 namespace {
 
 using namespace IniValue;
-
-// The values of one line. A position the line does not have gives no value, so the destination
-// keeps what it holds.
-class IniLine
-{
-public:
-    explicit IniLine(const clsToken& token)
-        : m_token(token)
-    {
-    }
-
-    std::optional<QString> value(int i) const
-    {
-        if (i >= m_token.TokenCount())
-            return std::nullopt;
-        return m_token.Tokens(i);
-    }
-
-    void text(int i, QString& target) const
-    {
-        if (auto v = value(i))
-            target = *v;
-    }
-    void boolean(int i, bool& target) const
-    {
-        if (auto v = value(i))
-            target = Boolean(*v);
-    }
-    void int16(int i, qint16& target, qint16 fallback) const
-    {
-        if (auto v = value(i))
-            target = Int16(*v, fallback);
-    }
-    void int32(int i, qint32& target, qint32 fallback) const
-    {
-        if (auto v = value(i))
-            target = Int32(*v, fallback);
-    }
-    void single(int i, float& target, float fallback) const
-    {
-        if (auto v = value(i))
-            target = Single(*v, fallback);
-    }
-    // For setters: calls `apply` with the converted value when the line has it.
-    template <typename F>
-    void int16To(int i, qint16 fallback, F apply) const
-    {
-        if (auto v = value(i))
-            apply(Int16(*v, fallback));
-    }
-    template <typename F>
-    void int32To(int i, qint32 fallback, F apply) const
-    {
-        if (auto v = value(i))
-            apply(Int32(*v, fallback));
-    }
-    template <typename F>
-    void singleTo(int i, float fallback, F apply) const
-    {
-        if (auto v = value(i))
-            apply(Single(*v, fallback));
-    }
-
-private:
-    const clsToken& m_token;
-};
-
-// STEL and TWA of exactly -1 stand for "not set".
-float alarmPoint(float value)
-{
-    return value == -1.0f ? -10000.0f : value;
-}
-
-// The settings editor writes the calibration limit display as 0/1; older files hold "TRUE".
-qint16 dispCalLimit(const QString& text)
-{
-    if (Boolean(text))
-        return -1;
-    return Int16(text, 0);
-}
+using namespace IniRead;
 
 void readFont(const IniLine& l, FontChoice& font)
 {
@@ -125,64 +46,6 @@ void readGraphColor(const IniLine& l, IniSettings& s, IniWindowItems& window)
     l.int32To(3, 16728128, [&](qint32 c) { window.setCursorColor(c); });
     for (int i = 0; i < IniSettings::kGasChannels; ++i)
         l.int32(4 + i, s.GraphColor[i], 0);
-}
-
-void readDefaultValue1(const IniLine& l, clsInstrument& d)
-{
-    l.int16To(1, 90, [&](qint16 v) { d.setCalLimit(v); });
-    l.int16To(2, 30, [&](qint16 v) { d.setLcdBackLight(v); });
-    l.int16To(3, 1, [&](qint16 v) { d.setAlarmMode(v); });
-    l.int16To(4, 5, [&](qint16 v) { d.setIntervals(v); });
-    if (auto v = l.value(5))
-        d.setDispCalLimit(dispCalLimit(*v));
-    l.int16To(6, 0, [&](qint16 v) { d.setCalCheck(v); });
-}
-
-void readDefaultValue2(const IniLine& l, clsInstrument& d)
-{
-    l.int16To(1, 1, [&](qint16 v) { d.setLogOverWrite(v); });
-    l.int16To(2, 128, [&](qint16 v) { d.setFlowValue(v); });
-    l.int16To(3, 1, [&](qint16 v) { d.setAlarmO2(v); });
-    l.int16To(4, 0, [&](qint16 v) { d.setAutoZero(v); });
-    l.int16To(5, 1, [&](qint16 v) { d.setDemandZero(v); });
-}
-
-// A channel (1..6) or entry number. A text that is no number skips the line (nullopt); a number out
-// of range ends the reading.
-std::optional<qint16> lineIndex(const IniLine& l, int position, int last)
-{
-    const std::optional<QString> text = l.value(position);
-    if (!text || !Number(*text))
-        return std::nullopt;
-    const qint16 n = Int16(*text, 0);
-    if (n < 1 || n > last)
-        throw VbError(VbError::SubscriptOutOfRange);
-    return static_cast<qint16>(n - 1);
-}
-
-void readGasInst(const IniLine& l, IniSettings& s, clsInstrument& d)
-{
-    const std::optional<qint16> channel = lineIndex(l, 1, IniSettings::kGasChannels);
-    if (!channel)
-        return;
-    const qint16 i = *channel;
-    if (auto v = l.value(2))
-        d.setGasName(i, *v);
-    if (auto v = l.value(3))
-        d.setGasEnabled(i, Boolean(*v));
-    l.boolean(4, s.GasLocked[i]);
-    l.int16To(5, 0, [&](qint16 v) { d.setGasPoint(i, v); });
-    if (auto v = l.value(6))
-        d.setGasUnit(i, *v);
-    l.singleTo(7, 0, [&](float v) { d.setWarning(i, v); });
-    l.singleTo(8, 0, [&](float v) { d.setAlarm(i, v); });
-    l.singleTo(9, 0, [&](float v) { d.setStel(i, alarmPoint(v)); });
-    l.singleTo(10, 0, [&](float v) { d.setTwa(i, alarmPoint(v)); });
-    l.singleTo(11, 0, [&](float v) { d.setGasDesit(i, v); });
-    l.singleTo(12, 0, [&](float v) { d.setGasFullScale(i, v); });
-    l.singleTo(13, 0, [&](float v) { d.setAutoCalib(i, v); });
-    l.single(14, s.FactAutoCal[i], 0);
-    l.int32(15, s.GraphColor[i], 0);
 }
 
 void readChgGas(const IniLine& l, IniSettings& s)
@@ -225,67 +88,63 @@ void readAdminPassword(const IniLine& l, IniSettings& s)
     password.fill(QChar(0));
 }
 
-using Handler = std::function<void(const IniLine&, IniSettings&, clsInstrument&, IniWindowItems&)>;
+using Handler = std::function<void(const IniLine&, IniSettings&, IniWindowItems&)>;
 
 const QHash<QString, Handler>& keyTable()
 {
     using W = IniWindowItems;
-    using I = clsInstrument;
     static const QHash<QString, Handler> table = [] {
         QHash<QString, Handler> t;
         auto add = [&t](const QString& key, Handler h) { t.insert(key.toUpper(), std::move(h)); };
-        add(IniKeys::ExecuteCount, [](const IniLine& l, IniSettings& s, I&, W&) { l.int32(1, s.ExecuteCount, 0); });
-        add(IniKeys::SerialLogFile, [](const IniLine& l, IniSettings& s, I&, W&) {
+        add(IniKeys::ExecuteCount, [](const IniLine& l, IniSettings& s, W&) { l.int32(1, s.ExecuteCount, 0); });
+        add(IniKeys::SerialLogFile, [](const IniLine& l, IniSettings& s, W&) {
             if (auto v = l.value(1))
                 s.SerialLogFile = Switch(*v);
         });
-        add(IniKeys::FactoryRecordSuffix, [](const IniLine& l, IniSettings& s, I&, W&) { l.text(1, s.FactoryRecordSuffix); });
-        add(IniKeys::CommPortNumber, [](const IniLine& l, IniSettings& s, I&, W&) { l.int16(1, s.CommPortNumber, 4); });
-        add(IniKeys::CommSettings, [](const IniLine& l, IniSettings& s, I&, W&) { l.text(1, s.CommSettings); });
-        add(IniKeys::Timeout, [](const IniLine& l, IniSettings& s, I&, W&) { l.int16(1, s.TimeoutSeconds, 3); });
-        add(IniKeys::Delay, [](const IniLine& l, IniSettings& s, I&, W&) { l.int16(1, s.ClearPollDelay, 100); });
-        add(IniKeys::Retry, [](const IniLine& l, IniSettings& s, I&, W&) { l.int16(1, s.RetryCount, 3); });
-        add(IniKeys::AutoLoadMode, [](const IniLine& l, IniSettings& s, I&, W&) {
+        add(IniKeys::FactoryRecordSuffix, [](const IniLine& l, IniSettings& s, W&) { l.text(1, s.FactoryRecordSuffix); });
+        add(IniKeys::CommPortNumber, [](const IniLine& l, IniSettings& s, W&) { l.int16(1, s.CommPortNumber, 4); });
+        add(IniKeys::CommSettings, [](const IniLine& l, IniSettings& s, W&) { l.text(1, s.CommSettings); });
+        add(IniKeys::Timeout, [](const IniLine& l, IniSettings& s, W&) { l.int16(1, s.TimeoutSeconds, 3); });
+        add(IniKeys::Delay, [](const IniLine& l, IniSettings& s, W&) { l.int16(1, s.ClearPollDelay, 100); });
+        add(IniKeys::Retry, [](const IniLine& l, IniSettings& s, W&) { l.int16(1, s.RetryCount, 3); });
+        add(IniKeys::AutoLoadMode, [](const IniLine& l, IniSettings& s, W&) {
             l.boolean(1, s.AutoLoad);
             l.boolean(2, s.AutoRemove);
             l.boolean(3, s.AutoTerminate);
         });
-        add(IniKeys::Font, [](const IniLine& l, IniSettings& s, I&, W&) { readFont(l, s.ProgramFont); });
-        add(IniKeys::GraphColor, [](const IniLine& l, IniSettings& s, I&, W& w) { readGraphColor(l, s, w); });
-        add(IniKeys::LimitDays, [](const IniLine& l, IniSettings& s, I&, W&) { l.int16(1, s.LimitDays, 0); });
-        add(IniKeys::CalibRange, [](const IniLine& l, IniSettings& s, I&, W&) {
+        add(IniKeys::Font, [](const IniLine& l, IniSettings& s, W&) { readFont(l, s.ProgramFont); });
+        add(IniKeys::GraphColor, [](const IniLine& l, IniSettings& s, W& w) { readGraphColor(l, s, w); });
+        add(IniKeys::LimitDays, [](const IniLine& l, IniSettings& s, W&) { l.int16(1, s.LimitDays, 0); });
+        add(IniKeys::CalibRange, [](const IniLine& l, IniSettings& s, W&) {
             for (int i = 0; i < IniSettings::kGasChannels; ++i)
                 l.int32To(1 + i, 0, [&](qint32 v) { s.CalibRange[i] = static_cast<float>(v); });
         });
-        add(IniKeys::DefaultValue1, [](const IniLine& l, IniSettings&, I& d, W&) { readDefaultValue1(l, d); });
-        add(IniKeys::DefaultValue2, [](const IniLine& l, IniSettings&, I& d, W&) { readDefaultValue2(l, d); });
-        add(IniKeys::GasInst, [](const IniLine& l, IniSettings& s, I& d, W&) { readGasInst(l, s, d); });
-        add(IniKeys::ChgGas, [](const IniLine& l, IniSettings& s, I&, W&) { readChgGas(l, s); });
-        add(IniKeys::CalUnitOnWait, [](const IniLine& l, IniSettings& s, I&, W&) { l.int16(1, s.CalUnitOnWait, 120); });
-        add(IniKeys::CalSpanOnWait, [](const IniLine& l, IniSettings& s, I&, W&) { l.int16(1, s.CalSpanOnWait, 120); });
-        add(IniKeys::CalSpanOffWait, [](const IniLine& l, IniSettings& s, I&, W&) { l.int16(1, s.CalSpanOffWait, 30); });
-        add(IniKeys::DataSelect, [](const IniLine& l, IniSettings&, I&, W& w) {
+        add(IniKeys::ChgGas, [](const IniLine& l, IniSettings& s, W&) { readChgGas(l, s); });
+        add(IniKeys::CalUnitOnWait, [](const IniLine& l, IniSettings& s, W&) { l.int16(1, s.CalUnitOnWait, 120); });
+        add(IniKeys::CalSpanOnWait, [](const IniLine& l, IniSettings& s, W&) { l.int16(1, s.CalSpanOnWait, 120); });
+        add(IniKeys::CalSpanOffWait, [](const IniLine& l, IniSettings& s, W&) { l.int16(1, s.CalSpanOffWait, 30); });
+        add(IniKeys::DataSelect, [](const IniLine& l, IniSettings&, W& w) {
             for (int i = 0; i < 3; ++i)
                 if (auto v = l.value(1 + i))
                     w.setChkLogValue(i, Boolean(*v) ? 1 : 0);
         });
-        add(IniKeys::SizeValues, [](const IniLine& l, IniSettings&, I&, W& w) {
+        add(IniKeys::SizeValues, [](const IniLine& l, IniSettings&, W& w) {
             // The first value, the window state, is not taken back.
             l.singleTo(2, 7680, [&](float v) { w.setWidth(v); });
             l.singleTo(3, 5760, [&](float v) { w.setHeight(v); });
         });
-        add(IniKeys::PrtWidth, [](const IniLine& l, IniSettings& s, I&, W&) {
+        add(IniKeys::PrtWidth, [](const IniLine& l, IniSettings& s, W&) {
             l.single(1, s.PrtWidth[0], 1);
             l.single(2, s.PrtWidth[1], 1);
         });
-        add(IniKeys::CompletelyView, [](const IniLine& l, IniSettings& s, I&, W&) { l.boolean(1, s.CompletelyView); });
-        add(IniKeys::TrendSearch, [](const IniLine& l, IniSettings& s, I&, W&) {
+        add(IniKeys::CompletelyView, [](const IniLine& l, IniSettings& s, W&) { l.boolean(1, s.CompletelyView); });
+        add(IniKeys::TrendSearch, [](const IniLine& l, IniSettings& s, W&) {
             l.int16(1, s.TrendSearchBefore, 0);
             l.int16(2, s.TrendSearchAfter, 0);
         });
-        add(IniKeys::CompletelyRead, [](const IniLine& l, IniSettings& s, I&, W&) { l.boolean(1, s.CompletelyRead); });
-        add(IniKeys::AdminPassword, [](const IniLine& l, IniSettings& s, I&, W&) { readAdminPassword(l, s); });
-        add(IniKeys::DataLocation, [](const IniLine& l, IniSettings& s, I&, W&) { l.text(1, s.DataLocation); });
+        add(IniKeys::CompletelyRead, [](const IniLine& l, IniSettings& s, W&) { l.boolean(1, s.CompletelyRead); });
+        add(IniKeys::AdminPassword, [](const IniLine& l, IniSettings& s, W&) { readAdminPassword(l, s); });
+        add(IniKeys::DataLocation, [](const IniLine& l, IniSettings& s, W&) { l.text(1, s.DataLocation); });
         return t;
     }();
     return table;
@@ -311,7 +170,7 @@ QString IniFilePath()
     return folder + QStringLiteral("QV-4820.ini");
 }
 
-void ReadIniFile(clsInstrument& defaults, IniWindowItems& window)
+void ReadIniFileLines(IniWindowItems& window, const IniLineHandlers& more)
 {
     QFile file(IniFilePath());
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
@@ -335,9 +194,11 @@ void ReadIniFile(clsInstrument& defaults, IniWindowItems& window)
             token.setSource(line);
             if (token.TokenCount() < 2)
                 continue;
-            const auto handler = table.find(token.Tokens(0).toUpper());
-            if (handler != table.end())
-                handler.value()(IniLine(token), settings, defaults, window);
+            const QString key = token.Tokens(0).toUpper();
+            if (const auto handler = table.find(key); handler != table.end())
+                handler.value()(IniLine(token), settings, window);
+            else if (const auto other = more.find(key); other != more.end())
+                other.value()(IniLine(token), settings);
         }
     } catch (const std::exception&) {
         // A value the settings cannot keep ends the reading; what was applied stays.

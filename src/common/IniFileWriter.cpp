@@ -1,11 +1,11 @@
 #include "common/IniFile.h"
 
 #include "common/IniKeys.h"
+#include "common/IniLines.h"
 #include "common/IniSettings.h"
 #include "common/IniValue.h"
 #include "common/IniWindowItems.h"
 #include "common/VbDateFormat.h"
-#include "instrument/clsInstrument.h"
 #include "platform/VbError.h"
 
 #include <QDateTime>
@@ -15,35 +15,7 @@
 namespace {
 
 using namespace IniValue;
-
-QString quoted(const QString& text)
-{
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
-
-class IniLines
-{
-public:
-    void line(const QString& text) { m_text += text + QStringLiteral("\r\n"); }
-    void key(const QString& key, const QStringList& values) { line(key + QLatin1Char('\t') + values.join(QLatin1Char('\t'))); }
-    void key(const QString& key, const QString& value) { this->key(key, QStringList{value}); }
-    void note(const QString& text)
-    {
-        line({});
-        line(QStringLiteral(";"));
-        line(text);
-        line(QStringLiteral(";"));
-    }
-    const QString& text() const { return m_text; }
-
-private:
-    QString m_text;
-};
-
-QString num(qint32 value)
-{
-    return QString::number(value);
-}
+using namespace IniWrite;
 
 void writeHeader(IniLines& out)
 {
@@ -89,32 +61,6 @@ void writeProgramLines(IniLines& out, const IniSettings& s, const IniWindowItems
         ranges << SingleText(r);
     out.key(IniKeys::CalibRange, ranges);
     out.line({});
-}
-
-void writeInstrumentLines(IniLines& out, const IniSettings& s, const clsInstrument& d)
-{
-    out.line(QStringLiteral(";"));
-    out.line(QStringLiteral("; Gas Instrument Information."));
-    out.line(QStringLiteral(";"));
-    out.line(QStringLiteral("; CalibLimit, BackLightTime, AlarmPattern, IntervalCycle, Cal Disp,  Cal Proc"));
-    out.key(IniKeys::DefaultValue1, {num(d.CalLimit()), num(d.LcdBackLight()), num(d.AlarmMode()), num(d.Intervals()),
-                                     num(d.DispCalLimit()), num(d.CalCheck())});
-    out.line(QStringLiteral("; Overwrite, FlowDA, Oxy alarm type, Auto Zero, Demand Zero, Enabled UserPassword"));
-    out.key(IniKeys::DefaultValue2, {num(d.LogOverWrite()), num(d.FlowValue()), num(d.AlarmO2()), num(d.AutoZero()),
-                                     num(d.DemandZero())});
-
-    out.line(QStringLiteral(";"));
-    out.line(QStringLiteral("; Gas Instrument Information."));
-    out.line(QStringLiteral("; Format = No , Name , Enabled , Locked , Points , Unit , Warning , Alarm , STEL , TWA , "
-                            "Digit , FullSacle , AutoCal ,  Fact AutoCal. , GraphColor"));
-    out.line(QStringLiteral(";"));
-    for (qint16 i = 0; i < IniSettings::kGasChannels; ++i) {
-        out.key(IniKeys::GasInst,
-                {num(i + 1), quoted(d.gasName(i)), UpperBooleanText(d.GasEnabled(i)), BooleanText(s.GasLocked[i]),
-                 num(d.GasPoint(i)), quoted(d.GasUnit(i)), SingleText(d.Warning(i)), SingleText(d.Alarm(i)),
-                 SingleText(d.Stel(i)), SingleText(d.Twa(i)), SingleText(d.GasDesit(i)), SingleText(d.GasFullScale(i)),
-                 SingleText(d.AutoCalib(i)), SingleText(s.FactAutoCal[i]), num(s.GraphColor[i])});
-    }
 }
 
 void writeChangeableGases(IniLines& out, const IniSettings& s)
@@ -176,13 +122,13 @@ void writeTail(IniLines& out, const IniSettings& s, const IniWindowItems& window
 
 }  // namespace
 
-void WriteIniFile(const clsInstrument& defaults, const IniWindowItems& window)
+void WriteIniFileLines(const IniWindowItems& window, const IniInstrumentLines& instrumentLines)
 {
     const IniSettings& s = gIniSettings();
     IniLines out;
     writeHeader(out);
     writeProgramLines(out, s, window);
-    writeInstrumentLines(out, s, defaults);
+    instrumentLines(out, s);
     writeChangeableGases(out, s);
     writeTail(out, s, window);
 

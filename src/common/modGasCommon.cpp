@@ -5,7 +5,6 @@
 #include "common/RoundHalfEven.h"
 #include "common/modHelpers.h"
 #include "platform/VbError.h"
-#include "instrument/clsInstrument.h"
 
 #include <QLocale>
 #include <array>
@@ -182,19 +181,6 @@ QString GasNameUnit(const QString& name, const QString& unit, float fullScale, q
     if (fullScale == -1.0f)
         return name + u'(' + unit + u')';
     return name + u'(' + FormatWithDigitFormat(fullScale, DigitFormat(point)) + unit + u')';
-}
-
-QString GasNameUnitOf(const clsInstrument* record, qint16 gas)
-{
-    if (!record)
-        return kNoLabel;
-    const QString name = record->gasName(gas);
-    if (name == QString(10, u'-'))
-        return QString();
-    if (isBlank(name))
-        return kNoLabel;
-    return name + u'(' + FormatWithDigitFormat(record->GasFullScale(gas), DigitFormat(record->GasPoint(gas)))
-           + record->GasUnit(gas) + u')';
 }
 
 QString GasNameUnitOf(const IGasListInfo* record, qint16 gas)

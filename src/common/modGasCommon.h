@@ -3,7 +3,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class clsInstrument;
 class IGasListInfo;
 
 // Gas readings, alarm states and event codes as the texts every table, sheet, export and report shows.
@@ -26,8 +25,8 @@ QString UnitSuffix(qint32 code, float ratio, float value, float fullScale, const
 QString FormatOver(const QString& text, float fullScale);
 // The column label of a gas: its name with full scale and unit in brackets.
 QString GasNameUnit(const QString& name, const QString& unit, float fullScale, qint16 point);
-QString GasNameUnitOf(const clsInstrument* record, qint16 gas);
 QString GasNameUnitOf(const IGasListInfo* record, qint16 gas);
+// (The same of an instrument's channel: instrument/InstrumentGasText.h.)
 // A value in five characters for fixed-width tables.
 QString FormatDecimal(float value, qint16 digits);
 // The number pattern of a count of decimal places ("#0", "#0.0", ...; "" outside 0 to 9).

@@ -2,6 +2,7 @@
 
 #include "common/AdminPassword.h"
 #include "common/IniFile.h"
+#include "instrument/InstrumentIniLines.h"
 #include "common/IniSettings.h"
 #include "common/IniWindowValues.h"
 #include "common/modMain.h"

@@ -1,4 +1,5 @@
 #include "common/modGasCommon.h"
+#include "instrument/InstrumentGasText.h"
 
 #include "common/IGasListInfo.h"
 #include "instrument/clsInstrument.h"

@@ -6,6 +6,7 @@
 #include "app/window/frmMain.h"
 #include "common/IniSettings.h"
 #include "common/modGasCommon.h"
+#include "instrument/InstrumentGasText.h"
 #include "common/modHelpers.h"
 #include "common/modMain.h"
 #include "due/DueDates.h"

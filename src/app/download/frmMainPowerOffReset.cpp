@@ -4,6 +4,7 @@
 #include "app/window/frmMain.h"
 #include "app/window/frmMainIniItems.h"
 #include "common/IniFile.h"
+#include "instrument/InstrumentIniLines.h"
 #include "common/ResourceTexts.h"
 #include "common/gui/ProgramFont.h"
 #include "instrument/InstrumentDefaults.h"

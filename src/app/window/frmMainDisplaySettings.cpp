@@ -3,6 +3,7 @@
 #include "app/window/frmMain.h"
 #include "app/window/frmMainIniItems.h"
 #include "common/IniFile.h"
+#include "instrument/InstrumentIniLines.h"
 #include "common/IniSettings.h"
 #include "instrument/InstrumentDefaults.h"
 #include "platform/gui/QtDialogService.h"

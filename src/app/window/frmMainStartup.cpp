@@ -14,6 +14,7 @@
 #include "app/window/frmMainWindowSize.h"
 #include "common/DatabaseOpening.h"
 #include "common/IniFile.h"
+#include "instrument/InstrumentIniLines.h"
 #include "common/IniSettings.h"
 #include "common/gui/ProgramFont.h"
 #include "common/modHelpers.h"

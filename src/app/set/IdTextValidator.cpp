@@ -7,11 +7,8 @@ QValidator::State IdTextValidator::validate(QString& input, int& pos) const
     Q_UNUSED(pos);
     if (input.size() > m_limit)
         return Invalid;
-    for (QChar& c : input) {
+    for (QChar c : input)
         if (c.unicode() == 8 || !IsIdKey(c.unicode()))
             return Invalid;
-        if (c >= u'a' && c <= u'z')
-            c = c.toUpper();
-    }
     return Acceptable;
 }

@@ -3,7 +3,8 @@
 #include <QValidator>
 
 // What an ID box may hold, however the text arrives (typed, pasted, dropped): at most `limit`
-// characters, each a blank, "*", "-", "_", a digit or a letter; small letters become capitals.
+// characters, each a blank, "*", "-", "_", a digit or a letter (typed letters become capitals
+// through the box's key filter).
 class IdTextValidator : public QValidator
 {
 public:

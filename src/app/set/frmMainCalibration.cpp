@@ -76,7 +76,7 @@ void frmMain::cmdCal_Click(int Index)
     case 0: {
         if (setPageLinkBusy() || gMain().RunState != 0)
             return;
-        if (Dialogs().MsgBox(GetResString(5309), Vb::vbYesNo | Vb::vbQuestion, cmdCal[0]->text()) != Vb::vbYes)
+        if (Dialogs().MsgBox(GetResString(5309), Vb::vbYesNo | Vb::vbQuestion, GetResString(5218)) != Vb::vbYes)
             return;
         uclQV1750->setRunDensty(false);
         for (QPushButton* b : cmdCal)
@@ -115,7 +115,6 @@ void frmMain::cmdCal_Click(int Index)
         cmdOption[3]->setVisible(false);
         for (QPushButton* b : cmdInst)
             b->setEnabled(true);
-        cmdInst[6]->setEnabled(true);
         fraOption[2]->setVisible(false);
         Form_Resize();
         break;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/set/IdTextValidator.h"
+#include "app/window/MakeControl.h"
 #include "app/window/frmMain.h"
 #include "platform/ErrorReport.h"
 #include "platform/gui/CheckBox.h"
@@ -17,27 +18,6 @@
 // The Set page's controls under the names the window's code uses, and their events.
 
 namespace {
-
-template <typename T>
-T* make(QWidget* parent, const QString& name)
-{
-    auto* w = new T(parent);
-    w->setObjectName(name);
-    return w;
-}
-
-template <typename T>
-T* make(QWidget* parent, const char* array, int index)
-{
-    return make<T>(parent, indexed(array, index));
-}
-
-QFrame* makePanel(QWidget* parent, const QString& name)
-{
-    auto* f = make<QFrame>(parent, name);
-    f->setFrameShape(QFrame::NoFrame);
-    return f;
-}
 
 // The key filter of an ID box: a typed character goes through txtOption_KeyPress first, which may
 // swallow it or turn it into a capital.
@@ -82,58 +62,58 @@ private:
 
 void frmMain::createSetPage(QWidget* page)
 {
-    fraOption[0] = make<QGroupBox>(page, "fraOption", 0);
-    fraOptionCenter0 = makePanel(fraOption[0], "fraOptionCenter0");
+    fraOption[0] = MakeControl<QGroupBox>(page, "fraOption", 0);
+    fraOptionCenter0 = MakePanel(fraOption[0], "fraOptionCenter0");
     for (int i = 0; i < 9; ++i)
-        cmdOptionDisp[size_t(i)] = make<CommandButton>(fraOptionCenter0, "cmdOptionDisp", i);
+        cmdOptionDisp[size_t(i)] = MakeControl<CommandButton>(fraOptionCenter0, "cmdOptionDisp", i);
     cmdOptionDisp[8]->setText(QStringLiteral("FRAM DUMP"));
 
-    fraOption[1] = make<QGroupBox>(page, "fraOption", 1);
-    fraOptionCenter1 = makePanel(fraOption[1], "fraOptionCenter1");
+    fraOption[1] = MakeControl<QGroupBox>(page, "fraOption", 1);
+    fraOptionCenter1 = MakePanel(fraOption[1], "fraOptionCenter1");
     QWidget* inner = fraOptionCenter1;
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 13, 14}) {
-        auto* label = make<QLabel>(inner, "lblOption", i);
-        if (i == 13 || i == 14)
+        auto* label = MakeControl<QLabel>(inner, "lblOption", i);
+        if (i == 8 || i == 13 || i == 14)
             label->setWordWrap(true);
         if (i == 5 || i == 6)
             label->setFrameShape(QFrame::Box);  // the clocks
         lblOption[size_t(i)] = label;
     }
     // The lists lie under the ID boxes: the operator types into the boxes, the fill drives the lists.
-    cmbStation = make<QComboBox>(inner, "cmbStation");
-    cmbUser = make<QComboBox>(inner, "cmbUser");
+    cmbStation = MakeControl<QComboBox>(inner, "cmbStation");
+    cmbUser = MakeControl<QComboBox>(inner, "cmbUser");
     for (int i = 0; i < 3; ++i) {
-        auto* box = make<QLineEdit>(inner, "txtOption", i);
+        auto* box = MakeControl<QLineEdit>(inner, "txtOption", i);
         box->setValidator(new IdTextValidator(i == 0 ? 20 : 16, box));
         box->installEventFilter(new IdKeyFilter(*this, i, box));
         txtOption[size_t(i)] = box;
     }
-    cmbDateFormat = make<QComboBox>(inner, "cmbDateFormat");
-    cmbInterval = make<QComboBox>(inner, "cmbInterval");
+    cmbDateFormat = MakeControl<QComboBox>(inner, "cmbDateFormat");
+    cmbInterval = MakeControl<QComboBox>(inner, "cmbInterval");
     for (const char* s : {"10", "20", "30", "60", "180", "300", "600"})
         cmbInterval->addItem(QString::fromLatin1(s));
-    cmbIntermittence = make<QComboBox>(inner, "cmbIntermittence");
+    cmbIntermittence = MakeControl<QComboBox>(inner, "cmbIntermittence");
     for (const char* s : {"30", "60", "120", "180", "240", "300"})
         cmbIntermittence->addItem(QString::fromLatin1(s));
-    lblO4 = make<QLabel>(inner, "lblO4");
-    chkO4 = make<CheckBox>(inner, "chkO4");
+    lblO4 = MakeControl<QLabel>(inner, "lblO4");
+    chkO4 = MakeControl<CheckBox>(inner, "chkO4");
     for (int i = 0; i < 2; ++i)
-        Check1[size_t(i)] = make<CheckBox>(inner, "Check1", i);
+        Check1[size_t(i)] = MakeControl<CheckBox>(inner, "Check1", i);
 
     for (int i = 0; i < 4; ++i) {
-        cmdOption[size_t(i)] = make<CommandButton>(page, "cmdOption", i);
+        cmdOption[size_t(i)] = MakeControl<CommandButton>(page, "cmdOption", i);
         cmdOption[size_t(i)]->setEnabled(false);  // a connection or a settings read enables them
     }
     cmdOption[3]->setVisible(false);  // no action of its own
 
-    fraOption[2] = make<QGroupBox>(page, "fraOption", 2);
+    fraOption[2] = MakeControl<QGroupBox>(page, "fraOption", 2);
     fraOption[2]->setVisible(false);
-    vfgCal = make<FlexGrid>(fraOption[2], "vfgCal");
+    vfgCal = MakeControl<FlexGrid>(fraOption[2], "vfgCal");
     for (int i = 0; i < 3; ++i)
-        cmdCal[size_t(i)] = make<CommandButton>(fraOption[2], "cmdCal", i);
+        cmdCal[size_t(i)] = MakeControl<CommandButton>(fraOption[2], "cmdCal", i);
     cmdCal[1]->setEnabled(false);  // no span command is known that could safely be sent
 
-    vfgOption = make<FlexGrid>(page, "vfgOption");
+    vfgOption = MakeControl<FlexGrid>(page, "vfgOption");
 
     Fillers.ShowSettings = [this] { ShowSettings(); };
     connectSetPage();

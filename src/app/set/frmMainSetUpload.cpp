@@ -78,21 +78,39 @@ bool frmMain::setPageLinkBusy() const
            || status == uclQvif::kBinaryBlock;
 }
 
-void frmMain::holdSetPage(bool hold)
+// Asks "Update Ready?"; on Yes holds the page and the page buttons while the link works, shows the
+// progress dialog (no Cancel: the busy state is 0) and writes the start lines.
+bool frmMain::beginUpload()
+{
+    if (Dialogs().MsgBox(GetResString(5309), Vb::vbYesNo | Vb::vbQuestion, GetResString(5310)) != Vb::vbYes)
+        return false;
+    m_heldEnabled.clear();
+    for (QWidget* w : heldDuringUpload()) {
+        m_heldEnabled.push_back(w->isEnabled());
+        w->setEnabled(false);
+    }
+    ShowUpload(GetResString(6057));
+    UploadDialog->lblUpload->setText(GetResString(6001));
+    uclQV1750->AddLog(GetResString(5535, generalNow()));
+    AddInfo(GetResString(5428), MessageColors::Success);
+    return true;
+}
+
+void frmMain::endUpload()
+{
+    UnloadUpload();
+    const std::vector<QWidget*> held = heldDuringUpload();
+    if (m_heldEnabled.size() == held.size())
+        for (size_t i = 0; i < held.size(); ++i)
+            held[i]->setEnabled(m_heldEnabled[i]);
+}
+
+std::vector<QWidget*> frmMain::heldDuringUpload() const
 {
     std::vector<QWidget*> held = {fraMenu[5]};
     for (QPushButton* b : cmdInst)
         held.push_back(b);
-    if (hold) {
-        m_heldEnabled.clear();
-        for (QWidget* w : held) {
-            m_heldEnabled.push_back(w->isEnabled());
-            w->setEnabled(false);
-        }
-    } else if (m_heldEnabled.size() == held.size()) {
-        for (size_t i = 0; i < held.size(); ++i)
-            held[i]->setEnabled(m_heldEnabled[i]);
-    }
+    return held;
 }
 
 void frmMain::UploadSettings()
@@ -113,7 +131,7 @@ void frmMain::UploadSettings()
         }
     const std::vector<RefusedPoint> refused = PointsOutOfBounds(inst);
     for (const RefusedPoint& r : refused)
-        markRefused(vfgOption, r.ch < 0 ? 8 + std::max<int>(inst.WB(0), 1) : r.ch + 2, pointColumn(r.point));
+        markRefused(vfgOption, r.ch < 0 ? 8 + std::clamp<int>(inst.WB(0), 1, 16) : r.ch + 2, pointColumn(r.point));
     if (!inOrder || !refused.empty()) {
         Dialogs().MsgBox(GetResString(5361), Vb::vbOKOnly | Vb::vbCritical, GetResString(5362));
         return;
@@ -135,19 +153,12 @@ void frmMain::UploadSettings()
         Dialogs().MsgBox(GetResString(5365), Vb::vbOKOnly | Vb::vbCritical, GetResString(5366));
         return;
     }
-    if (Dialogs().MsgBox(GetResString(5309), Vb::vbYesNo | Vb::vbQuestion, GetResString(5310)) != Vb::vbYes)
+    if (!beginUpload())
         return;
-
-    holdSetPage(true);
-    ShowUpload(GetResString(6057));
-    UploadDialog->lblUpload->setText(GetResString(6001));
-    uclQV1750->AddLog(GetResString(5535, generalNow()));
-    AddInfo(GetResString(5428), MessageColors::Success);
     const std::vector<SettingsWrites::Write> sent = SettingsWrites::Pending(inst);
     bool done = false;
     const bool ok = uclQV1750->SetInstrument(&inst, done);
-    UnloadUpload();
-    holdSetPage(false);
+    endUpload();
     cmdOption[0]->setEnabled(SettingsReadOnThisLine());
 
     if (!ok) {
@@ -174,19 +185,13 @@ void frmMain::SetInstrumentClock()
         cmdOption[1]->setEnabled(false);
         return;
     }
-    if (Dialogs().MsgBox(GetResString(5309), Vb::vbYesNo | Vb::vbQuestion, GetResString(5310)) != Vb::vbYes)
+    if (!beginUpload())
         return;
-    holdSetPage(true);
-    ShowUpload(GetResString(6057));
-    UploadDialog->lblUpload->setText(GetResString(6001));
-    uclQV1750->AddLog(GetResString(5535, generalNow()));
-    AddInfo(GetResString(5428), MessageColors::Success);
     const bool ok = uclQV1750->SetDateTime(SetPageNow());
     if (ok) {
         CurrentInstrument().setSysDateOffset(0);
         AddInfo(GetResString(5429), MessageColors::Success);
     }
-    UnloadUpload();
-    holdSetPage(false);
+    endUpload();
     Dialogs().MsgBox(GetResString(ok ? 5311 : 5313), Vb::vbOKOnly | Vb::vbInformation, GetResString(5312));
 }

@@ -244,8 +244,10 @@ private:
     void UploadSettings();
     void SetInstrumentClock();
     void ShowCalibrationFrame();
-    // Disables the page and the page buttons while the link works; enables them again (as they were).
-    void holdSetPage(bool hold);
+    // The start and the end of an upload: the question, the page held, the progress dialog, the lines.
+    bool beginUpload();
+    void endUpload();
+    std::vector<QWidget*> heldDuringUpload() const;
     bool setPageLinkBusy() const;
     qint32 m_connections = 0;       // connections made so far
     qint32 m_settingsLine = -1;     // the connection the settings were last read over

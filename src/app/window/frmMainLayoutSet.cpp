@@ -31,8 +31,10 @@ void setPageDesignRects(ControlRects& r)
     r["cmbUser"] = {2280, 720, 3495, 345};
     r[indexed("lblOption", 7)] = {15, 1080, 2670, 225};
     r["cmbInterval"] = {2280, 1080, 1455, 345};
-    r[indexed("lblOption", 8)] = {3900, 1155, 1485, 255};
-    r["cmbIntermittence"] = {4875, 1110, 855, 345};
+    // The intermittence label takes two lines above the clock, beside a narrower list, so that the
+    // list does not cover its caption.
+    r[indexed("lblOption", 8)] = {3780, 1050, 1140, 480};
+    r["cmbIntermittence"] = {4950, 1110, 780, 345};
     r[indexed("lblOption", 3)] = {15, 1575, 1695, 255};
     r[indexed("lblOption", 5)] = {2250, 1560, 2535, 255};
     r[indexed("lblOption", 4)] = {15, 1953, 2175, 255};

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <vector>
+
 #include "app/set/IdTextValidator.h"
 #include "app/window/MakeControl.h"
 #include "app/window/frmMain.h"
@@ -137,6 +139,12 @@ void frmMain::connectSetPage()
     for (int i = 0; i < 3; ++i)
         connect(txtOption[size_t(i)], &QLineEdit::editingFinished, this, handler([this] { commitIdBoxes(); }));
     connect(txtSuffix, &QLineEdit::editingFinished, this, handler([this] { txtSuffix_Validate(); }));
+    // A button takes what an ID box holds before it acts, also when the box keeps the focus.
+    std::vector<QPushButton*> buttons(cmdInst.begin(), cmdInst.end());
+    buttons.insert(buttons.end(), cmdOptionDisp.begin(), cmdOptionDisp.end());
+    buttons.insert(buttons.end(), cmdCal.begin(), cmdCal.end());
+    for (QPushButton* b : buttons)
+        connect(b, &QPushButton::pressed, this, [this] { ReportErrors([&] { commitIdBoxes(); }); });
     for (int i = 0; i < 4; ++i)
         connect(cmdOption[size_t(i)], &QPushButton::clicked, this, [this, i] { ReportErrors([&] { cmdOption_Click(i); }); });
     for (int i = 0; i < 3; ++i)

@@ -23,6 +23,10 @@ constexpr qint16 kCalChannels = 4;  // the live readings and the zero cover chan
 
 void frmMain::ShowCalibrationFrame()
 {
+    if (!uclQV1750->Connected()) {
+        cmdOption[2]->setEnabled(false);
+        return;
+    }
     ShowCalTable();
     fraOption[1]->setVisible(false);
     for (QPushButton* b : cmdOption)
@@ -74,7 +78,7 @@ void frmMain::cmdCal_Click(int Index)
 {
     switch (Index) {
     case 0: {
-        if (setPageLinkBusy() || gMain().RunState != 0)
+        if (setPageLinkBusy() || gMain().RunState != 0 || !uclQV1750->Connected())
             return;
         if (Dialogs().MsgBox(GetResString(5309), Vb::vbYesNo | Vb::vbQuestion, GetResString(5218)) != Vb::vbYes)
             return;

@@ -307,6 +307,11 @@ TEST_F(SetPageOnSim, ZeroAdjustmentFromTheCalibrationFrame)
     EXPECT_EQ(cal.TextMatrix(0, 2), "Current Reading");
     EXPECT_EQ(cal.TextMatrix(1, 0), "Methane(100%LEL)");
 
+    // Readings that arrive go into the table.
+    w->uclQV1750_Densty(12, 20.9, 1.5, 5, 0);
+    EXPECT_EQ(cal.TextMatrix(1, 2), "12");
+    EXPECT_EQ(cal.TextMatrix(2, 2), "20.9");
+
     ScriptedDialogService dialogs;
     dialogs.answerMsgBox(Vb::vbYes);
     const qsizetype before = pty.requests().size();

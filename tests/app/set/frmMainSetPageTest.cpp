@@ -217,6 +217,9 @@ TEST_F(SetPage, IdBoxesTakeCapitalsUpToTheirLimit)
     w->cmdOption_Click(0);
     EXPECT_EQ(inst.UserID(), "A-B_ 1");
     EXPECT_EQ(inst.SerialNo(), "QV00000000000000000B");
+    type(user, "2");
+    w->cmdInst[0]->click();
+    EXPECT_EQ(inst.UserID(), "A-B_ 12");
 }
 
 TEST_F(SetPage, FactoryRecordSuffixStaysAFileNamePart)

@@ -1,5 +1,7 @@
 #include "link/ReplyParser.h"
 
+#include <QSet>
+
 #include "link/LinkFrame.h"
 #include "link/uclQvif.h"
 
@@ -173,6 +175,13 @@ bool ReplyParser::Parse(const QByteArray& frame)
     const auto it = replyTable().constFind(m_code);
     if (it == replyTable().constEnd())
         return false;
+    // An instrument that refuses a setting has not taken it: an upload must not count it as written.
+    static const QSet<QByteArray> settingWrites = {"XZ,W", "XS,W", "IN,W", "UG,W", "A7,W", "SA,W", "A3,W",
+                                                   "XP,W", "UW,W", "OI,W", "O4,W", "I2,W"};
+    if (settingWrites.contains(m_code) && !acknowledged()) {
+        m_link.WriteSerialLog(QStringLiteral("<<< Response error >>>"));
+        return false;
+    }
     bool result = it->early;
     try {
         const bool completed = (this->*(it->run))();

@@ -9,13 +9,15 @@
 class clsInstrument;
 
 // The write commands of a settings upload, one per group of settings whose change flag is set, in
-// the order the instrument takes them, each with what clears its flags once it has been accepted.
+// the order the instrument takes them, each with its change flags: cleared once it has been accepted,
+// raised again when the store that should have kept it failed.
 namespace SettingsWrites {
 
 struct Write
 {
     QByteArray command;  // without the frame
-    std::function<void(clsInstrument&)> clearFlags;
+    std::function<void(clsInstrument&, bool)> setFlags;  // the group's change flags
+    void clearFlags(clsInstrument& inst) const { setFlags(inst, false); }
 };
 
 std::vector<Write> Pending(const clsInstrument& inst);

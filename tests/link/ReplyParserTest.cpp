@@ -205,6 +205,19 @@ TEST_F(ReplyParserTest, AcknowledgementReplies)
     EXPECT_TRUE(link->AckFlag());
 }
 
+TEST_F(ReplyParserTest, RefusedSettingWritesAreNotTaken)
+{
+    // A write the instrument answers with NAK was not taken, whatever its parameters say.
+    for (const char* code : {"XZ,W", "XS,W", "UG,W", "A7,W", "SA,W", "A3,W", "UW,W", "OI,W", "I2,W"}) {
+        EXPECT_FALSE(parse(code, "", NAK)) << code;
+        EXPECT_EQ(logLines().back(), QStringLiteral("<<< Response error >>>"));
+        EXPECT_TRUE(parse(code, "")) << code;
+    }
+    inst.setIntervals(600);
+    EXPECT_FALSE(parse("XP,W", "0258", NAK));
+    EXPECT_TRUE(parse("XP,W", "0258"));
+}
+
 TEST_F(ReplyParserTest, ImproperClockIsLogged)
 {
     EXPECT_FALSE(parse("HC,R", "241340123015"));

@@ -113,6 +113,8 @@ void frmMain::EnableAfterRead()
     for (QPushButton* b : cmdDown)
         b->setEnabled(true);
     EnableAutoBoxes();
+    if (cmdOption[0])
+        cmdOption[0]->setEnabled(SettingsReadOnThisLine());
 }
 
 void frmMain::DisableCommands()

@@ -49,6 +49,7 @@ void frmMain::uclQV1750_OnConnect()
 {
     if (!uclQV1750->Connected())
         return;
+    ++m_connections;  // settings read before now belong to another line
     AddInfo(GetResString(5432), MessageColors::Connection);
     SetLamp(shpStatus[0], StatusGreen);
     SetLamp(shpStatus[1], StatusGreen);
@@ -62,8 +63,10 @@ void frmMain::uclQV1750_OnConnect()
         }
         cmdDown[4]->setEnabled(true);
     }
-    for (int i = 0; i < 3; ++i)
-        enableIfMade(cmdOption[static_cast<size_t>(i)], true);
+    // Date/Time Set and Calibration need only the line; Update waits for settings read over it.
+    enableIfMade(cmdOption[0], SettingsReadOnThisLine());
+    enableIfMade(cmdOption[1], true);
+    enableIfMade(cmdOption[2], true);
 }
 
 void frmMain::uclQV1750_Densty(double Value1, double Value2, double Value3, double Value4, double)
@@ -73,6 +76,8 @@ void frmMain::uclQV1750_Densty(double Value1, double Value2, double Value3, doub
         LiveValues[static_cast<size_t>(i)] =
             CurrentInstrument().GasEnabled(i) ? static_cast<float>(values[i]) : -10000.0f;
     LiveReceived = true;
+    if (LiveView)
+        ShowCalReadings();
 }
 
 void frmMain::uclQV1750_ConnectRetry(qint16 RetryCount)
@@ -115,6 +120,7 @@ void frmMain::uclQV1750_Disconnected()
         b->setEnabled(false);
     enableIfMade(cmdOption[0], false);
     enableIfMade(cmdOption[1], false);
+    enableIfMade(cmdOption[2], false);
     shpStatus[2]->setVisible(false);
     shpStatus[3]->setVisible(false);
     lblStatus[8]->setVisible(false);

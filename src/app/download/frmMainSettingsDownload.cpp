@@ -33,6 +33,7 @@ bool frmMain::DownloadInstrument()
 
     if (StepSucceeded([&] { return link.GetInstrument(inst); })) {
         inst.setCommFlags(true);
+        m_settingsLine = m_connections;
         RefreshInstrument();
         link.GetLatestBumpHistory(inst);
         if (link.GetLatestHistory(inst)) {
@@ -80,6 +81,6 @@ void frmMain::RefreshInstrument()
 
     ShowStatusIds();
     ShowInstrumentInfo(inst);
-    // The Set page fills itself from the model once it is built.
+    ShowSettings();
     visiblePage->update();
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/download/DownloadLink.h"
 #include "app/window/PageFillers.h"
@@ -208,6 +209,49 @@ private:
     // `setPointer` sets the pointer of the control clicked.
     void openTrendAround(const QDateTime& eventTime, const std::function<void(qint16)>& setPointer);
     QVector<QDateTime> m_browseRowTimes;
+public:
+
+    // ---- Set page (app/set/) ----
+    bool SetPageBusy = false;  // set while the page is filled; the alarm point grid's edits wait
+    // Fills the Set page from CurrentInstrument; writes nothing into the model.
+    void ShowSettings();
+    // The page's direct edits, each written into CurrentInstrument (raising its change flag).
+    void Check1_Click(int Index);
+    void chkO4_Click();
+    void cmbDateFormat_Click();
+    void cmbInterval_Click();
+    void cmbStation_Click();
+    void cmbUser_Click();
+    // A character typed into an ID box; KeyAscii 0 swallows it.
+    void txtOption_KeyPress(int Index, int& KeyAscii);
+    void txtOption_Validate(int Index);
+    void txtSuffix_Validate();
+    // 0 Update, 1 Date/Time Set, 2 Calibration.
+    void cmdOption_Click(int Index);
+    // 0 Zero, 2 back to the settings.
+    void cmdCal_Click(int Index);
+    void ShowCalTable();
+    void ShowCalReadings();
+    // The model holds settings read over the connection that is up now: only those may be sent.
+    bool SettingsReadOnThisLine() const;
+    // The PC clock that Date/Time Set gives the instrument; tests pin it.
+    std::function<QDateTime()> SetPageNow = [] { return QDateTime::currentDateTime(); };
+private:
+    void createSetPage(QWidget* page);
+    void connectSetPage();
+    // Writes every ID box the operator changed into the model, as leaving it would.
+    void commitIdBoxes();
+    void UploadSettings();
+    void SetInstrumentClock();
+    void ShowCalibrationFrame();
+    // The start and the end of an upload: the question, the page held, the progress dialog, the lines.
+    bool beginUpload();
+    void endUpload();
+    std::vector<QWidget*> heldDuringUpload() const;
+    bool setPageLinkBusy() const;
+    qint32 m_connections = 0;       // connections made so far
+    qint32 m_settingsLine = -1;     // the connection the settings were last read over
+    std::vector<bool> m_heldEnabled;
 public:
 
     // ---- Life cycle: start-up, activation, shut-down ----

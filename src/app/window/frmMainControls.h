@@ -72,5 +72,21 @@ struct frmMainControls
 
     // Set page (made with the page; null until then)
     std::array<QPushButton*, 4> cmdOption{};
-    std::array<QLabel*, 7> lblOption{};  // 5 the PC clock, 6 the instrument clock
+    std::array<QLabel*, 15> lblOption{};  // 5 the PC clock, 6 the instrument clock; 9, 11, 12 not used
+    std::array<QGroupBox*, 3> fraOption{};     // 0 display buttons, 1 settings, 2 calibration
+    QFrame* fraOptionCenter0 = nullptr;
+    QFrame* fraOptionCenter1 = nullptr;
+    std::array<QPushButton*, 9> cmdOptionDisp{};
+    std::array<QLineEdit*, 3> txtOption{};     // serial number, station ID, user ID
+    QComboBox* cmbStation = nullptr;           // under txtOption(1)
+    QComboBox* cmbUser = nullptr;              // under txtOption(2)
+    QComboBox* cmbDateFormat = nullptr;
+    QComboBox* cmbInterval = nullptr;
+    QComboBox* cmbIntermittence = nullptr;
+    std::array<QCheckBox*, 2> Check1{};
+    QCheckBox* chkO4 = nullptr;
+    QLabel* lblO4 = nullptr;
+    FlexGrid* vfgOption = nullptr;             // alarm points
+    FlexGrid* vfgCal = nullptr;                // calibration table
+    std::array<QPushButton*, 3> cmdCal{};
 };

@@ -116,6 +116,7 @@ LayoutPass layoutMainWindow(const MainLayoutInput& in, const ControlRects& befor
     case 1: layoutInstrumentPage(pass, in.Language, in.BumpFunction, in.InstCols, in.InstSensorCols); break;
     case 2: layoutDataPage(pass, in.Language, in.LogCols); break;
     case 3: layoutDataViewPage(pass, in); break;
+    case 5: layoutSetPage(pass, in.Language, in.SetStatusVisible, in.OptionCols); break;
     default: break;  // the other pages are laid out by their own blocks
     }
 

@@ -92,6 +92,9 @@ struct MainLayoutInput
     int SummaryCols = 0;
     std::array<int, 2> BrowseColWidths{}; // vfgBrowse's columns 0 and 1 before the pass (twips)
     qint32 BrowseTypes = 0;     // kind code of the opened log
+    // Set page
+    bool SetStatusVisible = true;  // fraOption(1) shows (else the calibration frame fraOption(2))
+    int OptionCols = 0;            // column count of vfgOption
 };
 
 // Design places of every control the layout touches or reads.
@@ -107,6 +110,10 @@ void layoutInstrumentPage(LayoutPass& pass, const QString& language, int bumpFun
                           int instSensorCols);
 void layoutDataPage(LayoutPass& pass, const QString& language, int logCols);
 void layoutDataViewPage(LayoutPass& pass, const MainLayoutInput& in);
+// The Set page: the display buttons' frame, the settings frame with its command buttons or the
+// calibration frame, the alarm point grid; and the design places of its controls.
+void layoutSetPage(LayoutPass& pass, const QString& language, bool statusVisible, int optionCols);
+void setPageDesignRects(ControlRects& r);
 
 // Control names of the indexed control arrays: indexed("cmdDown", 2) == "cmdDown(2)".
 QString indexed(const char* array, int index);

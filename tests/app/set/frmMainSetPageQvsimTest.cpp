@@ -1,0 +1,335 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/set/SetPageColors.h"
+#include "app/window/MainWindowSimFixture.h"
+#include "app/window/MessageColors.h"
+#include "platform/gui/FlexGrid.h"
+#include "link/gui/frmUpload.h"
+#include "qvsim/SimFaults.h"
+
+// The Set page of the real window against the simulator, through the window's buttons: the page
+// after a settings read, Update, Date/Time Set and the zero adjustment.
+
+namespace {
+
+constexpr int kDeliveryMs = 60000;  // a bound for a whole sequence over the pseudo-terminal
+
+class SetPageOnSim : public MainWindowSimTest
+{
+protected:
+    SetPageOnSim() : MainWindowSimTest(kDeliveryMs) {}
+
+    void SetUp() override
+    {
+        MainWindowSimTest::SetUp();
+        // Oxygen with points in its own order and limits, the inert set inside its limits, a
+        // station ID that two list entries hold.
+        SimProfile& p = engine.profile();
+        p.set("A7,R,01", "01,H     195,H     180,H     235,H********,H********");
+        p.set("B9,R,01", "01,H     100,H     250");
+        p.set("SA,R,01", "01,H     209");
+        p.set("S4,R,01", "01,H       0,H     250");
+        p.set("A3,R,", "H     195,H     180,H     170,H********,H********");
+        p.set("A4,R,", "H     100,H     250");
+        p.set("XS,R,**", "**,Station 01");
+        p.set("XS,R,05", "05,Station 01      ");
+    }
+
+    // Connects and reads the settings with the Instrument Information command, then opens the Set page.
+    void connectAndRead()
+    {
+        connect();
+        ASSERT_TRUE(w->cmdDown[1]->isEnabled());
+        w->cmdDown[1]->click();
+        ASSERT_TRUE(w->CurrentInstrument().CommFlags());
+        w->cmdInst[4]->click();
+        ASSERT_FALSE(w->fraMenu[5]->isHidden());
+    }
+
+    // The command codes ("IN,W") of the requests from number `from` on.
+    QByteArrayList codesFrom(qsizetype from) const
+    {
+        QByteArrayList codes;
+        for (qsizetype i = from; i < pty.requests().size(); ++i)
+            codes << pty.requests().at(i).mid(5, 4);
+        return codes;
+    }
+    QByteArray requestWith(const QByteArray& code, qsizetype from) const
+    {
+        for (qsizetype i = from; i < pty.requests().size(); ++i)
+            if (pty.requests().at(i).mid(5, 4) == code)
+                return pty.requests().at(i);
+        return {};
+    }
+
+    void type(QLineEdit* box, const QString& text)
+    {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+    }
+    void clearBox(QLineEdit* box)
+    {
+        box->selectAll();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+    }
+    void chooseInterval(int index)
+    {
+        w->cmbInterval->setCurrentIndex(index);
+        emit w->cmbInterval->activated(index);
+    }
+    bool logHas(const QString& line) const { return logLines().contains(line); }
+};
+
+}  // namespace
+
+TEST_F(SetPageOnSim, PageShowsTheSettingsReadCellByCell)
+{
+    connectAndRead();
+    const FlexGrid& g = *w->vfgOption;
+    ASSERT_EQ(g.Rows(), 10);  // the inert gas row
+    ASSERT_EQ(g.Cols(), 8);
+    EXPECT_EQ(g.TextMatrix(0, 1), "Sensor");
+    EXPECT_EQ(g.TextMatrix(1, 0), "Gas");
+    EXPECT_EQ(g.TextMatrix(1, 6), "Auto Cal.");
+    const QStringList methane = {"Methane(100%LEL)", "10 %LEL", "20 %LEL", "30 %LEL", "20 %LEL", "10 %LEL", "50 %LEL", "1"};
+    const QStringList oxygen = {"Oxygen(25.0vol%)", "19.5 vol%", "18.0 vol%", "23.5 vol%", "********", "********",
+                                "20.9 vol%", "2"};
+    const QStringList inert = {"Oxygen(25.0vol%)<Inert>", "19.5 vol%", "18.0 vol%", "17.0 vol%", "********",
+                               "********", "--------", "2"};
+    for (int col = 0; col < 8; ++col) {
+        EXPECT_EQ(g.TextMatrix(2, col), methane[col]) << col;
+        EXPECT_EQ(g.TextMatrix(3, col), oxygen[col]) << col;
+        EXPECT_EQ(g.TextMatrix(9, col), inert[col]) << col;
+    }
+    EXPECT_EQ(w->txtOption[0]->text(), "QV0000001");
+    EXPECT_EQ(w->txtOption[1]->text(), "Station 01");
+    EXPECT_EQ(w->cmbStation->currentIndex(), 5);  // the later of the two entries
+    EXPECT_EQ(w->txtOption[2]->text(), "Operator");
+    EXPECT_EQ(w->cmbUser->currentIndex(), -1);    // not in the list: kept, no entry chosen
+    EXPECT_EQ(w->cmbInterval->currentText(), "60");
+    EXPECT_EQ(w->cmbDateFormat->currentIndex(), 0);
+    EXPECT_TRUE(w->chkO4->isHidden());
+    EXPECT_TRUE(w->cmdOption[0]->isEnabled());
+    EXPECT_TRUE(w->cmdOption[1]->isEnabled());
+    EXPECT_FALSE(w->SetPageBusy);
+    // The fill wrote nothing into the model.
+    EXPECT_EQ(w->CurrentInstrument().UserID(), "Operator");
+    EXPECT_FALSE(w->CurrentInstrument().Change_UserID());
+    EXPECT_FALSE(w->CurrentInstrument().Change_StationID());
+    EXPECT_FALSE(w->CurrentInstrument().Change_DateDispType());
+}
+
+TEST_F(SetPageOnSim, UpdateSendsTheEditedGroupsThenNothing)
+{
+    connectAndRead();
+    clearBox(w->txtOption[0]);
+    type(w->txtOption[0], "qv0000002");
+    EXPECT_EQ(w->txtOption[0]->text(), "QV0000002");
+    chooseInterval(6);  // 600 s
+
+    ScriptedDialogService dialogs;
+    dialogs.answerMsgBox(Vb::vbYes);
+    dialogs.answerMsgBox(Vb::vbOK);
+    const qsizetype before = pty.requests().size();
+    w->cmdOption[0]->click();
+    ASSERT_EQ(dialogs.asked().size(), 2);
+    EXPECT_EQ(dialogs.asked()[0].prompt, "Update Ready?");
+    EXPECT_EQ(dialogs.asked()[1].prompt, "Upload Complete.");
+    EXPECT_EQ(dialogs.asked()[1].title, "Upload");
+    const QByteArrayList codes = codesFrom(before);
+    ASSERT_GE(codes.size(), 4);
+    EXPECT_EQ(codes.mid(0, 3), QByteArrayList({"IN,W", "XP,W", "DW,W"}));
+    for (const QByteArray& c : codes.mid(3))
+        EXPECT_EQ(c, "DW,C");
+    EXPECT_TRUE(requestWith("IN,W", before).contains("IN,W,QV0000002           "));
+    EXPECT_TRUE(requestWith("XP,W", before).contains("XP,W,0258"));
+    EXPECT_TRUE(logHas("QV-4820 Instrument Information Upload."));
+    EXPECT_TRUE(logHas("QV-4820 Upload Complete."));
+    EXPECT_EQ(lineColor(logLines().indexOf("QV-4820 Upload Complete.")), MessageColors::Success);
+    bool started = false;
+    for (const QString& l : serialLog())
+        started = started || l.startsWith("---Instrument Upload Start Sequence---. Date = ");
+    EXPECT_TRUE(started);
+    EXPECT_EQ(w->UploadDialog, nullptr);
+    EXPECT_TRUE(w->cmdInst[0]->isEnabled());
+
+    // Nothing changed since: the question, then nothing sent.
+    dialogs.answerMsgBox(Vb::vbYes);
+    dialogs.answerMsgBox(Vb::vbOK);
+    const qsizetype second = pty.requests().size();
+    w->cmdOption[0]->click();
+    EXPECT_EQ(dialogs.asked().last().prompt, "Nothing to send.");
+    EXPECT_EQ(pty.requests().size(), second);
+}
+
+TEST_F(SetPageOnSim, PointBeyondItsLimitOrFullScaleIsNeverSent)
+{
+    connectAndRead();
+    clsInstrument& inst = w->CurrentInstrument();
+    inst.setA7_2nd_Data(0, "      95");   // above the alarm point limit of 90
+    inst.setA7_Twa_Data(2, "     305");   // 30.5 ppm on a 30 ppm range
+    ScriptedDialogService dialogs;
+    dialogs.answerMsgBox(Vb::vbOK);
+    const qsizetype before = pty.requests().size();
+    w->cmdOption[0]->click();
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_EQ(dialogs.asked()[0].prompt, "Check warning and alarm value. (red color cells)");
+    EXPECT_EQ(dialogs.asked()[0].style, Vb::vbOKOnly | Vb::vbCritical);
+    EXPECT_EQ(pty.requests().size(), before);
+    EXPECT_EQ(w->vfgOption->CellBackColor(2, 2), SetPageColors::Refused);
+    EXPECT_EQ(w->vfgOption->CellBackColor(4, 5), SetPageColors::Refused);
+    EXPECT_FALSE(logHas("QV-4820 Instrument Information Upload."));
+
+    // A text that is no value is refused the same way.
+    inst.setA7_2nd_Data(0, "      50");
+    inst.setA7_Twa_Data(2, "      1O");
+    dialogs.answerMsgBox(Vb::vbOK);
+    w->cmdOption[0]->click();
+    EXPECT_EQ(dialogs.asked().last().prompt, "Check warning and alarm value. (red color cells)");
+    EXPECT_EQ(pty.requests().size(), before);
+}
+
+TEST_F(SetPageOnSim, RefusedWriteFailsTheUploadAndEverythingGoesAgain)
+{
+    connectAndRead();
+    clearBox(w->txtOption[0]);
+    type(w->txtOption[0], "QV7");
+    chooseInterval(0);
+    // The second write is refused every time it is sent.
+    const int second = int(pty.requests().size()) + 2;
+    SimFaults faults;
+    for (int n = second; n < second + 6; ++n)
+        faults.add({SimFaults::Kind::Nak, n});
+    pty.setFaults(faults);
+
+    ScriptedDialogService dialogs;
+    dialogs.answerMsgBox(Vb::vbYes);
+    dialogs.answerMsgBox(Vb::vbOK);
+    const qsizetype before = pty.requests().size();
+    w->cmdOption[0]->click();
+    EXPECT_EQ(dialogs.asked().last().prompt, "Upload Fail.");
+    EXPECT_FALSE(codesFrom(before).contains("DW,W"));
+    EXPECT_EQ(logLines().last(), "Upload Fail. XP,W");
+    EXPECT_EQ(lineColor(logLines().size() - 1), MessageColors::Failure);
+    EXPECT_FALSE(logHas("QV-4820 Upload Complete."));
+    // The serial number was taken but never stored: it goes again with the interval.
+    EXPECT_TRUE(w->CurrentInstrument().Change_SerialNo());
+    EXPECT_TRUE(w->CurrentInstrument().Change_Interval());
+    EXPECT_EQ(w->txtOption[0]->text(), "QV7");
+    EXPECT_EQ(w->cmbInterval->currentText(), "10");
+
+    pty.setFaults(SimFaults());
+    dialogs.answerMsgBox(Vb::vbYes);
+    dialogs.answerMsgBox(Vb::vbOK);
+    const qsizetype again = pty.requests().size();
+    w->cmdOption[0]->click();
+    EXPECT_EQ(dialogs.asked().last().prompt, "Upload Complete.");
+    EXPECT_EQ(codesFrom(again).mid(0, 3), QByteArrayList({"IN,W", "XP,W", "DW,W"}));
+}
+
+TEST_F(SetPageOnSim, LostLineDisablesUpdateUntilTheNextRead)
+{
+    connectAndRead();
+    ASSERT_TRUE(w->cmdOption[0]->isEnabled());
+    w->uclQV1750_Disconnected();
+    EXPECT_FALSE(w->cmdOption[0]->isEnabled());
+    EXPECT_FALSE(w->cmdOption[1]->isEnabled());
+
+    // Another connection: the clock and the calibration, but not the settings read before it.
+    const qsizetype lines = logLines().size();
+    connect();
+    ASSERT_TRUE(waitFor([&] { return logLines().size() > lines && w->uclQV1750->Connected(); }));
+    EXPECT_FALSE(w->cmdOption[0]->isEnabled());
+    EXPECT_TRUE(w->cmdOption[1]->isEnabled());
+    EXPECT_TRUE(w->cmdOption[2]->isEnabled());
+    w->cmdInst[4]->click();
+    EXPECT_FALSE(w->cmdOption[0]->isEnabled());
+    EXPECT_FALSE(w->SettingsReadOnThisLine());
+    const qsizetype before = pty.requests().size();
+    w->cmdOption_Click(0);  // even when reached another way, nothing is sent
+    EXPECT_EQ(pty.requests().size(), before);
+
+    w->cmdInst[0]->click();
+    w->cmdDown[1]->click();
+    EXPECT_TRUE(w->cmdOption[0]->isEnabled());
+}
+
+TEST_F(SetPageOnSim, DateTimeSetWritesThePcClock)
+{
+    connectAndRead();
+    w->CurrentInstrument().setSysDateOffset(3600000);
+    w->SetPageNow = [] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)); };
+    ScriptedDialogService dialogs;
+    dialogs.answerMsgBox(Vb::vbYes);
+    dialogs.answerMsgBox(Vb::vbOK);
+    const qsizetype before = pty.requests().size();
+    w->cmdOption[1]->click();
+    EXPECT_TRUE(requestWith("HC,W", before).contains("HC,W,260102030405"));
+    EXPECT_EQ(dialogs.asked().last().prompt, "Upload Complete.");
+    EXPECT_EQ(w->CurrentInstrument().SysDateOffset(), 0);
+    EXPECT_TRUE(logHas("QV-4820 Upload Complete."));
+
+    // Refused by the instrument: the clock offset stays.
+    w->CurrentInstrument().setSysDateOffset(5000);
+    engine.mute("HC,W");
+    w->uclQV1750->setTimeout(1);
+    w->uclQV1750->setRetry(0);
+    dialogs.answerMsgBox(Vb::vbYes);
+    dialogs.answerMsgBox(Vb::vbOK);
+    w->uclQV1750->setTimerEnabled(true);
+    w->cmdOption[1]->click();
+    EXPECT_EQ(dialogs.asked().last().prompt, "Upload Fail.");
+    EXPECT_EQ(w->CurrentInstrument().SysDateOffset(), 5000);
+}
+
+TEST_F(SetPageOnSim, ZeroAdjustmentFromTheCalibrationFrame)
+{
+    connectAndRead();
+    w->cmdOption[2]->click();
+    EXPECT_TRUE(w->fraOption[1]->isHidden());
+    EXPECT_FALSE(w->fraOption[2]->isHidden());
+    EXPECT_TRUE(w->cmdOption[0]->isHidden());
+    EXPECT_FALSE(w->cmdInst[0]->isEnabled());
+    EXPECT_FALSE(w->cmdCal[1]->isEnabled());
+    EXPECT_TRUE(w->LiveView);
+    EXPECT_TRUE(w->uclQV1750->RunDensty());
+    const FlexGrid& cal = *w->vfgCal;
+    ASSERT_EQ(cal.Rows(), 5);
+    EXPECT_EQ(cal.TextMatrix(0, 2), "Current Reading");
+    EXPECT_EQ(cal.TextMatrix(1, 0), "Methane(100%LEL)");
+
+    // Readings that arrive go into the table.
+    w->uclQV1750_Densty(12, 20.9, 1.5, 5, 0);
+    EXPECT_EQ(cal.TextMatrix(1, 2), "12");
+    EXPECT_EQ(cal.TextMatrix(2, 2), "20.9");
+
+    ScriptedDialogService dialogs;
+    dialogs.answerMsgBox(Vb::vbYes);
+    const qsizetype before = pty.requests().size();
+    w->cmdCal[0]->click();
+    EXPECT_EQ(dialogs.asked()[0].prompt, "Update Ready?");
+    EXPECT_EQ(dialogs.asked()[0].title, "Zero");
+    EXPECT_TRUE(requestWith("SZ,W", before).contains("SZ,W,1111"));
+    for (const char* gas : {"Methane", "Oxygen", "H2S", "CO"})
+        EXPECT_TRUE(logHas(QStringLiteral("%1 Zero OK").arg(gas))) << gas;
+    EXPECT_EQ(gMain().RunState, 0);
+    EXPECT_FALSE(w->LiveReceived);
+
+    w->cmdCal[2]->click();
+    EXPECT_FALSE(w->fraOption[1]->isHidden());
+    EXPECT_TRUE(w->fraOption[2]->isHidden());
+    EXPECT_FALSE(w->cmdOption[0]->isHidden());
+    EXPECT_TRUE(w->cmdOption[3]->isHidden());
+    EXPECT_TRUE(w->cmdInst[0]->isEnabled());
+    EXPECT_FALSE(w->uclQV1750->RunDensty());
+    EXPECT_FALSE(w->LiveView);
+}

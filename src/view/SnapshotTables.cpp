@@ -128,17 +128,6 @@ GridContent BuildBenzene(const clsSnapShot& log)
     return t;
 }
 
-qint16 GetLeakKind(const clsLeak& log)
-{
-    if (log.LeakCount() <= 1)
-        return 0;
-    if (log.GasListInfo(3, 10).toBool() && log.GasValue(1, 3) != -10254.0f)
-        return 1;
-    if (log.GasListInfo(1, 10).toBool() && log.GasValue(1, 1) != -10254.0f)
-        return 2;
-    return 0;
-}
-
 GridContent BuildLeak(const clsLeak& log)
 {
     constexpr qint32 kYellow = 0x00FFFF;

@@ -1,5 +1,4 @@
-#include <QLocale>
-
+#include "common/NumberText.h"
 #include "common/modGasCommon.h"
 #include "export/ExportBranches.h"
 #include "export/ExportLines.h"
@@ -24,20 +23,6 @@ QString readingCell(const clsHistory& log, qint16 g, qint16 i, Reading which)
     QString unitOut;
     return FormatGasValue(value, log.Points(g, i), log.LowerLimit(g, i), log.FullScale(g, i), log.Point_l(g, i),
                           log.FullScale_l(g, i), secondRange, log.unit(g, i), log.unit_l(g, i), unitOut);
-}
-
-// Whether the text, blanks around it allowed, is a number as the user's locale or the C locale
-// writes it.
-bool readsAsNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    bool ok = false;
-    QLocale().toDouble(t, &ok);
-    if (!ok)
-        t.toDouble(&ok);
-    return ok;
 }
 
 QString judgeCell(float judge)
@@ -76,7 +61,7 @@ void ExportHistory(const clsHistory& log, bool bumpTest, const ExportLines& out)
         QStringList second = labelled(bumpTest ? 5681 : 5634);  // "Concentration" or "After"
         for (qint16 g = 0; g < kChannels; ++g) {
             QString test = readingCell(log, g, i, BeforeReading);
-            if (bumpTest && readsAsNumber(test))
+            if (bumpTest && NumberText::isNumber(test))
                 test += UnitSuffix(-10131, log.ratio(g, i), log.Before(g, i), log.FullScale(g, i), QString(),
                                    log.unit(g, i));
             first << test;

@@ -1,5 +1,4 @@
-#include <QLocale>
-
+#include "common/NumberText.h"
 #include "common/modMain.h"
 #include "export/ExportBranches.h"
 #include "export/ExportLines.h"
@@ -14,17 +13,14 @@ namespace {
 
 using namespace ExportCells;
 
-// A number as the user's locale writes it, without fixed decimals; other values as stored.
+// A stored number in its shortest form with the user's decimal separator; other values as stored.
 QString plainNumber(const QVariant& value)
 {
     if (value.isNull())
         return {};
     bool ok = false;
-    const float f = value.toFloat(&ok);
-    if (!ok)
-        return value.toString();
-    QString text = QString::number(double(f), 'g', 7);
-    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    const double d = value.toDouble(&ok);
+    return ok ? NumberText::general(d) : value.toString();
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "DataViewWindowFixture.h"
 #include "common/ResourceTexts.h"
 #include "logs/events/clsAlarmEvents.h"
+#include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
 #include "logs/snapshot/clsSnapShots.h"
 #include "support/EventImageBuilder.h"
+#include "support/HistoryImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
 #include "support/SnapshotImageBuilder.h"
 
@@ -155,7 +157,7 @@ TEST_F(ExportCommand, ABarHoleLogEndsWithTwoEmptyLines)
     EXPECT_EQ(lines.last(), QString());
 }
 
-TEST_F(ExportCommand, StoredTextsAreWrittenUnquotedAndNullsAsEmptyCells)
+TEST_F(ExportCommand, StoredTextsAreWrittenUnquotedNullsAsEmptyCellsAndLargeLogNumbersRead)
 {
     using namespace IntervalPages;
     Log h;
@@ -167,6 +169,9 @@ TEST_F(ExportCommand, StoredTextsAreWrittenUnquotedAndNullsAsEmptyCells)
         Database db(gMain().DataBasePath);
         db.Execute("UPDATE Log_head SET StationID = ?, UserID = NULL WHERE Types = 5", {"A,\"B\"\r\nC"});
         db.Execute("UPDATE Alarm_Event SET GasName = NULL WHERE GasNo = 0");
+        // A log number beyond 16 bits.
+        db.Execute("UPDATE Alarm_Event SET RelNo = 40000");
+        db.Execute("UPDATE Log_head SET SeqNo = 40000 WHERE Types = 5");
     }
     viewData(5);
     const QString text = exportText(1);
@@ -263,6 +268,53 @@ TEST_F(ExportCommand, ABenzeneSnapshotWritesItsModeAndDataChannel)
     ASSERT_EQ(lines.size(), 7);
     EXPECT_TRUE(lines[6].startsWith("1,")) << lines[6].toStdString();
     EXPECT_TRUE(lines[6].contains(",Concentration,")) << lines[6].toStdString();
+}
+
+TEST_F(ExportCommand, ABumpTestWritesItsReadingUnitAndJudgeCells)
+{
+    HistoryBlocks::Write(image, 0, HistoryBlocks::Calibration("ABC123", kStart, true));
+    clsHistorys logs;
+    store(logs);
+    struct Case
+    {
+        const char* what;
+        QString columns; // SET clause of channel 1's Bump columns
+        QVariantList values;
+        QString test;    // the Test Result cell
+        QString judge;
+    };
+    const QList<Case> cases = {
+        {"a pass in the main unit", "Gas1Unit = 'ppm', Gas1Ratio = 0, Gas1Judge = 0", {}, "12.5 ppm", "PASS"},
+        {"a fail", "Gas1Unit = 'ppm', Gas1Ratio = 0, Gas1Judge = 1", {}, "12.5 ppm", "FAIL"},
+        {"a judge code without text", "Gas1Unit = 'ppm', Gas1Ratio = 0, Gas1Judge = 2", {}, "12.5 ppm", "-----"},
+        {"a bare number gets %LEL from the ratio", "Gas1Unit = '', Gas1Ratio = 100, Gas1Judge = 0", {},
+         "12.5  %LEL", "PASS"},
+        {"a bare number without ratio gets a blank", "Gas1Unit = '', Gas1Ratio = 0, Gas1Judge = 0", {}, "12.5  ",
+         "PASS"},
+        {"above the second range", "Gas1Unit = 'ppm', Gas1LoFlag = 1, Gas1Full_l = 10, Gas1Point_l = 2", {}, "over",
+         "PASS"},
+        {"a channel not fitted", "Gas1Full = -10000", {}, "", "PASS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            Database db(gMain().DataBasePath);
+            db.Execute("UPDATE Bump SET Gas1Before = 12.5, Gas1Full = 100, Gas1Point = 1, Gas1LoFlag = 0, Gas1Judge = 0");
+            db.Execute("UPDATE Bump SET " + c.columns, c.values);
+        }
+        viewData(10);
+        const QStringList lines = linesOf(exportText(2));
+        ASSERT_EQ(lines.size(), 11) << lines.join("\n").toStdString();
+        EXPECT_EQ(lines[6], "No\tDate/Time\t\tCh1\tCh2\tCh3\tCh4\tCh5\tCh6");
+        const QStringList test = lines[8].split('\t');
+        const QStringList judge = lines[10].split('\t');
+        ASSERT_EQ(test.size(), 9);
+        ASSERT_EQ(judge.size(), 9);
+        EXPECT_EQ(test[2], "Test Result");
+        EXPECT_EQ(test[3], c.test);
+        EXPECT_EQ(judge[2], "Judge");
+        EXPECT_EQ(judge[3], c.judge);
+    }
 }
 
 } // namespace

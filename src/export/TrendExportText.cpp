@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 
 #include "common/modGasCommon.h"
 #include "common/modMain.h"
@@ -66,11 +67,21 @@ QString dataHeader(const std::array<QString, 8>& titles, bool withH2, const Expo
     return line;
 }
 
+// The scales of channels 0 to 7, read once for all the sample lines.
+std::vector<TrendChannelScale> scalesOf(const IGasListInfo& log, qint16 channels)
+{
+    std::vector<TrendChannelScale> scales;
+    scales.reserve(size_t(channels));
+    for (qint16 c = 0; c < channels; ++c)
+        scales.emplace_back(log, c);
+    return scales;
+}
+
 // One reading cell of a sample line: the bare number, the spacer, a blank and the unit.
-QString sampleCell(const IGasListInfo& log, qint16 channel, float value, qint16 rangeFlags, const ExportLines& out)
+QString sampleCell(const TrendChannelScale& scale, float value, qint16 rangeFlags, const ExportLines& out)
 {
     QString unit = QStringLiteral(" ");  // asks for the bare number and the unit apart
-    const QString number = TrendReadingText(log, channel, value, rangeFlags, unit);
+    const QString number = scale.Text(value, rangeFlags, unit);
     return number + out.Spacer + QLatin1Char(' ') + unit;
 }
 
@@ -165,6 +176,7 @@ void ExportIntervalTrend(clsInterval& log, bool barHole, const ExportLines& out)
     for (qint16 c = 0; c <= kTemperature; ++c)
         points[size_t(c)] = qint16(log.GasListInfo(c, 3).toInt());
     out.Line(dataHeader(titles, withH2, out));
+    const std::vector<TrendChannelScale> scales = scalesOf(log, 8);
 
     qint64 number = 0;
     log.setgetOrder(0);
@@ -182,7 +194,7 @@ void ExportIntervalTrend(clsInterval& log, bool barHole, const ExportLines& out)
         for (qint16 c = 0; c <= lastChannel; ++c) {
             if (titles[size_t(c)] == kNotInUse)
                 continue;
-            line += sampleCell(log, c, log.GasValue(c, row).toFloat(), flags, out);
+            line += sampleCell(scales[size_t(c)], log.GasValue(c, row).toFloat(), flags, out);
             if (c != lastChannel)
                 line += out.Sep;
         }
@@ -208,13 +220,14 @@ void ExportAlarmTrend(const clsAlarm& log, const ExportLines& out)
 
     const std::array<QString, 8> titles = titlesOf(log, kTemperature + 1);
     out.Line(dataHeader(titles, false, out));
+    const std::vector<TrendChannelScale> scales = scalesOf(log, kTemperature + 1);
     for (qint32 row = 0; row < log.DataCount(); ++row) {
         const qint16 flags = log.LoFlag(row);
         QString line = QString::number(row + 1) + out.Sep + Date(log.DateTimes(row)) + out.Sep;
         for (qint16 c = 0; c <= kTemperature; ++c) {
             if (titles[size_t(c)] == kNotInUse)
                 continue;
-            line += sampleCell(log, c, log.Value(c, row), flags, out);
+            line += sampleCell(scales[size_t(c)], log.Value(c, row), flags, out);
             if (c != kTemperature)
                 line += out.Sep;
         }

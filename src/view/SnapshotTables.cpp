@@ -1,7 +1,6 @@
 #include "view/SnapshotTables.h"
 
-#include <QLocale>
-
+#include "common/NumberText.h"
 #include "common/ResourceTexts.h"
 #include "common/gui/SetGridRow.h"
 #include "common/modGasCommon.h"
@@ -39,23 +38,11 @@ QString readingText(const clsSnapShot& log, qint16 g, qint32 s)
                           log.GasListInfo(g, 22).toString(), unitOut);
 }
 
-bool isNumeric(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    bool ok = false;
-    QLocale().toDouble(t, &ok);
-    if (!ok)
-        t.toDouble(&ok);
-    return ok;
-}
-
 // A reading the formatter left bare (its range has no unit) gets the channel's unit.
 void completeUnit(GridContent& t, int row, int col, const clsSnapShot& log, qint16 g)
 {
     const QString text = t.TextMatrix(row, col);
-    if (isNumeric(text))
+    if (NumberText::isNumber(text))
         t.setTextMatrix(row, col, text + QLatin1Char(' ') + log.GasListInfo(g, 4).toString());
 }
 
@@ -126,17 +113,6 @@ GridContent BuildBenzene(const clsSnapShot& log)
     }
     centreAll(t);
     return t;
-}
-
-qint16 GetLeakKind(const clsLeak& log)
-{
-    if (log.LeakCount() <= 1)
-        return 0;
-    if (log.GasListInfo(3, 10).toBool() && log.GasValue(1, 3) != -10254.0f)
-        return 1;
-    if (log.GasListInfo(1, 10).toBool() && log.GasValue(1, 1) != -10254.0f)
-        return 2;
-    return 0;
 }
 
 GridContent BuildLeak(const clsLeak& log)

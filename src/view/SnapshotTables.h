@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "common/gui/GridContent.h"
+#include "logs/leak/LeakKind.h"
 
 class Database;
 class clsLeak;
@@ -16,8 +17,7 @@ GridContent BuildNormal(const clsSnapShot& log);
 // One row per snapshot of the benzene channel (the first named channel 0 to 5, else 6).
 GridContent BuildBenzene(const clsSnapShot& log);
 
-// Which second channel a leak check log measured: 0 none, 1 channel 3, 2 channel 1.
-qint16 GetLeakKind(const clsLeak& log);
+using ::GetLeakKind;
 // One row per leak check reading: channel 0 and the second channel, BASE rows yellow.
 GridContent BuildLeak(const clsLeak& log);
 

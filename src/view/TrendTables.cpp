@@ -12,6 +12,7 @@
 #include "common/modGasCommon.h"
 #include "common/modHelpers.h"
 #include "logs/alarm/clsAlarm.h"
+#include "logs/TrendReading.h"
 #include "logs/interval/clsInterval.h"
 #include "platform/VbDate.h"
 #include "view/StatusColors.h"
@@ -104,16 +105,8 @@ QDateTime LimitDate()
 
 QString SampleValueText(const IGasListInfo& log, qint16 channel, float value, qint16 rangeFlags)
 {
-    const QString unit = log.GasListInfo(channel, 4).toString();
-    const QString unitLo = log.GasListInfo(channel, 22).toString();
-    const bool secondRange = (rangeFlags & (1 << channel)) != 0;
-    if (value != -10253.0f && value != -10254.0f && value != -10000.0f && unit != unitLo && !secondRange)
-        value = ConvertUnitRev(value, unitLo, log.GasListInfo(channel, 18).toInt(), unit);
     QString unitOut;
-    return FormatGasValue(value, static_cast<qint16>(log.GasListInfo(channel, 3).toInt()),
-                          log.GasListInfo(channel, 26).toFloat(), log.GasListInfo(channel, 1).toFloat(),
-                          static_cast<qint16>(log.GasListInfo(channel, 21).toInt()),
-                          log.GasListInfo(channel, 19).toFloat(), secondRange, unit, unitLo, unitOut);
+    return TrendReadingText(log, channel, value, rangeFlags, unitOut);
 }
 
 IntervalTable BuildInterval(clsInterval& log, const IntervalOptions& options)

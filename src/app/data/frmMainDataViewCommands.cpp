@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/data/BrowseExportText.h"
 #include "app/data/ExportTextSource.h"
 #include "app/data/ReportPrinter.h"
 #include "app/window/WaitCursor.h"
@@ -29,6 +30,7 @@ constexpr qint32 kBarHole = 9;
 
 void frmMain::connectDataViewCommands()
 {
+    ExportText = new BrowseExportText(*this);
     for (int i = 0; i < static_cast<int>(cmdBrowse.size()); ++i)
         connect(cmdBrowse[static_cast<size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { ReportErrors([&] { cmdBrowse_Click(i); }); });
@@ -123,10 +125,12 @@ void frmMain::copyBrowseData()
         return;
     }
     WaitCursor wait;
+    // The text is made first: a log that cannot be written leaves the clipboard as it was.
+    const QString text = table ? ExportText->MakeExportText(QStringLiteral("\t"), ExportFilterIndex > 3) : QString();
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     if (table)
-        clipboard->setText(ExportText->MakeExportText(QStringLiteral("\t"), ExportFilterIndex > 3));
+        clipboard->setText(text);
     else
         clipboard->setImage(trendGraph->Picture());
 }

@@ -43,7 +43,7 @@ const Row Rows[] = {
 struct Seen
 {
     QString fields;
-    Qt::TimeSpec spec = Qt::LocalTime;
+    Qt::TimeSpec zoneKind = Qt::LocalTime;
     qint64 instant = 0;
     int offset = 0;
     QString dayNumberBack;
@@ -122,9 +122,9 @@ TEST_F(LocalZoneTest, ReadOnceGivesTheDatesOfTheZoneLookedUpEachTime)
         EXPECT_EQ(once.dayNumberBack, once.fields);
         EXPECT_EQ(once.storedBack, once.fields + QLatin1Char('/') + QString::number(once.instant));
         if (r.offset == Skipped) {
-            EXPECT_EQ(once.spec, Qt::UTC);
+            EXPECT_EQ(once.zoneKind, Qt::UTC);
         } else {
-            EXPECT_EQ(once.spec, Qt::LocalTime);
+            EXPECT_EQ(once.zoneKind, Qt::LocalTime);
             if (r.offset != AnyOffset)
                 EXPECT_EQ(once.offset, r.offset);
         }

@@ -57,11 +57,13 @@ QString filledDatabase(const QTemporaryDir& dir, Fill fillWith)
     return path;
 }
 
-void BM_TreeRebuild50000(benchmark::State& state)
+// The tree of a data base of state.range(0) logs, from the model list to the last node.
+void BM_TreeRebuild(benchmark::State& state)
 {
     needApp();
     QTemporaryDir dir;
-    const QString path = filledDatabase(dir, [](Database& db) { fill(db, 50000); });
+    const int logs = int(state.range(0));
+    const QString path = filledDatabase(dir, [logs](Database& db) { fill(db, logs); });
     for (auto _ : state) {
         const QStringList models = ListModels(path, QStringLiteral("QV-4820"));
         Database db(path);
@@ -71,7 +73,7 @@ void BM_TreeRebuild50000(benchmark::State& state)
         state.counters["nodes"] = tree.Count();
     }
 }
-BENCHMARK(BM_TreeRebuild50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeRebuild)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_FolderDelete5000WithAMillionEvents(benchmark::State& state)
 {

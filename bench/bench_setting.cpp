@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "BenchFolder.h"
+#include "BenchMain.h"
 #include "logs/setting/SettingChangeDecoder.h"
 #include "logs/setting/clsSettingEvents.h"
 #include "support/SettingImageBuilder.h"
@@ -59,9 +60,5 @@ BENCHMARK(BM_SettingDecoderFirstRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -59,12 +59,7 @@ struct Folder : BenchFolder
         fillDatabase(gMain().DataBasePath, "READBACK", periodRows);
         instrument.setRomNumber(4821);
     }
-    // As the loader stores: every snapshot through one connection.
-    int download()
-    {
-        Database db;
-        return BenchFolder::download<clsSnapShots>([&db](auto& record) { record.Update(db); });
-    }
+    int download() { return BenchFolder::download<clsSnapShots>(); }
 };
 
 void BM_SnapshotFirstDownload(benchmark::State& state)

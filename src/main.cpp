@@ -7,10 +7,12 @@
 #include "app/window/frmOpen.h"
 #include "common/SingleInstance.h"
 #include "common/modMain.h"
+#include "platform/LocalZone.h"
 #include "platform/gui/QtDialogService.h"
 
 int main(int argc, char** argv)
 {
+    LocalZone::ReadOnce();
     QApplication app(argc, argv);
     LoadResStrings(ResLanguageFromLocale());
     QtDialogService dialogs;

@@ -201,7 +201,7 @@ QString UpgradeDatabase(Database& db)
         if (t.table == QStringLiteral("Log_head"))
             zeroLogHeadFlagsWhenNull(db);
     }
-    for (const QString& sql : Schema::EventIndexStatements())
+    for (const QString& sql : Schema::EventIndexStatements() + Schema::BrowseIndexStatements())
         run(db, sql);
     return guid;
 }

@@ -224,7 +224,18 @@ QStringList CreateIndexStatements()
     for (const char* table : {"Setting_Event", "Bump"})
         out.append(datedIndexStatement(QLatin1String(table)));
     out.append(EventIndexStatements());
+    out.append(BrowseIndexStatements());
     return out;
+}
+
+QStringList BrowseIndexStatements()
+{
+    // The tree groups a model's logs by every identity column, the folder and the kind: an index
+    // holding all of them answers that without reading a row. The listing reads one kind of a model
+    // in time order.
+    return {QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Log_head_Tree ON Log_head "
+                           "(Model, SerialNo, StationID, UserID, FolderID, Types)"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Log_head_Model_Types_Dates ON Log_head (Model, Types, Dates)")};
 }
 
 QStringList EventIndexStatements()

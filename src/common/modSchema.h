@@ -36,6 +36,8 @@ QString CreateTableStatement(const Table& table);
 QStringList CreateIndexStatements();
 // The indexes of the event and leak check tables, also made for files of older versions.
 QStringList EventIndexStatements();
+// The indexes of the log tree and the log listing, also made for files of older versions.
+QStringList BrowseIndexStatements();
 
 } // namespace Schema
 

@@ -1,6 +1,5 @@
 #include "logs/LogStore.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <limits>
 
@@ -12,10 +11,15 @@ namespace LogStore {
 
 namespace {
 
+// A plain SQL name: a letter or "_", then letters, digits and "_". Checked by hand: a store checks
+// every column name of every row it inserts.
 void requireIdentifier(const QString& name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!plain.match(name).hasMatch())
+    auto letter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; };
+    bool plain = !name.isEmpty() && letter(name.front());
+    for (qsizetype i = 1; plain && i < name.size(); ++i)
+        plain = letter(name[i]) || (name[i] >= u'0' && name[i] <= u'9');
+    if (!plain)
         throw VbError(VbError::InvalidProcedureCall);
 }
 

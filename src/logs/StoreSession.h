@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QtGlobal>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,9 @@ public:
     qint32 Expected() const { return m_expected; }
     // A record with nothing to store counts as stored.
     void Skip() { finishRecord(); }
+    // Commits what the finished records stored (an engine failure throws) and ends the
+    // transaction; the loader calls it after its last record, so a failed commit is seen.
+    void Finish() { commit(); }
 
     // The scope of one record's statements: the session's savepoint when the session is expecting
     // records of this data base, else a connection and transaction of its own. Not committed, the
@@ -66,3 +70,13 @@ private:
     std::unique_ptr<Database> m_db;
     QHash<QString, qint32> m_memo;
 };
+
+// Gives each record of a collection the session its store runs in, expecting one store (or skip)
+// from each.
+template <class Collection>
+void ShareStoreSession(const Collection& records, const std::shared_ptr<StoreSession>& session)
+{
+    for (const auto& record : records.Items())
+        record->setStoreSession(session);
+    session->setExpected(records.Count());
+}

@@ -125,7 +125,28 @@ QString Database::DateText(const QDateTime& value)
 {
     if (!value.isValid())
         return {};
-    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDate d = value.date();
+    if (d.year() < 0 || d.year() > 9999)
+        return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // Written digit by digit: the locale's formatter costs more than the rest of a row's store.
+    const QTime t = value.time();
+    char text[20];
+    auto put = [&text](int at, int v, int width) {
+        for (int i = width - 1; i >= 0; --i, v /= 10)
+            text[at + i] = char('0' + v % 10);
+    };
+    put(0, d.year(), 4);
+    text[4] = '-';
+    put(5, d.month(), 2);
+    text[7] = '-';
+    put(8, d.day(), 2);
+    text[10] = ' ';
+    put(11, t.hour(), 2);
+    text[13] = ':';
+    put(14, t.minute(), 2);
+    text[16] = ':';
+    put(17, t.second(), 2);
+    return QString::fromLatin1(text, 19);
 }
 
 void Database::Open(const QString& path)

@@ -1,6 +1,8 @@
 #include "platform/VbDate.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "platform/VbError.h"
 
@@ -13,23 +15,50 @@ QDate baseDate()
     return QDate(1899, 12, 30);
 }
 
+// A fixed local date, worked out once for each zone: records hold thousands of empty dates, and
+// each local-time construction asks the C library for the zone's rules.
+class FixedLocalDate
+{
+public:
+    explicit FixedLocalDate(QDate date) : m_date(date) {}
+    QDateTime get()
+    {
+        const char* tz = std::getenv("TZ");
+        if (!m_value.isValid() || (tz != nullptr) != m_zoneSet || (tz && m_zone != tz)) {
+            m_value = QDateTime(m_date, QTime(0, 0));
+            m_zoneSet = tz != nullptr;
+            m_zone = tz ? tz : "";
+        }
+        return m_value;
+    }
+
+private:
+    QDate m_date;
+    QDateTime m_value;
+    bool m_zoneSet = false;
+    std::string m_zone;
+};
+
 } // namespace
 
 namespace VbDate {
 
 QDateTime Zero()
 {
-    return QDateTime(baseDate(), QTime(0, 0));
+    thread_local FixedLocalDate zero(baseDate());
+    return zero.get();
 }
 
 QDateTime EmptyDate()
 {
-    return QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+    thread_local FixedLocalDate empty(QDate(1900, 1, 1));
+    return empty.get();
 }
 
 QDateTime UnsetDate()
 {
-    return QDateTime(QDate(1872, 8, 13), QTime(0, 0));
+    thread_local FixedLocalDate unset(QDate(1872, 8, 13));
+    return unset.get();
 }
 
 QDateTime FromDayNumber(double day)

@@ -286,3 +286,29 @@ TEST_F(DatabaseMigrationTest, PowerEventsAndLeakReadingsGetTheirPeriodIndexes)
     rs.MoveNext();
     EXPECT_EQ(rs.Fields("name").toString(), "IX_Power_Event_RelNo_Dates");
 }
+
+TEST_F(DatabaseMigrationTest, LogHeadGetsTheIndexesOfTheTreeAndTheListing)
+{
+    makeOldDatabase(path);
+    Database db(path);
+    for (const char* column : {"SerialNo", "StationID", "UserID", "FolderID", "Dates"})
+        db.Execute(QStringLiteral("ALTER TABLE Log_head ADD COLUMN %1 VarChar(20)").arg(QLatin1String(column)));
+    db.Execute("ALTER TABLE Log_head ADD COLUMN Types Integer");
+    UpgradeDatabase(db);
+    UpgradeDatabase(db);
+    Recordset rs = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='Log_head' "
+                                    "ORDER BY name");
+    QStringList names;
+    for (; !rs.Eof(); rs.MoveNext())
+        names << rs.Fields("name").toString();
+    EXPECT_EQ(names, QStringList({"IX_Log_head_Model_Types_Dates", "IX_Log_head_Tree"}));
+
+    // The tree's grouping is answered from the index alone, in its order.
+    Recordset plan = db.OpenRecordset("EXPLAIN QUERY PLAN SELECT SerialNo, StationID, UserID, FolderID, Types "
+                                      "FROM Log_head WHERE Model = ? GROUP BY SerialNo, StationID, UserID, FolderID, Types",
+                                      {"QV-4820"});
+    QStringList steps;
+    for (; !plan.Eof(); plan.MoveNext())
+        steps << plan.Fields("detail").toString();
+    EXPECT_EQ(steps, QStringList({"SEARCH Log_head USING COVERING INDEX IX_Log_head_Tree (Model=?)"}));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logs/ILogCollection.h"
+#include "logs/StoreSession.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -22,6 +23,8 @@ public:
     virtual bool Store(qint32 index, clsInstrument& instrument) = 0;
     // Logs found in the image that the read left out, so they are not stored.
     virtual qint32 Skipped() const { return 0; }
+    // Commits the stores' shared transaction after the last store; a failed commit throws.
+    virtual void FinishStores() {}
 };
 
 // A collection class with the usual members (setModelName, ReadBinaryLog, Count, Item(index),
@@ -50,6 +53,14 @@ public:
         if constexpr (requires(const Collection& c) { c.Skipped(); })
             return m_collection.Skipped();
         return 0;
+    }
+
+    void FinishStores() override
+    {
+        if constexpr (requires(const Collection& c) { c.Session(); }) {
+            if (StoreSession* session = m_collection.Session())
+                session->Finish();
+        }
     }
 
     Collection& collection() { return m_collection; }

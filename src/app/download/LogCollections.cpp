@@ -8,7 +8,6 @@
 #include "logs/power/clsPowerEvents.h"
 #include "logs/setting/clsSettingEvents.h"
 #include "logs/snapshot/clsSnapShots.h"
-#include "platform/Database.h"
 
 namespace LogCollections {
 
@@ -22,10 +21,8 @@ std::unique_ptr<LogCollection> IntervalTrends()
 
 std::unique_ptr<LogCollection> SnapShots()
 {
-    // One connection serves every snapshot of the run.
-    auto db = std::make_shared<Database>();
-    return makeLogCollection<clsSnapShots>([db](clsSnapShot& log) {
-        log.Update(*db);
+    return makeLogCollection<clsSnapShots>([](clsSnapShot& log) {
+        log.Update();
         return !log.Error();
     });
 }

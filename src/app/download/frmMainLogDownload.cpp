@@ -154,6 +154,7 @@ public:
     QString FailLine() const override { return m_inner.FailLine(); }
     bool Store(qint32 index, clsInstrument& instrument) override { return m_inner.Store(index, instrument); }
     qint32 Skipped() const override { return m_inner.Skipped(); }
+    void FinishStores() override { m_inner.FinishStores(); }
 
     // The collection walked its area to the end.
     bool walked() const { return m_walked; }
@@ -237,6 +238,12 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
                 } catch (const std::exception&) {
                     ++failedStores;
                 }
+            }
+            // The loader's logs are stored once this commit has returned; a failed one stored none.
+            try {
+                watched.FinishStores();
+            } catch (const std::exception&) {
+                failedStores = count;
             }
         }
         if (failedStores > 0) {

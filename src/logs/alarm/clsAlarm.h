@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <memory>
 
 #include "common/IGasListInfo.h"
 #include "logs/LogRecordPlace.h"
@@ -13,6 +14,7 @@
 
 class clsInstrument;
 class Database;
+class StoreSession;
 class TrendFileWriter;
 
 // One alarm trend log: the 720 samples around an alarm (six gas channels and the temperature),
@@ -74,6 +76,8 @@ public:
     // Stores the log once as a Log_head row of kind 2 (in one transaction); a log already stored is
     // skipped. A failed duplicate test (a missing trend file among others) sets Error.
     void Update();
+    // The session of the loader's transaction; without one the store runs in a transaction of its own.
+    void setStoreSession(const std::weak_ptr<StoreSession>& v) { m_session = v; }
     // Reads a stored log back: head row, the samples of its trend file, the raw-data file.
     void ReLoad();
 
@@ -87,7 +91,7 @@ private:
     };
 
     static bool reachable(qint32 Index) { return Index >= 0 && Index < SampleCount; }
-    bool CheckDuplicate();
+    bool CheckDuplicate(Database& db);
     void SaveLog();
     void reloadHead(Database& db);
     void reloadSamples();
@@ -102,4 +106,5 @@ private:
 
     std::array<ChannelInfo, Channels> m_channels;
     std::array<Sample, SampleCount + 1> m_samples{};
+    std::weak_ptr<StoreSession> m_session;
 };

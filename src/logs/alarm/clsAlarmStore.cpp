@@ -1,12 +1,12 @@
 // Store of a decoded alarm trend log: one Log_head row of kind 2. The samples stay in the trend file.
 #include <QFile>
-#include <QFileInfo>
 
 #include "common/RoundHalfEven.h"
 #include "common/modHelpers.h"
 #include "common/modTrendFile.h"
 #include "instrument/clsInstrument.h"
 #include "logs/LogStore.h"
+#include "logs/StoreSession.h"
 #include "logs/alarm/clsAlarm.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
@@ -25,23 +25,20 @@ void clsAlarm::Update()
     SaveLog();
 }
 
-bool clsAlarm::CheckDuplicate()
+bool clsAlarm::CheckDuplicate(Database& db)
 {
     bool found = false;
     try {
-        if (QFileInfo(m_dbPath).isFile()) {
-            Database db(m_dbPath);
-            QString sql = QStringLiteral("Select SeqNo From Log_Head Where Dates=?");
-            QVariantList values = {m_head.Dates};
-            if (!m_modelName.isEmpty()) {
-                sql += QStringLiteral(" And Model=?");
-                values << m_modelName;
-            }
-            sql += QStringLiteral(" And UserID=? And StationID=? And SerialNo=? And Types=? Limit 1;");
-            values << IdentityText(m_head.UserID, 0) << IdentityText(m_head.StationID, 1) << DispText(m_head.SerialNo, DispSerialNo)
-                   << Kind;
-            found = db.OpenRecordset(sql, values).RecordCount() > 0;
+        QString sql = QStringLiteral("Select SeqNo From Log_Head Where Dates=?");
+        QVariantList values = {m_head.Dates};
+        if (!m_modelName.isEmpty()) {
+            sql += QStringLiteral(" And Model=?");
+            values << m_modelName;
         }
+        sql += QStringLiteral(" And UserID=? And StationID=? And SerialNo=? And Types=? Limit 1;");
+        values << IdentityText(m_head.UserID, 0) << IdentityText(m_head.StationID, 1) << DispText(m_head.SerialNo, DispSerialNo)
+               << Kind;
+        found = db.OpenRecordset(sql, values).RecordCount() > 0;
         if (!m_head.Names.isEmpty()) {
             QFile trend(TrendFilePath());
             if (!trend.open(QIODevice::ReadOnly))
@@ -55,7 +52,11 @@ bool clsAlarm::CheckDuplicate()
 
 void clsAlarm::SaveLog()
 {
-    if (CheckDuplicate() || m_error)
+    // Opened first, so a record that stores nothing still counts as done in its session.
+    const std::shared_ptr<StoreSession> session = m_session.lock();
+    StoreSession::Record record(session.get(), m_dbPath);
+    Database& db = record.db();
+    if (CheckDuplicate(db) || m_error)
         return;
     if (!m_instrument)
         throw VbError(VbError::ObjectNotSet);
@@ -68,8 +69,6 @@ void clsAlarm::SaveLog()
         m_head.Dcount = qint32(roundHalfEven(double(trend.size()) / double(TrendFile::RecordSize)));
     }
 
-    Database db(m_dbPath);
-    DbTransaction transaction(db);
     Columns row = {{QStringLiteral("SeqNo"), NextSeqNo(db, QStringLiteral("Log_Head"))},
                    {QStringLiteral("Names"), BlankIfEmpty(m_head.Names)},
                    {QStringLiteral("Dates"), m_head.Dates},
@@ -119,5 +118,5 @@ void clsAlarm::SaveLog()
     }
     row.append({QStringLiteral("Model"), m_modelName});
     InsertRow(db, QStringLiteral("Log_Head"), row);
-    transaction.Commit();
+    record.Commit();
 }

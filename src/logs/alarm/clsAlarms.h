@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "logs/ILogCollection.h"
 #include "logs/KeyedLogCollection.h"
+#include "logs/StoreSession.h"
 #include "logs/alarm/clsAlarm.h"
 
 // The alarm trend logs that one reading of the memory image produces, in recording order, each
@@ -18,6 +20,10 @@ public:
     // Logs the last walk left out: a header refused, or a trend folder that could not be made.
     qint32 Skipped() const { return m_skipped; }
 
+    // The transaction the stores of the last walk share; the loader finishes it after the last store.
+    StoreSession* Session() const { return m_session.get(); }
+
 private:
     qint32 m_skipped = 0;
+    std::shared_ptr<StoreSession> m_session;
 };

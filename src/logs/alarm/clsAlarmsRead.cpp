@@ -74,5 +74,7 @@ bool clsAlarms::ReadBinaryLog(const QString& fpath)
     } catch (const VbError&) {
         return false;
     }
+    m_session = std::make_shared<StoreSession>();
+    ShareStoreSession(*this, m_session);
     return true;
 }

@@ -75,6 +75,9 @@ protected:
         return true;
     }
 
+    // The transaction the stores of the last walk share; the loader finishes it after the last store.
+    StoreSession* Session() const { return m_session.get(); }
+
 private:
     KnownInstruments m_known;
     qint32 m_skippedPages = 0;

@@ -22,6 +22,9 @@ public:
     // Used blocks the last walk left out because their header was refused.
     qint32 Skipped() const { return m_skipped; }
 
+    // The transaction the stores of the last walk share; the loader finishes it after the last store.
+    StoreSession* Session() const { return m_session.get(); }
+
 private:
     std::shared_ptr<StoreSession> m_session;
     qint32 m_skipped = 0;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "common/IGasListInfo.h"
@@ -14,6 +15,7 @@
 
 class clsInstrument;
 class Database;
+class StoreSession;
 class TrendFileWriter;
 
 // One interval trend log or bar-hole log: header, channel records, sample rows and event rows.
@@ -101,6 +103,8 @@ public:
     // Stores the log once (head row and event rows in one transaction); a log already stored is
     // skipped. A failed duplicate test sets Error.
     void Update();
+    // The session of the loader's transaction; without one the store runs in a transaction of its own.
+    void setStoreSession(const std::weak_ptr<StoreSession>& v) { m_session = v; }
     // Reads a stored log back: head row, trend file samples, event rows, raw-data file.
     void ReLoad();
 
@@ -116,7 +120,7 @@ private:
     SampleRow& sampleRow(qint32 Index);
     EventRow& eventRow(qint32 Index);
     float StateText(qint16 GasNo, const QString& Text) const;
-    bool CheckDuplicate();
+    bool CheckDuplicate(Database& db);
     void SaveLog();
     void reloadHead(Database& db);
     void reloadSamples();
@@ -144,4 +148,5 @@ private:
     // Rows sized by the data: the valid rows come first, older content may follow.
     std::vector<SampleRow> m_samples;
     std::vector<EventRow> m_events;
+    std::weak_ptr<StoreSession> m_session;
 };

@@ -1,12 +1,12 @@
 // Store of a decoded interval trend or bar-hole log: one Log_Head row and its Interval_Event rows.
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 #include "common/RoundHalfEven.h"
 #include "common/modHelpers.h"
 #include "instrument/clsInstrument.h"
 #include "logs/LogStore.h"
+#include "logs/StoreSession.h"
 #include "logs/interval/clsInterval.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
@@ -54,27 +54,24 @@ void clsInterval::Update()
     SaveLog();
 }
 
-bool clsInterval::CheckDuplicate()
+bool clsInterval::CheckDuplicate(Database& db)
 {
     bool found = false;
-    if (QFileInfo::exists(m_dbPath)) {
-        try {
-            Database db(m_dbPath);
-            QString sql = QStringLiteral(
-                "Select SeqNo From Log_Head Where Dates=? And UserID=? And SerialNo=? And StationID=?");
-            QVariantList values = {m_head.Dates, IdentityText(m_head.UserID, 0), DispText(m_head.SerialNo, DispSerialNo),
-                                   IdentityText(m_head.StationID, 1)};
-            if (!m_modelName.isEmpty()) {
-                sql += QStringLiteral(" And Model=?");
-                values << m_modelName;
-            }
-            sql += QStringLiteral(" And Types=? Limit 1;");
-            values << (m_head.Sampling != 0 ? BarHoleKind : IntervalTrendKind);
-            found = db.OpenRecordset(sql, values).RecordCount() > 0;
-        } catch (const VbError&) {
-            m_error = true;
-            return found;
+    try {
+        QString sql = QStringLiteral(
+            "Select SeqNo From Log_Head Where Dates=? And UserID=? And SerialNo=? And StationID=?");
+        QVariantList values = {m_head.Dates, IdentityText(m_head.UserID, 0), DispText(m_head.SerialNo, DispSerialNo),
+                               IdentityText(m_head.StationID, 1)};
+        if (!m_modelName.isEmpty()) {
+            sql += QStringLiteral(" And Model=?");
+            values << m_modelName;
         }
+        sql += QStringLiteral(" And Types=? Limit 1;");
+        values << (m_head.Sampling != 0 ? BarHoleKind : IntervalTrendKind);
+        found = db.OpenRecordset(sql, values).RecordCount() > 0;
+    } catch (const VbError&) {
+        m_error = true;
+        return found;
     }
     if (!m_head.Names.isEmpty()) {
         QFile trend(TrendFilePath());
@@ -88,10 +85,13 @@ bool clsInterval::CheckDuplicate()
 
 void clsInterval::SaveLog()
 {
+    // Opened first, so a record that stores nothing still counts as done in its session.
+    const std::shared_ptr<StoreSession> session = m_session.lock();
+    StoreSession::Record record(session.get(), m_dbPath);
+    Database& db = record.db();
     if (!m_instrument)
         throw VbError(VbError::ObjectNotSet);
-    Database db(m_dbPath);
-    if (CheckDuplicate() || m_error)
+    if (CheckDuplicate(db) || m_error)
         return;
 
     m_head.Dcount = m_eventCount;
@@ -102,7 +102,6 @@ void clsInterval::SaveLog()
         m_head.Dcount = qint32(roundHalfEven(double(trend.size()) / 42.0)) + m_eventCount;
     }
 
-    DbTransaction transaction(db);
     const qint32 seqNo = LogStore::NextSeqNo(db, QStringLiteral("Log_Head"));
     QVariantList v = {seqNo,
                       BlankIfEmpty(m_head.Names),
@@ -140,5 +139,5 @@ void clsInterval::SaveLog()
         ev << e.CommonData;
         db.Execute(EventInsert, ev);
     }
-    transaction.Commit();
+    record.Commit();
 }

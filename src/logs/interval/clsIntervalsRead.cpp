@@ -143,5 +143,7 @@ bool clsIntervals::ReadBinaryLog(const QString& fpath)
     } catch (const VbError&) {
         return false;
     }
+    m_session = std::make_shared<StoreSession>();
+    ShareStoreSession(*this, m_session);
     return true;
 }

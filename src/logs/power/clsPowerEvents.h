@@ -24,6 +24,9 @@ public:
 
     const KnownInstruments& Known() const { return m_known; }
 
+    // The transaction the stores of the last walk share; the loader finishes it after the last store.
+    StoreSession* Session() const { return m_session.get(); }
+
 private:
     KnownInstruments m_known;
     std::shared_ptr<StoreSession> m_session = std::make_shared<StoreSession>();

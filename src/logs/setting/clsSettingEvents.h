@@ -20,6 +20,9 @@ public:
     // records made so far kept, when the image cannot be read or a page cannot be taken.
     bool ReadBinaryLog(const QString& fpath) override;
 
+    // The transaction the stores of the last walk share; the loader finishes it after the last store.
+    StoreSession* Session() const { return m_session.get(); }
+
 private:
     std::shared_ptr<StoreSession> m_session = std::make_shared<StoreSession>();
 };

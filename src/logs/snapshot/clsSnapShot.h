@@ -5,11 +5,13 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "common/IGasListInfo.h"
 #include "logs/LogChannel.h"
 #include "logs/LogStore.h"
+#include "logs/StoreSession.h"
 #include "logs/LogRecordPlace.h"
 #include "logs/TrendHeader.h"
 #include "logs/snapshot/SnapShotRows.h"
@@ -73,9 +75,8 @@ public:
     // Stores the snapshot by its mode byte (normal, benzene-select or leak check), once; a failed
     // duplicate test sets Error and stores nothing.
     void Update();
-    // The same through `db`, opened on the record's data base when it is not (so one connection can
-    // serve every snapshot of a download).
-    void Update(Database& db);
+    // The session of the loader's transaction; without one the store runs in a transaction of its own.
+    void setStoreSession(const std::weak_ptr<StoreSession>& v) { m_session = v; }
     // Reads a stored normal or benzene snapshot back with every snapshot of its measuring period.
     void ReLoad();
 
@@ -84,9 +85,9 @@ private:
     SnapShotRow& row(qint32 Index);
     // True when the snapshot is stored already; a failed test sets Error.
     bool CheckDuplicate(Database& db, qint32 Types);
-    void SaveSnapShot(Database& db);
-    void SaveLeak(Database& db);
-    void store(Database& db, bool leak);
+    void SaveSnapShot(StoreSession::Record& record);
+    void SaveLeak(StoreSession::Record& record);
+    void store(StoreSession::Record& record, bool leak);
     LogStore::Columns headRow(qint32 seqNo, qint32 types) const;
     LogStore::Columns detailRow(qint32 seqNo, qint32 relNo, bool leak) const;
 
@@ -103,4 +104,5 @@ private:
 
     std::array<ChannelInfo, SnapShotChannels> m_channels;
     std::vector<SnapShotRow> m_rows;
+    std::weak_ptr<StoreSession> m_session;
 };

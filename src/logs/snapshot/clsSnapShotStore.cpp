@@ -40,22 +40,20 @@ qint32 status(float v)
 
 void clsSnapShot::Update()
 {
-    Database own;
-    Update(own);
-}
-
-void clsSnapShot::Update(Database& db)
-{
-    if (m_head.LunchBreak < 0 || m_head.LunchBreak > 5)
+    const std::shared_ptr<StoreSession> session = m_session.lock();
+    if (m_head.LunchBreak < 0 || m_head.LunchBreak > 5) {
+        if (session)
+            session->Skip();
         return;
+    }
+    // Opened before the checks, so a record that stores nothing still counts as done in its session.
+    StoreSession::Record record(session.get(), m_dbPath);
     if (!m_instrument)
         throw VbError(VbError::ObjectNotSet);
-    if (!db.IsOpen() || db.Path() != m_dbPath)
-        db.Open(m_dbPath);
     if (isLeakCheck(m_head.LunchBreak))
-        SaveLeak(db);
+        SaveLeak(record);
     else
-        SaveSnapShot(db);
+        SaveSnapShot(record);
 }
 
 bool clsSnapShot::CheckDuplicate(Database& db, qint32 Types)
@@ -77,31 +75,31 @@ bool clsSnapShot::CheckDuplicate(Database& db, qint32 Types)
     return found;
 }
 
-void clsSnapShot::SaveSnapShot(Database& db)
+void clsSnapShot::SaveSnapShot(StoreSession::Record& record)
 {
-    store(db, false);
+    store(record, false);
 }
 
-void clsSnapShot::SaveLeak(Database& db)
+void clsSnapShot::SaveLeak(StoreSession::Record& record)
 {
-    store(db, true);
+    store(record, true);
 }
 
-// The head row and its one detail row go in together, in one transaction; a snapshot already
-// stored, or one whose duplicate test failed (Error), stores nothing.
-void clsSnapShot::store(Database& db, bool leak)
+// The head row and its one detail row go in together; a snapshot already stored, or one whose
+// duplicate test failed (Error), stores nothing.
+void clsSnapShot::store(StoreSession::Record& record, bool leak)
 {
+    Database& db = record.db();
     const qint32 types = kindOf(m_head.LunchBreak);
     if (CheckDuplicate(db, types) || m_error)
         return;
 
-    DbTransaction transaction(db);
     const qint32 seqNo = LogStore::NextSeqNo(db, QStringLiteral("Log_Head"));
     LogStore::InsertRow(db, QStringLiteral("Log_Head"), headRow(seqNo, types));
     const QString detail = leak ? QStringLiteral("Leak") : QStringLiteral("SnapShot");
     const qint32 detailSeqNo = LogStore::NextSeqNo(db, detail);
     LogStore::InsertRow(db, detail, detailRow(detailSeqNo, seqNo, leak));
-    transaction.Commit();
+    record.Commit();
 }
 
 LogStore::Columns clsSnapShot::headRow(qint32 seqNo, qint32 types) const

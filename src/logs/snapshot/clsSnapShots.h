@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "logs/ILogCollection.h"
 #include "logs/KeyedLogCollection.h"
+#include "logs/StoreSession.h"
 #include "logs/KnownInstruments.h"
 #include "logs/snapshot/clsSnapShot.h"
 
@@ -23,7 +25,11 @@ public:
     // Used blocks left out by the last walk.
     qint32 Skipped() const { return m_skipped; }
 
+    // The transaction the stores of the last walk share; the loader finishes it after the last store.
+    StoreSession* Session() const { return m_session.get(); }
+
 private:
     KnownInstruments m_known;
     qint32 m_skipped = 0;
+    std::shared_ptr<StoreSession> m_session;
 };

@@ -50,5 +50,7 @@ bool clsSnapShots::ReadBinaryLog(const QString& fpath)
         setMessageString(message);
         return true;
     });
+    m_session = std::make_shared<StoreSession>();
+    ShareStoreSession(*this, m_session);
     return true;
 }

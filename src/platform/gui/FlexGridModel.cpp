@@ -91,7 +91,9 @@ void FlexGridModel::setCells(FlexGridCells cells)
 {
     cells.Rows = std::max(0, cells.Rows);
     cells.Cols = std::max(0, cells.Cols);
-    if (!cells.Texts.isEmpty())
+    // Resized only when it must be: a table handed over whole shares its texts, and a resize
+    // would copy every one of them.
+    if (!cells.Texts.isEmpty() && cells.Texts.size() != qsizetype(cells.Rows) * cells.Cols)
         cells.Texts.resize(qsizetype(cells.Rows) * cells.Cols);
     // The old cells go first, so the size change moves no texts.
     m_cells.Empty();

@@ -42,7 +42,7 @@ QByteArray WithSameSecondLogs(const QByteArray& bytes)
         PowerPages::WriteRun(image, {off, on}, power);
     }
 
-    // A settings upload that writes two groups within one second.
+    // A settings upload that writes two groups within one second: gas 1's 1st alarm point twice.
     const int setting = firstFree(image.data(), SettingPages::First, SettingPages::PageSize, SettingPages::PageCount);
     if (setting >= 0 && setting + 1 < SettingPages::PageCount) {
         SettingPages::Page page;
@@ -52,7 +52,7 @@ QByteArray WithSameSecondLogs(const QByteArray& bytes)
         page.Settings.word(107, 12);
         SettingPages::Write(image, setting, page);
         page.Pno = "P0902";
-        page.Settings.word(222, 30);
+        page.Settings.word(107, 13);
         SettingPages::Write(image, setting + 1, page);
     }
 

@@ -38,6 +38,10 @@ void frmMain::AddInfo(const QString& Info, qint32 Colors)
     rtbLog->setTextCursor(cursor);
     rtbLog->ensureCursorVisible();
     // The communication log of a failed run goes to ErrorLogs/ and must tell what failed and why.
-    if (isFailureLine(Colors) && uclQV1750)
-        uclQV1750->AddLog(Info);
+    if (isFailureLine(Colors) && uclQV1750) {
+        QString line = Info;
+        while (line.endsWith(u'\n') || line.endsWith(u'\r'))
+            line.chop(1);
+        uclQV1750->AddLog(line);
+    }
 }

@@ -1,5 +1,6 @@
 // The automatic mode against the simulator under the faults an unattended station meets: records of
 // the same second, a data base another program holds, a data folder that cannot be used.
+#include <QApplication>
 #include <QTimer>
 
 #include "DefaultImageSimFixture.h"
@@ -150,9 +151,12 @@ protected:
             if (automatic)
                 std::_Exit(99);  // nobody is there to click
             // The operator reads the box for a while; the converter watch must stay still meanwhile.
-            EventWait::ProcessEventsFor(4000);
+            EventWait::ProcessEventsFor(3000);
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* main = qobject_cast<frmMain*>(top); main && main->uclQV1750->PortOpen())
+                    std::_Exit(98);
             if (!pty.requests().isEmpty())
-                std::_Exit(98);
+                std::_Exit(97);
         });
         QDir(dir.path()).mkdir(QStringLiteral("runtime"));
         SingleInstance instance(path("runtime"));

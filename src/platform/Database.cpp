@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 #include <unordered_map>
 
+#include "platform/DatabaseBusyWait.h"
 #include "platform/DbError.h"
 
 namespace {
@@ -28,6 +29,35 @@ QString errorText(const QSqlError& e)
     if (text.isEmpty())
         text = e.text();
     return text;
+}
+
+// Another connection holds the lock the statement needs (SQLITE_BUSY, SQLITE_LOCKED and their
+// extended codes).
+bool isBusy(const QSqlError& e)
+{
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok) & 0xFF;
+    return ok && (code == 5 || code == 6);
+}
+
+int errorNumber(const QSqlError& e)
+{
+    return isBusy(e) ? DbError::DataBaseLocked : DbError::EngineError;
+}
+
+// Runs `step` again while the data base is locked by another connection and the wait allows.
+template <typename Step>
+auto whileBusy(Step step)
+{
+    DatabaseBusyWait::Statement wait;
+    for (;;) {
+        try {
+            return step();
+        } catch (const DbError& e) {
+            if (e.Number() != DbError::DataBaseLocked || !wait.Retry())
+                throw;
+        }
+    }
 }
 
 int digits(const QChar* p, int n)
@@ -177,6 +207,8 @@ void Database::openConnection(const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
+        // A lock held by another program is waited for by DatabaseBusyWait, not inside the engine.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
         if (!db.open()) {
             const QString text = errorText(db.lastError());
             db = QSqlDatabase();
@@ -216,9 +248,9 @@ void bindAndRun(QSqlQuery& q, const QString& sql, const QVariantList& values)
     for (const QVariant& v : values)
         q.addBindValue(toBound(v));
     if (!q.exec()) {
-        const QString text = errorText(q.lastError());
+        const QSqlError error = q.lastError();
         q.finish();
-        throw DbError(DbError::EngineError, text, sql);
+        throw DbError(errorNumber(error), errorText(error), sql);
     }
 }
 
@@ -240,13 +272,27 @@ QSqlQuery Database::prepared(const QString& sql) const
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw DbError(DbError::EngineError, errorText(q.lastError()), sql);
+        throw DbError(errorNumber(q.lastError()), errorText(q.lastError()), sql);
     return q;
 }
 
 QSqlQuery& Database::statement(const QString& sql, const QVariantList& values, QSqlQuery& single)
 {
     requireOpen();
+    return *whileBusy([&] {
+        try {
+            return &statementOnce(sql, values, single);
+        } catch (const DbError&) {
+            // A statement that failed is prepared afresh by the next try.
+            if (m_statements)
+                m_statements->ByText.erase(sql);
+            throw;
+        }
+    });
+}
+
+QSqlQuery& Database::statementOnce(const QString& sql, const QVariantList& values, QSqlQuery& single)
+{
     QSqlQuery* q = &single;
     if (keepable(sql)) {
         if (!m_statements)
@@ -298,24 +344,23 @@ Recordset Database::OpenRecordset(const QString& sql, const QVariantList& values
     const QSqlError error = q.lastError();
     q.finish();
     if (error.isValid())
-        throw DbError(DbError::EngineError, errorText(error), sql);
+        throw DbError(errorNumber(error), errorText(error), sql);
     return Recordset(std::move(names), std::move(rows));
 }
 
+// A transaction takes the write lock when it begins: one that only asked for it at its first write
+// could find another program's lock there and could not wait for it without a deadlock.
 void Database::BeginTrans()
 {
     requireOpen();
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.transaction())
-        throw DbError(DbError::EngineError, errorText(db.lastError()));
+    Execute(QStringLiteral("BEGIN IMMEDIATE;"));
 }
 
 void Database::CommitTrans()
 {
     requireOpen();
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.commit())
-        throw DbError(DbError::EngineError, errorText(db.lastError()));
+    // A commit that finds readers of another program still active is tried again, as any statement.
+    Execute(QStringLiteral("COMMIT;"));
 }
 
 void Database::Rollback()

@@ -13,7 +13,8 @@ class QSqlQuery;
 //
 // Values bound as QDateTime (or QDate) are stored as "yyyy-MM-dd HH:mm:ss" text so they sort; the
 // record sets give such texts back as QDateTime. A bound bool is stored as -1 (True) or 0.
-// Engine failures throw DbError.
+// Engine failures throw DbError; a data base that another program keeps locked is waited for as
+// DatabaseBusyWait says, then fails with DbError::DataBaseLocked.
 //
 // Each object holds its own Qt connection, named uniquely and removed when it closes, so any number
 // of Database objects may be open at once (on the thread that opened them).
@@ -55,6 +56,7 @@ private:
     QSqlQuery prepared(const QString& sql) const;
     // Runs a statement: the kept one of its text, or a new one in `single`.
     QSqlQuery& statement(const QString& sql, const QVariantList& values, QSqlQuery& single);
+    QSqlQuery& statementOnce(const QString& sql, const QVariantList& values, QSqlQuery& single);
     void openConnection(const QString& path);
     void requireOpen() const;
 

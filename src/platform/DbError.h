@@ -12,6 +12,7 @@ public:
         NoCurrentRecord = 3021,       // a field read or a move past the end of a record set
         CouldNotFindFile = 3024,      // opening a data base file that does not exist
         DatabaseAlreadyExists = 3204, // creating a data base over an existing file
+        DataBaseLocked = 3260,        // another program held the data base longer than the wait
         ItemNotFound = 3265,          // a field name the record set does not have
     };
 

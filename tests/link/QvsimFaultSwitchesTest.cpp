@@ -29,7 +29,7 @@ TEST(QvsimFaultSwitches, LineFaultsAreTakenFromTheirTexts)
     };
     const Case cases[] = {
         {"lag:1500", true},  {"badblock:1280", true}, {"holddb:3", true},  {"lag", false},
-        {"lag:1:2", false},  {"badblock:x", false},   {"holddb:0", false}, {"holddb:2:5", false},
+        {"lag:1:2", false},  {"badblock:x", false},   {"holddb:0", false}, {"holddb:2:5", true}, {"holddb:2:x", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -94,11 +94,12 @@ TEST_F(PowerEventLogs, AFirstDownloadStoresTheHeadRowAndEachEventTime)
     Event secondInvalid = invalid;
     secondInvalid.Counter = 10;
     secondInvalid.On = false;
-    Event sameSecond = event(11, On, false); // an off in the second of an on: stored once
-    events << invalid << secondInvalid << sameSecond;
+    Event sameSecond = event(11, On, false); // an off in the second of an on: an event of its own
+    Event copy = event(12, On);                 // the on again: a copy, stored once
+    events << invalid << secondInvalid << sameSecond << copy;
     WriteRun(image, events);
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    ASSERT_EQ(download(), 7);
+    ASSERT_EQ(download(), 8);
 
     Recordset head = query("Select * From Log_Head;");
     ASSERT_EQ(head.RecordCount(), 1);
@@ -122,12 +123,14 @@ TEST_F(PowerEventLogs, AFirstDownloadStoresTheHeadRowAndEachEventTime)
     EXPECT_TRUE(head.Fields("Gas7Name").isNull());
 
     Recordset events2 = query("Select * From Power_Event Order By SeqNo;");
-    ASSERT_EQ(events2.RecordCount(), 5);
+    ASSERT_EQ(events2.RecordCount(), 7);
     const QList<std::tuple<int, QDateTime, bool>> expected = {{1, On, true},
                                                                {2, On.addSecs(1800), false},
                                                                {3, On.addSecs(7200), true},
                                                                {4, On.addSecs(9000), false},
-                                                               {9, VbDate::EmptyDate(), true}};
+                                                               {9, VbDate::EmptyDate(), true},
+                                                               {10, VbDate::EmptyDate(), false},
+                                                               {11, On, false}};
     for (int i = 0; i < expected.size(); ++i, events2.MoveNext()) {
         EXPECT_EQ(events2.Fields("SeqNo").toInt(), i + 1);
         EXPECT_EQ(events2.Fields("RelNo").toInt(), 1);
@@ -136,6 +139,9 @@ TEST_F(PowerEventLogs, AFirstDownloadStoresTheHeadRowAndEachEventTime)
         EXPECT_EQ(events2.Fields("Power_Type").toInt() != 0, std::get<2>(expected[i])) << i;
     }
     EXPECT_EQ(query("Select * From Power_Event Where Power_Type <> 0;").RecordCount(), 3);
+
+    ASSERT_EQ(download(), 8);
+    EXPECT_EQ(rows("Power_Event"), 7);
 }
 
 TEST_F(PowerEventLogs, ASecondDownloadOnlyRefreshesTheHeadRowsDate)
@@ -189,14 +195,16 @@ TEST_F(PowerEventLogs, ARecordWithoutEventsOpensNothing)
 TEST_F(PowerEventLogs, AFailedHeadRowStepWritesNothingOfItsRecord)
 {
     WriteRun(image, OnOffPairs({On}, 30));
-    clsPowerEvents logs;
-    ASSERT_TRUE(read(logs));
-    // Without a connected instrument there is no identity.
-    auto first = logs.Item(1);
-    EXPECT_THROW(first->Update(), VbError);
-    EXPECT_TRUE(first->Error());
-    EXPECT_EQ(rows("Log_Head"), 0);
-    EXPECT_EQ(rows("Power_Event"), 0);
+    {
+        clsPowerEvents logs;
+        ASSERT_TRUE(read(logs));
+        // Without a connected instrument there is no identity.
+        auto first = logs.Item(1);
+        EXPECT_THROW(first->Update(), VbError);
+        EXPECT_TRUE(first->Error());
+        EXPECT_EQ(rows("Log_Head"), 0);
+        EXPECT_EQ(rows("Power_Event"), 0);
+    } // the collection's store session ends with it
 
     // A head row that cannot be written fails its record only.
     {

@@ -113,17 +113,27 @@ TEST_F(SettingEventLogs, SecondDownloadStoresNothingNew)
     EXPECT_GT(query("Select Dates From Log_Head;").Fields("Dates").toDateTime().date().year(), 2001);
 }
 
-TEST_F(SettingEventLogs, ChangesOfTheSameSecondStoreOnce)
+// A settings upload writes several blocks within one second: each is a change; only a page whose
+// time and block are both stored already is a copy.
+TEST_F(SettingEventLogs, ChangesOfTheSameSecondStoreEachBlockOnce)
 {
     Page a = change(at(0), "AAAAA");
     Page b = change(at(0), "BBBBB");
     b.Settings.byte(99, 1);
+    Page copyOfA = change(at(0), "CCCCC");
     Write(image, 0, a);
     Write(image, 1, b);
+    Write(image, 2, copyOfA);
     EXPECT_EQ(download(), 0);
-    Recordset e = query("Select * From Setting_Event;");
-    ASSERT_EQ(e.RecordCount(), 1);
+    Recordset e = query("Select * From Setting_Event Order By SeqNo;");
+    ASSERT_EQ(e.RecordCount(), 2);
     EXPECT_EQ(e.Fields("Pno").toString(), "AAAAA");
+    e.MoveNext();
+    EXPECT_EQ(e.Fields("Pno").toString(), "BBBBB");
+    EXPECT_EQ(e.Fields("SettingData").toString(), b.Settings.hex());
+
+    EXPECT_EQ(download(), 0);
+    EXPECT_EQ(rows("Select * From Setting_Event;"), 2);
 }
 
 TEST_F(SettingEventLogs, AnotherIdentityKeepsItsOwnHeadRow)

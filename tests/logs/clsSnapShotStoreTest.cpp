@@ -166,15 +166,32 @@ TEST_F(SnapShotStore, ASecondDownloadStoresNothingTwice)
     put(0, Taken, 0);
     put(1, Taken, 4);  // same identity and time, other kind: both stored
     put(2, Taken.addSecs(10), 2);
-    put(3, Taken.addSecs(10), 3);  // peak and base of one second: one log
+    put(3, Taken.addSecs(10), 3);  // peak and base of one second: two readings
     ASSERT_EQ(download(), 4);
-    EXPECT_EQ(rows("Log_Head"), 3);
+    EXPECT_EQ(rows("Log_Head"), 4);
     EXPECT_EQ(rows("SnapShot"), 2);
-    EXPECT_EQ(rows("Leak"), 1);
+    EXPECT_EQ(rows("Leak"), 2);
+    EXPECT_EQ(query("Select Mode From Leak Order By SeqNo;").RecordCount(), 2);
     ASSERT_EQ(download(), 4);
-    EXPECT_EQ(rows("Log_Head"), 3);
+    EXPECT_EQ(rows("Log_Head"), 4);
     EXPECT_EQ(rows("SnapShot"), 2);
-    EXPECT_EQ(rows("Leak"), 1);
+    EXPECT_EQ(rows("Leak"), 2);
+}
+
+TEST_F(SnapShotStore, OnlyATrueCopyOfALeakCheckReadingIsSkipped)
+{
+    put(0, Taken, 3); // the base reading first, the peak of the same second after it
+    put(1, Taken, 2);
+    put(2, Taken, 2); // the same peak again
+    ASSERT_EQ(download(), 3);
+    Recordset d = query("Select l.Mode, h.LunchBreak From Leak l Join Log_Head h On h.SeqNo = l.RelNo "
+                        "Order By l.SeqNo;");
+    ASSERT_EQ(d.RecordCount(), 2);
+    EXPECT_EQ(d.Fields("Mode").toString(), "BASE");
+    EXPECT_EQ(d.Fields("LunchBreak").toInt(), 3);
+    d.MoveNext();
+    EXPECT_EQ(d.Fields("Mode").toString(), "PEAK");
+    EXPECT_EQ(d.Fields("LunchBreak").toInt(), 2);
 }
 
 TEST_F(SnapShotStore, NumbersFollowEachTablesLargest)

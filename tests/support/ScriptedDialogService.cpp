@@ -96,6 +96,8 @@ int ScriptedDialogService::MsgBox(const QString& prompt, int style, const QStrin
     q.title = title;
     q.style = style;
     m_asked.append(q);
+    if (m_whileShown)
+        m_whileShown();
     if (const auto a = take(Kind::MsgBox, prompt))
         return a->button;
     // Unscripted: answer as a user closing the box would.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -49,6 +51,8 @@ public:
     int pending() const { return static_cast<int>(m_answers.size()); }
     // Leftover answers are a test failure at destruction unless this is called.
     void allowUnusedAnswers() { m_allowUnused = true; }
+    // Runs while a message box is up, as the program's other events would run under a real box.
+    void onAsk(std::function<void()> whileShown) { m_whileShown = std::move(whileShown); }
 
     int MsgBox(const QString& prompt, int style, const QString& title) override;
     QString GetOpenFileName(FileChoice& choice) override;
@@ -77,4 +81,5 @@ private:
     QList<Question> m_asked;
     DialogService* m_previous = nullptr;
     bool m_allowUnused = false;
+    std::function<void()> m_whileShown;
 };

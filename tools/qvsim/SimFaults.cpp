@@ -40,9 +40,10 @@ bool SimFaults::add(const QString& spec, QString* error)
     if (!known || !ok || f.request < 1)
         return fail();
     const bool needsValue = f.kind == Kind::Split || f.kind == Kind::Slow;
-    if (parts.size() != (needsValue ? 3 : 2))
+    const bool mayHaveValue = f.kind == Kind::HoldDb;
+    if (parts.size() != (needsValue ? 3 : 2) && !(mayHaveValue && parts.size() == 3))
         return fail();
-    if (needsValue) {
+    if (parts.size() == 3) {
         f.value = parts[2].toInt(&ok);
         if (!ok || f.value < 0)
             return fail();

@@ -13,7 +13,8 @@
 // and faults of the whole line:
 //   lag:MS           every reply MS milliseconds late
 //   badblock:B       the first reply to the request of image block B (decimal) has a wrong check value
-//   holddb:N         from request N on, another program holds the data base (SimPty::setDatabaseHold)
+//   holddb:N[:MS]    from request N on, another program holds the data base (SimPty::setDatabaseHold),
+//                    for MS milliseconds when given, else until the simulator ends
 class SimFaults
 {
 public:
@@ -22,7 +23,7 @@ public:
     {
         Kind kind;
         int request;    // 0: every request (lag, badblock)
-        int value = 0;  // the cut of split, the delay of slow and lag, the block of badblock
+        int value = 0;  // the cut of split, the delay of slow and lag, the block of badblock, the hold of holddb
     };
 
     // Adds one fault from its text; false with an error text when it is not one.

@@ -147,8 +147,10 @@ void SimPty::handle(const QByteArray& frame)
             break;
         }
         case SimFaults::Kind::HoldDb:
-            if (m_hold)
-                m_hold->take(nullptr);
+            if (m_hold && !m_hold->held() && m_hold->take(nullptr) && f.value > 0) {
+                SimDatabaseHold* hold = m_hold;
+                QTimer::singleShot(f.value, this, [hold] { hold->release(); });
+            }
             break;
         case SimFaults::Kind::Lag:
             delay = qMax(delay, f.value);

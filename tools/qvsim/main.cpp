@@ -5,6 +5,7 @@
 // Prints the device to open (set QV4820_PORT to it) and answers until it is stopped.
 
 #include "qvsim/DefaultImage.h"
+#include "qvsim/SameSecondLogs.h"
 #include "qvsim/SimDatabaseHold.h"
 #include "qvsim/SimEngine.h"
 #include "qvsim/SimFaults.h"
@@ -29,13 +30,16 @@ int main(int argc, char** argv)
                                   QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption fault(QStringLiteral("fault"),
                                    QStringLiteral("noreply:N badsum:N nak:N split:N:K splitcr:N double:N junk:N "
-                                                  "slow:N:MS drop:N holddb:N (N counts requests from 1); "
+                                                  "slow:N:MS drop:N holddb:N[:MS] (N counts requests from 1); "
                                                   "lag:MS (every reply), badblock:B (first reply to block B)"),
                                    QStringLiteral("SPEC"));
     const QCommandLineOption holdDb(QStringLiteral("hold-db"),
                                     QStringLiteral("the data base the holddb fault locks as another program would"),
                                     QStringLiteral("FILE"));
-    cli.addOptions({image, fram, profile, busy, fault, holdDb});
+    const QCommandLineOption sameSecond(QStringLiteral("same-second"),
+                                        QStringLiteral("add a power-off and -on, two setting changes and a leak check "
+                                                       "peak and base, each pair within one second"));
+    cli.addOptions({image, fram, profile, busy, fault, holdDb, sameSecond});
     cli.process(app);
 
     QTextStream err(stderr);
@@ -55,6 +59,8 @@ int main(int argc, char** argv)
         err << "qvsim: " << error << Qt::endl;
         return 2;
     }
+    if (cli.isSet(sameSecond))
+        engine.image() = WithSameSecondLogs(engine.image());
     engine.setBusyPolls(cli.value(busy).toInt());
     SimFaults faults;
     for (const QString& spec : cli.values(fault)) {

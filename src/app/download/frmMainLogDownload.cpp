@@ -12,6 +12,7 @@
 #include "common/modMain.h"
 #include "link/SerialLogRotation.h"
 #include "link/gui/frmUpload.h"
+#include "platform/DatabaseBusyWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,6 +98,8 @@ bool frmMain::DownloadLogData()
 
 bool frmMain::runLoaders()
 {
+    // A data base that another program holds is waited for once per run, not once per statement.
+    DatabaseBusyWait::RunBudget busyWait;
     m_loaderFailures = 0;
     LoadIntervalTrends();
     LoadSnapShots();
@@ -221,6 +224,7 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
 
     bool failed = false;
     int failedStores = 0;
+    QString storeError;  // the first store failure's reason, for the communication log
     if (read) {
         // A written area that the reader could not walk to its end holds logs that were not decoded.
         // So does a walk that left logs out.
@@ -235,8 +239,10 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
                 try {
                     if (!watched.Store(i, CurrentInstrument()))
                         ++failedStores;
-                } catch (const std::exception&) {
+                } catch (const std::exception& e) {
                     ++failedStores;
+                    if (storeError.isEmpty())
+                        storeError = QString::fromUtf8(e.what());
                 }
             }
             // The loader's logs are stored once this commit has returned; a failed one stored none.
@@ -249,6 +255,8 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
         if (failedStores > 0) {
             showFailure();
             AddInfo(GetResString(20100, failedStores), MessageColors::Failure);
+            if (!storeError.isEmpty())
+                link.AddLog(storeError);
         }
         if (undecoded) {
             showFailure();

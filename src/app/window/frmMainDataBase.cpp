@@ -43,9 +43,17 @@ bool frmMain::SettingTextAccepted(const QString& text)
 bool frmMain::startupFailure(int status, const QString& message, int icon)
 {
     m_startupExitStatus = status;
-    // An unattended station keeps the reason on disk.
-    if (gIniSettings().AutoLoad && uclQV1750)
-        uclQV1750->AddLog(message);
+    // Nothing may begin while the start ends: the converter watch would open the port and start a
+    // download under the box.
+    tmrInter.stop();
+    if (uclQV1750 && uclQV1750->PortOpen())
+        uclQV1750->setPortOpen(false);
+    // An unattended station keeps the reason on disk and ends without waiting for a click.
+    if (gIniSettings().AutoLoad) {
+        if (uclQV1750)
+            uclQV1750->AddLog(message);
+        return false;
+    }
     Dialogs().MsgBox(message, Vb::vbOKOnly | icon);
     return false;
 }

@@ -2,13 +2,22 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "app/window/MessageColors.h"
 #include "app/window/frmMain.h"
+#include "link/uclQvif.h"
 #include "platform/gui/QtDialogService.h"
 
 namespace {
 
 // An unattended station adds lines for days; the oldest go once the log holds this many.
 constexpr int kMessageLogLines = 5000;
+
+// The red lines: a step failed, the converter went away, the user cancelled.
+bool isFailureLine(qint32 colors)
+{
+    return colors == MessageColors::Failure || colors == MessageColors::UsbRemoved
+        || colors == MessageColors::Cancelled;
+}
 
 }  // namespace
 
@@ -28,4 +37,11 @@ void frmMain::AddInfo(const QString& Info, qint32 Colors)
     cursor.insertText(text, format);
     rtbLog->setTextCursor(cursor);
     rtbLog->ensureCursorVisible();
+    // The communication log of a failed run goes to ErrorLogs/ and must tell what failed and why.
+    if (isFailureLine(Colors) && uclQV1750) {
+        QString line = Info;
+        while (line.endsWith(u'\n') || line.endsWith(u'\r'))
+            line.chop(1);
+        uclQV1750->AddLog(line);
+    }
 }

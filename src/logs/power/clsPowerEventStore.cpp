@@ -1,5 +1,6 @@
 // Store of decoded power events: the connected instrument's Power Events head row, found or
 // inserted, and one Power_Event row per event time not stored under it yet.
+#include <QPair>
 #include <QSet>
 #include <QStringList>
 
@@ -33,19 +34,22 @@ void clsPowerEvent::storeEvents(StoreSession::Record& record)
     const auto nextSeq = record.Remembered(seqKey);
     qint32 seqNo = nextSeq ? *nextSeq : LogStore::NextSeqNo(db, Table);
     const QString insert = LogStore::InsertStatement(Table, EventColumns);
-    // An event is stored once per head row and time, whether on or off.
-    QSet<QDateTime> added;
+    // An event is stored once per head row, time and kind: a power-on in the second of a power-off
+    // is an event of its own, not a copy of it.
+    QSet<QPair<QDateTime, bool>> added;
     for (qint32 i = 0; i < m_dataCount; ++i) {
         const PowerEvent& e = m_events[size_t(i)];
-        if (added.contains(e.Dates))
+        const bool on = e.Flags != 0;
+        if (added.contains({e.Dates, on}))
             continue;
-        added.insert(e.Dates);
-        if (db.OpenRecordset(QStringLiteral("Select SeqNo From Power_Event Where RelNo=? And Dates=? Limit 1;"),
-                             {relNo, e.Dates})
+        added.insert({e.Dates, on});
+        if (db.OpenRecordset(QStringLiteral("Select SeqNo From Power_Event Where RelNo=? And Dates=? "
+                                            "And (Power_Type<>0)=? Limit 1;"),
+                             {relNo, e.Dates, on})
                 .RecordCount()
             > 0)
             continue;
-        db.Execute(insert, {seqNo++, relNo, e.LogCnt, e.Dates, e.Flags != 0});
+        db.Execute(insert, {seqNo++, relNo, e.LogCnt, e.Dates, on});
     }
     record.Remember(seqKey, seqNo);
 }

@@ -33,11 +33,13 @@ void clsSettingEvent::storeInto(StoreSession::Record& record)
     const QString insert = LogStore::InsertStatement(Table, ChangeColumns);
     QDateTime now = QDateTime::currentDateTime();
     now = now.addMSecs(-now.time().msec());
-    // A change time is stored once per head row, whatever its Pno and block.
+    // A change is stored once per head row, time and setting block: a settings upload writes
+    // several blocks within one second, and each of them is a change of its own.
     for (qint32 i = 0; i < m_dataCount; ++i) {
         const SettingEventType& e = m_events[size_t(i)];
-        if (db.OpenRecordset(QStringLiteral("Select SeqNo From Setting_Event Where RelNo=? And ChangeDate=? Limit 1;"),
-                             {relNo, e.ChangeDate})
+        if (db.OpenRecordset(QStringLiteral("Select SeqNo From Setting_Event Where RelNo=? And ChangeDate=? "
+                                            "And SettingData=? Limit 1;"),
+                             {relNo, e.ChangeDate, e.SettingData})
                 .RecordCount()
             > 0)
             continue;

@@ -68,6 +68,11 @@ bool clsSnapShot::CheckDuplicate(Database& db, qint32 Types)
             sql += QStringLiteral(" And %1 Is ?").arg(column);
             values << value;
         }
+        // A peak and a base reading of the same second are two readings; the mode byte tells them apart.
+        if (Types == LeakCheckKind) {
+            sql += QStringLiteral(" And LunchBreak=?");
+            values << m_head.LunchBreak;
+        }
         found = db.OpenRecordset(sql + QStringLiteral(" Limit 1;"), values).RecordCount() > 0;
     } catch (const VbError&) {
         m_error = true;

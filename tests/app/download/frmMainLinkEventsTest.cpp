@@ -178,7 +178,8 @@ TEST_F(LinkEvents, CancelInTheProgressDialogReachesLinkLogsAndMessageLog)
     frmUpload dialog(*w);
     dialog.cmdUpload_Click();
     EXPECT_TRUE(w->uclQV1750->Cancel());
-    EXPECT_EQ(serialLog(), QStringList({"= User Cancel ="}));
+    // The red line goes into the communication log too.
+    EXPECT_EQ(serialLog(), QStringList({"= User Cancel =", "Canceled"}));
     EXPECT_EQ(logLines(), QStringList({"", "Canceled"}));
     EXPECT_EQ(lineColor(1), 0x0000DC);
 }

@@ -122,11 +122,12 @@ TEST_F(UsbWatch, PortThatCannotBeOpenedIsReportedOnce)
     EXPECT_EQ(lineColor(1), 0x0000FF);
     EXPECT_TRUE(w->uclQV1750->LOGEnable());
     const QStringList log = serialLog();
-    ASSERT_EQ(log.size(), 2);
+    ASSERT_EQ(log.size(), 3);
     EXPECT_EQ(log[0], "LOGEnable = True");
     bool number = false;
     log[1].toInt(&number);
     EXPECT_TRUE(number) << log[1].toStdString();
+    EXPECT_EQ(log[2], "Communication Ports Error. Restart this program.");
 
     finder.ports = {dir.filePath("other-tty")};
     EXPECT_TRUE(w->OpenUsbPort());

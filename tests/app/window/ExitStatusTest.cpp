@@ -72,18 +72,50 @@ TEST_F(ExitAtStartup, DataBaseHeldByAnotherUser)
         testing::ExitedWithCode(ExitStatus::DataBaseInUse), "");
 }
 
-TEST_F(ExitAtStartup, FailureInTheAutomaticModeIsKeptInTheCommunicationLog)
+// No box waits for an operator who is not there; the reason is on disk.
+TEST_F(ExitAtStartup, FailureInTheAutomaticModeIsKeptInTheCommunicationLogWithoutABox)
 {
     write("QV-4820.ini", "Auto Load Mode\tTrue\tTrue\tTrue\r\n");
     gMain().DataFolderArg = path("missing/data");
-    dialogs.answerMsgBox(Vb::vbOK);
     frmMain w;
     EXPECT_FALSE(w.Form_Load());
     EXPECT_EQ(w.StartupExitStatus(), ExitStatus::DataFolderUnusable);
-    const QString message = GetResString(301, path("missing/data"));
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+    EXPECT_TRUE(SerialLogLines(dir.path()).contains(GetResString(301, path("missing/data"))));
+    EXPECT_FALSE(w.tmrInter.isActive());
+}
+
+// While the box waits for a click, the converter watch must not open the port and start a run.
+TEST_F(ExitAtStartup, FailureInTheManualModeStopsTheConverterWatchBeforeItsBox)
+{
+    gMain().DataFolderArg = path("missing/data");
+    frmMain w;
+    bool watching = true;
+    dialogs.answerMsgBox(Vb::vbOK);
+    dialogs.onAsk([&] { watching = w.tmrInter.isActive(); });
+    EXPECT_FALSE(w.Form_Load());
+    EXPECT_EQ(w.StartupExitStatus(), ExitStatus::DataFolderUnusable);
     ASSERT_EQ(dialogs.asked().size(), 1);
-    EXPECT_EQ(dialogs.asked()[0].prompt, message);
-    EXPECT_TRUE(SerialLogLines(dir.path()).contains(message));
+    EXPECT_FALSE(watching);
+}
+
+TEST_F(ExitAtStartup, DataFolderThatCannotBeMadeInTheAutomaticMode)
+{
+    endLikeTheProgram();
+    write("QV-4820.ini", "Auto Load Mode\tTrue\tTrue\tTrue\r\n");
+    EXPECT_EXIT(
+        {
+            exitOnEnd();
+            QDir(dir.path()).mkdir(QStringLiteral("runtime"));
+            SingleInstance instance(path("runtime"));
+            frmOpen open(instance, {QStringLiteral("-D:") + path("missing/data")});
+            open.setTickInterval(1);
+            if (!open.Form_Load())
+                std::_Exit(ExitStatus::AlreadyRunning);
+            EventWait::WaitUntil([&] { return open.MainWindow() != nullptr; }, 20000);
+            std::_Exit(100);
+        },
+        testing::ExitedWithCode(ExitStatus::DataFolderUnusable), "");
 }
 
 TEST_F(ExitAfterAutomaticRun, CompleteRun)

@@ -1,6 +1,7 @@
 #include <QTextCursor>
 
 #include "MainWindowFixture.h"
+#include "app/window/MessageColors.h"
 
 using MessageLog = MainWindowTest;
 
@@ -42,4 +43,16 @@ TEST_F(MessageLog, OldestLinesGoWhenTheLogIsFull)
     EXPECT_EQ(lines.size(), 5000);
     EXPECT_EQ(lines.last(), "5199");
     EXPECT_EQ(lines.first(), "200");
+}
+
+// The communication log of a failed run tells which step failed and why: every red line goes there
+// too, the others stay on the screen only.
+TEST_F(MessageLog, RedLinesAreWrittenIntoTheCommunicationLogToo)
+{
+    w->AddInfo("Interval Trend Log Download Failed.", MessageColors::Failure);
+    w->AddInfo("stored", MessageColors::Success);
+    w->AddInfo("USB converter removed", MessageColors::UsbRemoved);
+    w->AddInfo("cancelled", MessageColors::Cancelled);
+    w->AddInfo("connected", MessageColors::Connection);
+    EXPECT_EQ(serialLog(), QStringList({"Interval Trend Log Download Failed.", "USB converter removed", "cancelled"}));
 }

@@ -67,5 +67,6 @@ ControlRects frmMainDesignRects()
     r[indexed("optIr", 1)] = {1080, 240, 900, 255};
     for (int i = 0; i < 6; ++i)
         r[indexed("lblIrCh", i)] = {2100 + 150.0 * i, 300, 120, 120};
+    addCalibrationPagesDesignRects(r);
     return r;
 }

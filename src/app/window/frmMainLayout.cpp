@@ -116,6 +116,8 @@ LayoutPass layoutMainWindow(const MainLayoutInput& in, const ControlRects& befor
     case 1: layoutInstrumentPage(pass, in.Language, in.BumpFunction, in.InstCols, in.InstSensorCols); break;
     case 2: layoutDataPage(pass, in.Language, in.LogCols); break;
     case 3: layoutDataViewPage(pass, in); break;
+    case 4: layoutCalHistoryPage(pass, in.HistoryCols, in.BumpHistoryCols); break;
+    case 6: layoutTimeSummaryPage(pass); break;
     default: break;  // the other pages are laid out by their own blocks
     }
 

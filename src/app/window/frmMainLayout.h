@@ -92,6 +92,9 @@ struct MainLayoutInput
     int SummaryCols = 0;
     std::array<int, 2> BrowseColWidths{}; // vfgBrowse's columns 0 and 1 before the pass (twips)
     qint32 BrowseTypes = 0;     // kind code of the opened log
+    // Last Calibration page: column counts of vfgHistory and vfgBumpHistory
+    int HistoryCols = 0;
+    int BumpHistoryCols = 0;
 };
 
 // Design places of every control the layout touches or reads.
@@ -107,6 +110,10 @@ void layoutInstrumentPage(LayoutPass& pass, const QString& language, int bumpFun
                           int instSensorCols);
 void layoutDataPage(LayoutPass& pass, const QString& language, int logCols);
 void layoutDataViewPage(LayoutPass& pass, const MainLayoutInput& in);
+// Last Calibration page (the two due lists) and time summary page, with their design places.
+void layoutCalHistoryPage(LayoutPass& pass, int historyCols, int bumpHistoryCols);
+void layoutTimeSummaryPage(LayoutPass& pass);
+void addCalibrationPagesDesignRects(ControlRects& rects);
 
 // Control names of the indexed control arrays: indexed("cmdDown", 2) == "cmdDown(2)".
 QString indexed(const char* array, int index);

@@ -64,6 +64,7 @@ void frmMain::createPages()
     createInstrumentPage(fraMenu[1]);
     createDataPage(fraMenu[2]);
     createDataViewPage(fraMenu[3]);
+    createCalibrationPages(fraMenu[4], fraMenu[6]);
 
     m_places = frmMainDesignRects();
     applyPlaces(this, m_places);

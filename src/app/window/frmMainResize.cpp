@@ -40,6 +40,8 @@ MainLayoutInput frmMain::layoutInput()
     for (int col = 0; col < 2 && col < in.BrowseCols; ++col)
         in.BrowseColWidths[static_cast<size_t>(col)] = vfgBrowse->ColWidth(col);
     in.BrowseTypes = m_LogBrowser ? m_LogBrowser->BrowseDatas.Types : 0;
+    in.HistoryCols = vfgHistory->Cols();
+    in.BumpHistoryCols = vfgBumpHistory->Cols();
     return in;
 }
 

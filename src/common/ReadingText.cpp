@@ -4,10 +4,7 @@
 
 #include "common/modHelpers.h"
 
-namespace {
-
-// Blanks only, as the original's Trim (tabs stay).
-QString trimBlanks(const QString& text)
+QString TrimBlanks(const QString& text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -18,11 +15,9 @@ QString trimBlanks(const QString& text)
     return text.mid(first, last - first);
 }
 
-}  // namespace
-
 bool IsNumericText(const QString& text)
 {
-    const QString t = trimBlanks(text);
+    const QString t = TrimBlanks(text);
     if (t.isEmpty())
         return false;
     bool ok = false;
@@ -38,7 +33,7 @@ QString RangeValueText(const QString& digits, int places, const QString& unit)
 QString StoredReadingText(const QString& stored, int mainPlaces, const QString& mainUnit, int secondPlaces,
                           const QString& secondUnit)
 {
-    const QString count = trimBlanks(stored.mid(1));
+    const QString count = TrimBlanks(stored.mid(1));
     if (!IsNumericText(count))
         return count;
     return stored.startsWith(u'H') ? RangeValueText(count, mainPlaces, mainUnit)

@@ -5,6 +5,9 @@
 // Readings as the instrument reports them and the data base keeps them: a range letter ("H" the
 // channel's main range, any other letter its second range) followed by the count as text.
 
+// The text without its leading and trailing blanks (tabs and other white space stay).
+QString TrimBlanks(const QString& text);
+
 // True when the text, leading and trailing blanks left out, is a number in the user's locale.
 bool IsNumericText(const QString& text);
 

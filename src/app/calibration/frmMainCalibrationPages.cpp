@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "app/window/MakeControl.h"
 #include "app/window/frmMain.h"
 #include "platform/ErrorReport.h"
 #include "platform/gui/CheckBox.h"
@@ -13,24 +14,6 @@
 // The controls of the Last Calibration page (the two due lists, each in a frame with its three
 // layout options and its print button) and of the time summary page. Their design places are in
 // the layout's table; the page switch fills the due lists through the window's page fillers.
-
-namespace {
-
-template <typename T>
-T* make(QWidget* parent, const QString& name)
-{
-    auto* w = new T(parent);
-    w->setObjectName(name);
-    return w;
-}
-
-template <typename T>
-T* make(QWidget* parent, const char* array, int index)
-{
-    return make<T>(parent, indexed(array, index));
-}
-
-}  // namespace
 
 void frmMain::createCalibrationPages(QWidget* calibrationPage, QWidget* timePage)
 {

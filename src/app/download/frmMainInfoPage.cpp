@@ -28,17 +28,6 @@ constexpr int kRows = 9;           // title, headings, channels 0 to 6
 constexpr qint16 kChannels = 7;
 const QString kNoValue = QStringLiteral("-----");
 
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
 // A value as the instrument reports it: the range letter, then the digits.
 QString instrumentValueText(const clsInstrument& inst, qint16 ch, const QString& t)
 {
@@ -47,7 +36,7 @@ QString instrumentValueText(const clsInstrument& inst, qint16 ch, const QString&
 
 QString alarmPointText(const clsInstrument& inst, qint16 ch, const QString& data, const QString& range)
 {
-    const QString s = trimBlanks(data);
+    const QString s = TrimBlanks(data);
     if (IsNumericText(s)) {
         const bool mainRange = range == QLatin1String("H");
         return RangeValueText(s, mainRange ? inst.GasPoint(ch) : inst.GasPoint_l(ch),

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "app/window/LayoutApplier.h"
+#include "app/window/MakeControl.h"
 #include "app/window/frmMain.h"
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/CommandButton.h"
@@ -22,20 +23,6 @@
 // boxes wrap a caption that is wider than they are.
 
 namespace {
-
-template <typename T>
-T* make(QWidget* parent, const QString& name)
-{
-    auto* w = new T(parent);
-    w->setObjectName(name);
-    return w;
-}
-
-template <typename T>
-T* make(QWidget* parent, const char* array, int index)
-{
-    return make<T>(parent, indexed(array, index));
-}
 
 QFrame* makePanel(QWidget* parent, const QString& name)
 {

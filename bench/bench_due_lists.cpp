@@ -39,7 +39,8 @@ double residentMiB()
 }
 
 // A data base of `instruments` rows in cLatestHist: seven channels, the sixth disabled, the last
-// calibrations spread over a year so that some are due.
+// calibrations spread over a year so that some are due; all channels of an instrument calibrated
+// together but the third, calibrated on a day of its own.
 QString seeded(const QTemporaryDir& dir, int instruments)
 {
     const QString path = dir.filePath(QStringLiteral("latest%1.mdb").arg(instruments));
@@ -57,7 +58,7 @@ QString seeded(const QTemporaryDir& dir, int instruments)
         QVariantList v{i + 1, QStringLiteral("QV%1").arg(i, 7, 10, QLatin1Char('0')), "USER", "STATION",
                        Now.addSecs(-qint64(i) * 900), 180};
         for (int k = 0; k < 7; ++k)
-            v << QString::fromLatin1(names[k]) << (k != 5) << Now.addDays(-((i * 7 + k * 31) % 365)) << "H00480"
+            v << QString::fromLatin1(names[k]) << (k != 5) << Now.addDays(-((i * 7 + (k == 2 ? 31 : 0)) % 365)) << "H00480"
               << "H00500" << 1 << "%LEL" << (i % 50 == 0 ? 1 : 0);
         db.Execute(sql, v);
     }

@@ -1,9 +1,12 @@
 #include "platform/Database.h"
+
+#include <QHash>
 #include "platform/VbDate.h"
 
 #include <QAtomicInteger>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -110,14 +113,35 @@ QVariant toBound(const QVariant& v)
     }
 }
 
-QVariant fromStored(const QVariant& v)
+// Stored date texts already turned into local dates during one query: a local date costs a time
+// zone look-up, and a result repeats its dates (every channel of one calibration, one download).
+class DateTextCache
+{
+public:
+    QDateTime parse(const QString& s)
+    {
+        auto it = m_dates.constFind(s);
+        if (it != m_dates.constEnd())
+            return *it;
+        if (m_dates.size() >= 4096)
+            m_dates.clear();
+        const QDateTime dt = parseDateText(s);
+        m_dates.insert(s, dt);
+        return dt;
+    }
+
+private:
+    QHash<QString, QDateTime> m_dates;
+};
+
+QVariant fromStored(const QVariant& v, DateTextCache& dates)
 {
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::QString) {
         const QString s = v.toString();
         if (s.size() == 19) {
-            const QDateTime dt = parseDateText(s);
+            const QDateTime dt = dates.parse(s);
             if (dt.isValid())
                 return dt;
         }
@@ -334,11 +358,12 @@ Recordset Database::OpenRecordset(const QString& sql, const QVariantList& values
     for (int i = 0; i < rec.count(); ++i)
         names.append(rec.fieldName(i));
     QList<QVariantList> rows;
+    DateTextCache dates;
     while (q.next()) {
         QVariantList row;
         row.reserve(names.size());
         for (int i = 0; i < names.size(); ++i)
-            row.append(fromStored(q.value(i)));
+            row.append(fromStored(q.value(i), dates));
         rows.append(std::move(row));
     }
     const QSqlError error = q.lastError();

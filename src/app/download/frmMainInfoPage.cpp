@@ -7,6 +7,7 @@
 #include "common/IniSettings.h"
 #include "common/modGasCommon.h"
 #include "instrument/InstrumentGasText.h"
+#include "common/ReadingText.h"
 #include "common/modHelpers.h"
 #include "common/modMain.h"
 #include "due/DueDates.h"
@@ -27,46 +28,20 @@ constexpr int kRows = 9;           // title, headings, channels 0 to 6
 constexpr qint16 kChannels = 7;
 const QString kNoValue = QStringLiteral("-----");
 
-bool isNumeric(const QString& text)
-{
-    bool ok = false;
-    QLocale().toDouble(text, &ok);
-    return ok;
-}
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
-// A reading's digits scaled to the decimals of its range, with the range's unit.
-QString rangeValueText(const clsInstrument& inst, qint16 ch, const QString& digits, bool mainRange)
-{
-    const qint16 d = mainRange ? inst.GasPoint(ch) : inst.GasPoint_l(ch);
-    const QString unit = mainRange ? inst.GasUnit(ch) : inst.GasUnit_l(ch);
-    return FormatFixed(TextToSetting(digits, d), d) + u' ' + unit;
-}
-
 // A value as the instrument reports it: the range letter, then the digits.
 QString instrumentValueText(const clsInstrument& inst, qint16 ch, const QString& t)
 {
-    const QString s = trimBlanks(t.mid(1));
-    if (!isNumeric(s))
-        return s;
-    return rangeValueText(inst, ch, s, t.startsWith(u'H'));
+    return StoredReadingText(t, inst.GasPoint(ch), inst.GasUnit(ch), inst.GasPoint_l(ch), inst.GasUnit_l(ch));
 }
 
 QString alarmPointText(const clsInstrument& inst, qint16 ch, const QString& data, const QString& range)
 {
-    const QString s = trimBlanks(data);
-    if (isNumeric(s))
-        return rangeValueText(inst, ch, s, range == QLatin1String("H"));
+    const QString s = TrimBlanks(data);
+    if (IsNumericText(s)) {
+        const bool mainRange = range == QLatin1String("H");
+        return RangeValueText(s, mainRange ? inst.GasPoint(ch) : inst.GasPoint_l(ch),
+                              mainRange ? inst.GasUnit(ch) : inst.GasUnit_l(ch));
+    }
     if (s == QLatin1String("********"))
         return {};
     return s;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -183,6 +184,18 @@ public:
     // Hides every page frame, shows fraMenu(frame) and lays the window out again.
     void ShowPageFrame(int frame);
     PageFillers Fillers;
+
+    // ---- Last Calibration page: the due lists ----
+    // Rebuild a due list from the data base in the layout its selected option chooses.
+    void ShowCalHistoryList();
+    void ShowBumpHistoryList();
+    void optHistory_Click(int Index);
+    void optBumpHistory_Click(int Index);
+    // The moment the due lists compare with; unset: the clock (tests fix it).
+    QDateTime DueListNow;
+private:
+    void createCalibrationPages(QWidget* calibrationPage, QWidget* timePage);
+public:
 
     // ---- Data view pointers and trend search ----
     // Event pointers over the graph's marks and the interval table's event cells; a click on one opens

@@ -70,6 +70,22 @@ struct frmMainControls
     std::array<QRadioButton*, 2> optIr{};      // 0 "%LEL", 1 "vol%"
     std::array<QLabel*, 6> lblIrCh{};          // colour patch per gas channel
 
+    // Last Calibration page (fraMenu(4)): the calibration and bump test due lists
+    QGroupBox* fraMenu41 = nullptr;
+    QGroupBox* fraMenu42 = nullptr;
+    std::array<QRadioButton*, 3> optHistory{};
+    std::array<QRadioButton*, 3> optBumpHistory{};
+    FlexGrid* vfgHistory = nullptr;
+    FlexGrid* vfgBumpHistory = nullptr;
+    QPushButton* cmdLastCal = nullptr;
+    QPushButton* cmdLastBump = nullptr;
+    // Time summary page (fraMenu(6))
+    QComboBox* cmbSerial = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    std::array<QCheckBox*, 9> chkItem{};
+    QPushButton* cmdSave = nullptr;
+    FlexGrid* vfgTimeSummary = nullptr;
+
     // Set page (made with the page; null until then)
     std::array<QPushButton*, 4> cmdOption{};
     std::array<QLabel*, 15> lblOption{};  // 5 the PC clock, 6 the instrument clock; 9, 11, 12 not used

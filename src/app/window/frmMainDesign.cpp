@@ -68,5 +68,6 @@ ControlRects frmMainDesignRects()
     for (int i = 0; i < 6; ++i)
         r[indexed("lblIrCh", i)] = {2100 + 150.0 * i, 300, 120, 120};
     setPageDesignRects(r);
+    addCalibrationPagesDesignRects(r);
     return r;
 }

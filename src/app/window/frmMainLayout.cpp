@@ -117,6 +117,8 @@ LayoutPass layoutMainWindow(const MainLayoutInput& in, const ControlRects& befor
     case 2: layoutDataPage(pass, in.Language, in.LogCols); break;
     case 3: layoutDataViewPage(pass, in); break;
     case 5: layoutSetPage(pass, in.Language, in.SetStatusVisible, in.OptionCols); break;
+    case 4: layoutCalHistoryPage(pass, in.HistoryCols, in.BumpHistoryCols); break;
+    case 6: layoutTimeSummaryPage(pass); break;
     default: break;  // the other pages are laid out by their own blocks
     }
 

@@ -95,6 +95,9 @@ struct MainLayoutInput
     // Set page
     bool SetStatusVisible = true;  // fraOption(1) shows (else the calibration frame fraOption(2))
     int OptionCols = 0;            // column count of vfgOption
+    // Last Calibration page: column counts of vfgHistory and vfgBumpHistory
+    int HistoryCols = 0;
+    int BumpHistoryCols = 0;
 };
 
 // Design places of every control the layout touches or reads.
@@ -114,6 +117,10 @@ void layoutDataViewPage(LayoutPass& pass, const MainLayoutInput& in);
 // calibration frame, the alarm point grid; and the design places of its controls.
 void layoutSetPage(LayoutPass& pass, const QString& language, bool statusVisible, int optionCols);
 void setPageDesignRects(ControlRects& r);
+// Last Calibration page (the two due lists) and time summary page, with their design places.
+void layoutCalHistoryPage(LayoutPass& pass, int historyCols, int bumpHistoryCols);
+void layoutTimeSummaryPage(LayoutPass& pass);
+void addCalibrationPagesDesignRects(ControlRects& rects);
 
 // Control names of the indexed control arrays: indexed("cmdDown", 2) == "cmdDown(2)".
 QString indexed(const char* array, int index);

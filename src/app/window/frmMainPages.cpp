@@ -41,6 +41,7 @@ void frmMain::createPages()
     createDataPage(fraMenu[2]);
     createDataViewPage(fraMenu[3]);
     createSetPage(fraMenu[5]);
+    createCalibrationPages(fraMenu[4], fraMenu[6]);
 
     m_places = frmMainDesignRects();
     applyPlaces(this, m_places);

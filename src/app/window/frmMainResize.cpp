@@ -42,6 +42,8 @@ MainLayoutInput frmMain::layoutInput()
     in.BrowseTypes = m_LogBrowser ? m_LogBrowser->BrowseDatas.Types : 0;
     in.SetStatusVisible = !fraOption[1] || !fraOption[1]->isHidden();
     in.OptionCols = vfgOption ? vfgOption->Cols() : 0;
+    in.HistoryCols = vfgHistory->Cols();
+    in.BumpHistoryCols = vfgBumpHistory->Cols();
     return in;
 }
 

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 #include "CaptionFit.h"
 #include "StartupFixture.h"
 #include "app/window/frmMain.h"
@@ -37,8 +39,10 @@ TEST_P(frmMainCaptionFit, EveryCaptionOfTheBuiltPagesFits)
     // Drawn in the default face, not in a stand-in.
     EXPECT_EQ(QFontInfo(w.cmdInst[1]->font()).family(), QString::fromLatin1(kDefaultFontFace));
     EXPECT_EQ(QFontInfo(w.lblStatus[2]->font()).family(), QString::fromLatin1(kDefaultFontFace));
-    for (int page : {0, 1, 2}) {
-        w.cmdInst[size_t(page)]->click();
+    dialogs.answerMsgBox(Vb::vbOK);  // the Last Calibration page on an empty data base says so
+    // Page button, page frame: the Last Calibration page and, in debug mode, the time summary page.
+    for (const auto& [button, page] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 4}, {6, 6}}) {
+        w.cmdInst[size_t(button)]->click();
         ASSERT_FALSE(w.fraMenu[size_t(page)]->isHidden());
         const QStringList cut = CaptionsThatDoNotFit(&w);
         EXPECT_TRUE(cut.isEmpty()) << "page " << page << ":\n  " << cut.join("\n  ").toStdString();

@@ -11,7 +11,7 @@
 class RecordingTarget : public TwipsTarget
 {
 public:
-    enum class Kind { Line, Box, Triangle, Text, Clear };
+    enum class Kind { Line, Box, Triangle, Text, Clear, NewPage };
     struct Op
     {
         Kind kind = Kind::Line;
@@ -97,6 +97,7 @@ protected:
         Ops.push_back(op);
     }
     void clear() override { Ops.push_back(state(Kind::Clear)); }
+    void newPage() override { Ops.push_back(state(Kind::NewPage)); }
 
 private:
     Op state(Kind kind) const

@@ -16,6 +16,7 @@
 #include "app/window/frmMainState.h"
 #include "instrument/clsInstrument.h"
 #include "link/UploadHost.h"
+#include "print/ReportPrinter.h"
 
 class ExportTextSource;
 class LogCollection;
@@ -166,6 +167,8 @@ public:
     ExportTextSource* ExportText = nullptr;
     ReportPrinter* Printer = nullptr;
 private:
+    // The print service Printer points to from the start.
+    std::unique_ptr<ReportPrinter> m_printService;
     void printBrowseData();
     void copyBrowseData();
     // The two exports; false when the command ended early (dialog cancelled, or a failure reported).

@@ -22,8 +22,8 @@ QString generalDate(const QVariant& v)
     return FormatDateTime(v.toDateTime(), QStringLiteral("General Date"));
 }
 
-// The sensor changes of a log; the data base the program creates has no such table, and the
-// query's failure ends the print with its message.
+// The sensor changes of a log (no download stores any); a data base without the table fails here
+// and the print ends with the data base's message.
 GridContent sensorChanges(Database& db, qint32 key)
 {
     Recordset rs = db.OpenRecordset(

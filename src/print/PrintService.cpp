@@ -144,6 +144,16 @@ void PrintService::Print(const PrintRequest& request)
     if (!to)
         return;
 
+    const QString unwritable =
+        QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(to->PdfPath));
+    if (!to->PdfPath.isEmpty()) {
+        QFile probe(to->PartPath());
+        if (!probe.open(QIODevice::WriteOnly)) {
+            Dialogs().MsgBox(unwritable, Vb::vbExclamation);
+            return;
+        }
+    }
+
     QPrinter printer(QPrinter::ScreenResolution);
     if (to->PdfPath.isEmpty()) {
         printer.setPrinterName(to->Printer);
@@ -173,11 +183,11 @@ void PrintService::Print(const PrintRequest& request)
     }
     if (!to->PdfPath.isEmpty()) {
         if (failure.isEmpty() && !QFileInfo::exists(to->PartPath()))
-            failure = QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(to->PdfPath));
+            failure = unwritable;
         if (failure.isEmpty()) {
             QFile::remove(to->PdfPath);
             if (!QFile::rename(to->PartPath(), to->PdfPath))
-                failure = QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(to->PdfPath));
+                failure = unwritable;
         }
         if (!failure.isEmpty())
             QFile::remove(to->PartPath());

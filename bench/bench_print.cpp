@@ -1,6 +1,6 @@
 // Printing: a 5,000-row interval table into a PDF (goal under 5 s), the full 54,001-row table on a
 // counting target (under 3 s), an event list of 30,000 power events into a PDF (under 10 s), and
-// the graph page of a 54,001-sample trend: its filling with the thinning (under 50 ms) and its
+// the graph page of the longest trend a record takes (53,999 samples): its filling with the thinning (under 50 ms) and its
 // drawing into the PDF (under 1 s).
 #include <benchmark/benchmark.h>
 
@@ -140,7 +140,7 @@ BENCHMARK(BM_EventList30000ToPdf)->Unit(benchmark::kMillisecond);
 void BM_GraphFill54001(benchmark::State& state)
 {
     clsInterval log;
-    fillSynthetic(log, 54001, [](int i) { return float((i / 40) % 7 * 3); });
+    fillSynthetic(log, clsInterval::MaxDataCount - 1, [](int i) { return float((i / 40) % 7 * 3); });
     PrintRequest request;
     request.DataType = 1;
     request.PrintType = -1;
@@ -148,13 +148,14 @@ void BM_GraphFill54001(benchmark::State& state)
     uclTrendGraph graph;
     for (auto _ : state)
         PrintedGraph::Fill(graph, request);
+    state.counters["points"] = graph.SampleCount();
 }
 BENCHMARK(BM_GraphFill54001)->Unit(benchmark::kMillisecond);
 
 void BM_GraphPageToPdf(benchmark::State& state)
 {
     clsInterval log;
-    fillSynthetic(log, 54001, [](int i) { return float(50 + 40 * std::sin(i / 300.0)); });
+    fillSynthetic(log, clsInterval::MaxDataCount - 1, [](int i) { return float(50 + 40 * std::sin(i / 300.0)); });
     PrintRequest request;
     request.DataType = 1;
     request.PrintType = -1;

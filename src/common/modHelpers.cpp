@@ -440,3 +440,15 @@ QString NewGuidText()
     const QUuid id = QUuid::createUuid();
     return id.isNull() ? QString() : id.toString(QUuid::WithoutBraces).toLower();
 }
+
+bool IsNumeric(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    bool ok = false;
+    QLocale().toDouble(t, &ok);
+    if (!ok)
+        t.toDouble(&ok);
+    return ok;
+}

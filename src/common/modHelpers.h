@@ -15,6 +15,8 @@ bool IsIdKey(int KeyAscii);
 bool FilterKeyAscii(qint16& KeyAscii, bool allowSymbols, bool allowApostrophe);
 bool IsValidText(const QString& text, bool allowSymbols, bool allowApostrophe);
 bool IsDigits(const QString& text);
+// Whether the trimmed text reads as a number, in the current locale or the C locale.
+bool IsNumeric(const QString& text);
 
 // Kinds of identity text for DispText.
 enum DispKind : int { DispUserId = 0, DispStationId = 1, DispSerialNo = 2, DispSerialNo2 = 3 };

@@ -1,5 +1,4 @@
-#include <QLocale>
-
+#include "common/modHelpers.h"
 #include "platform/gui/FlexGrid.h"
 #include "print/ReportPages.h"
 #include "view/TwipsTarget.h"
@@ -10,16 +9,6 @@
 namespace {
 
 constexpr int kSlots = 12;
-
-bool readsAsNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    bool ok = false;
-    QLocale().toDouble(t, &ok);
-    return ok;
-}
 
 } // namespace
 
@@ -42,9 +31,9 @@ void ReportPages::PrintCells(const QStringList& cells)
         float offset = 0;
         qint32 code = ColumnAlign[size_t(i)];
         if (code == 3)
-            code = readsAsNumber(t) ? 2 : 1;
+            code = IsNumeric(t) ? 2 : 1;
         else if (code == 4)
-            code = t.contains(QStringLiteral("---")) || readsAsNumber(t) ? 1 : 0;
+            code = t.contains(QStringLiteral("---")) || IsNumeric(t) ? 1 : 0;
         if (code == 1 || code == 2) {
             const float tw = m_target.TextWidth(t);
             offset = code == 1 ? (w - tw) / 2 : (w - tw) - 0.2f * w;

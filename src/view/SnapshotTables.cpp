@@ -39,23 +39,11 @@ QString readingText(const clsSnapShot& log, qint16 g, qint32 s)
                           log.GasListInfo(g, 22).toString(), unitOut);
 }
 
-bool isNumeric(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    bool ok = false;
-    QLocale().toDouble(t, &ok);
-    if (!ok)
-        t.toDouble(&ok);
-    return ok;
-}
-
 // A reading the formatter left bare (its range has no unit) gets the channel's unit.
 void completeUnit(GridContent& t, int row, int col, const clsSnapShot& log, qint16 g)
 {
     const QString text = t.TextMatrix(row, col);
-    if (isNumeric(text))
+    if (IsNumeric(text))
         t.setTextMatrix(row, col, text + QLatin1Char(' ') + log.GasListInfo(g, 4).toString());
 }
 

@@ -37,13 +37,7 @@ protected:
                        {QDateTime(QDate(2024, 5, 1), QTime(0, 0)).addSecs(60LL * i), i % 2 == 0});
         trans.Commit();
     }
-    const RecordingTarget::Op* text(const QString& t) const
-    {
-        for (const auto& op : target.Ops)
-            if (op.kind == Kind::Text && op.text == t)
-                return &op;
-        return nullptr;
-    }
+    const RecordingTarget::Op* text(const QString& t) const { return target.firstText(t); }
 
     LocaleScope locale{QLocale(QLocale::English, QLocale::UnitedStates)};
     RecordingTarget target;

@@ -26,13 +26,7 @@ protected:
     void TearDown() override { resetMainGlobals(); }
 
     std::vector<RecordingTarget::Op> lines() const { return target.of(Kind::Line); }
-    const RecordingTarget::Op* text(const QString& t) const
-    {
-        for (const auto& op : target.Ops)
-            if (op.kind == Kind::Text && op.text == t)
-                return &op;
-        return nullptr;
-    }
+    const RecordingTarget::Op* text(const QString& t) const { return target.firstText(t); }
 
     LocaleScope locale{QLocale(QLocale::English, QLocale::UnitedStates)};
     RecordingTarget target;  // 12000 x 8000 twips, 100 a character, text 200 high

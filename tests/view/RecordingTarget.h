@@ -79,6 +79,14 @@ public:
                 out.push_back(op);
         return out;
     }
+    // The first printed text with that exact text; none when it was not printed.
+    const Op* firstText(const QString& text) const
+    {
+        for (const Op& op : Ops)
+            if (op.kind == Kind::Text && op.text == text)
+                return &op;
+        return nullptr;
+    }
     // The printed texts with that exact text, in order.
     std::vector<Op> texts(const QString& text) const
     {

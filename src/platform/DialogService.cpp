@@ -22,6 +22,7 @@ public:
     QString GetSaveFileName(FileChoice&) override { return {}; }
     bool ChooseFont(FontChoice&) override { return false; }
     bool ChooseColor(quint32&) override { return false; }
+    int ChoosePrinter(const QStringList&, int) override { return -1; }
 };
 
 FallbackDialogService g_fallback;

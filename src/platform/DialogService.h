@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The button, icon and default-button codes of a message box and its answers, as the original
 // program passes and tests them. A style is the sum of one button set, one icon and one default.
@@ -79,6 +80,9 @@ public:
     // Colours are the original's colour numbers, 0x00BBGGRR.
     virtual bool ChooseFont(FontChoice& font) = 0;
     virtual bool ChooseColor(quint32& color) = 0;
+    // The printer choice "Printer List": the printers by name in the system's order, `preselected`
+    // shown chosen (-1 none). The chosen index, or -1 for Cancel, the close box or no selection.
+    virtual int ChoosePrinter(const QStringList& printers, int preselected) = 0;
 };
 
 // The program's dialog service. Until one is installed, a fallback answers every question as

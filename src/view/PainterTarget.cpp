@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <QPaintDevice>
+#include <QPagedPaintDevice>
 #include <QPolygonF>
 
 #include "platform/Twips.h"
@@ -264,4 +265,14 @@ void PainterTarget::clear()
     p.fillRect(QRect(0, 0, m_device->width(), m_device->height()),
                QtDialogService::ToQColor(static_cast<quint32>(BackColor())));
     p.setCompositionMode(mode);
+}
+
+void PainterTarget::newPage()
+{
+    auto* paged = dynamic_cast<QPagedPaintDevice*>(m_device);
+    if (!paged)
+        return;
+    painter();
+    flushLines();
+    paged->newPage();
 }

@@ -58,6 +58,8 @@ public:
 protected:
     void drawText(float x, float y, const QString& text) override;
     void clear() override;
+    // A paged device (a printer) goes on to its next page; the lines held back go to the old one.
+    void newPage() override;
     // The painter on the device, opened on first use; a page canvas that starts a new page flushes
     // the lines held back first.
     QPainter& painter();

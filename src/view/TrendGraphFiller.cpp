@@ -288,7 +288,7 @@ void TrendGraphFiller::FillInterval(clsInterval& log, bool keepRange)
     }
 
     m_graph.setSampleCount(static_cast<qint16>(n));
-    applyTicks(m_graph, m_controls, channels, keepRange, h2);
+    applyTicks(m_graph, m_controls, channels, keepRange && !m_preset.TicksFromChannels, h2);
     finish();
 }
 
@@ -317,10 +317,10 @@ void TrendGraphFiller::FillAlarm(const AlarmTrendSource& log, bool keepRange)
                               plot(d, log.Value(static_cast<qint16>(d), i)));
     }
     m_graph.setSampleCount(static_cast<qint16>(std::max<qint32>(loaded, 0)));
-    applyTicks(m_graph, m_controls, channels, keepRange, false);
+    applyTicks(m_graph, m_controls, channels, keepRange && !m_preset.TicksFromChannels, false);
     if (count > 361) {
         m_graph.setEventFlag(1000, 360, QStringLiteral("Alarm"));
-        m_graph.setEventVisible(1000, m_controls.EventsTicked());
+        m_graph.setEventVisible(1000, m_preset.AlarmMarkShown || m_controls.EventsTicked());
     }
     finish();
 }

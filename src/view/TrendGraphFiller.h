@@ -15,10 +15,14 @@ struct TrendFillPreset
     bool H2Series = true;        // channel 7 "H2_CO-H2" shown as "-H2" in place of channel 2 under the model switch
     int MarkedChannels = 6;      // channels whose interval events get marks
     qint32 AlarmRangeSample = 361; // the sample of an alarm trend that decides %LEL or vol%
+    bool TicksFromChannels = false; // series shown by the channels' enable flags also when the range stays
+    bool AlarmMarkShown = false;    // the "Alarm" mark shown whatever the marks box says
 };
 
 // The data view's graph.
 inline constexpr TrendFillPreset DataViewFill{};
+// The printed graph: every enabled channel, the "Alarm" mark of an alarm trend, no other marks.
+inline constexpr TrendFillPreset PrintFill{.TicksFromChannels = true, .AlarmMarkShown = true};
 
 // Range codes of the two-unit channels.
 inline constexpr qint16 RangeLel = -10131;

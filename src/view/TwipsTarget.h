@@ -38,8 +38,16 @@ public:
     // The text at CurrentX, CurrentY in the ForeColor; then, as the original's Print, CurrentX goes
     // back to 0 and CurrentY down by the text's height.
     void Print(const QString& text);
+    // The text at CurrentX, CurrentY without a line end ("Print text;"): CurrentX moves to the
+    // text's end, CurrentY stays.
+    void PrintOn(const QString& text);
     // Clears to the BackColor and puts the text position at 0, 0.
     virtual void Cls();
+    // The original's Line method: a line in the ForeColor that leaves the text position at its end.
+    void DrawLine(float x1, float y1, float x2, float y2);
+    // Ends the page and starts the next one (printers only; elsewhere nothing happens); the text
+    // position goes to the new page's top left corner.
+    void NewPage();
 
     float CurrentX() const { return m_currentX; }
     void setCurrentX(float v) { m_currentX = v; }
@@ -72,6 +80,8 @@ public:
 protected:
     virtual void drawText(float x, float y, const QString& text) = 0;
     virtual void clear() = 0;
+    // The printer's next page.
+    virtual void newPage() {}
 
 private:
     float m_currentX = 0;

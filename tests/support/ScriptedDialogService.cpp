@@ -26,6 +26,7 @@ QString ScriptedDialogService::kindName(Kind kind)
     case Kind::SaveFile: return QStringLiteral("save file choice");
     case Kind::Font: return QStringLiteral("font choice");
     case Kind::Color: return QStringLiteral("colour choice");
+    case Kind::Printer: return QStringLiteral("printer choice");
     }
     return {};
 }
@@ -69,6 +70,14 @@ void ScriptedDialogService::answerColor(std::optional<quint32> color)
     Answer a;
     a.kind = Kind::Color;
     a.color = color;
+    m_answers.append(a);
+}
+
+void ScriptedDialogService::answerPrinter(int index)
+{
+    Answer a;
+    a.kind = Kind::Printer;
+    a.printer = index;
     m_answers.append(a);
 }
 
@@ -160,4 +169,16 @@ bool ScriptedDialogService::ChooseColor(quint32& color)
         return false;
     color = *a->color;
     return true;
+}
+
+int ScriptedDialogService::ChoosePrinter(const QStringList& printers, int preselected)
+{
+    Question q;
+    q.kind = Kind::Printer;
+    q.prompt = QStringLiteral("Printer List");
+    q.printers = printers;
+    q.preselected = preselected;
+    m_asked.append(q);
+    const auto a = take(Kind::Printer, printers.join(u','));
+    return a && a->printer < printers.size() ? a->printer : -1;
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "platform/DialogService.h"
@@ -21,7 +22,7 @@
 class ScriptedDialogService : public DialogService
 {
 public:
-    enum class Kind { MsgBox, OpenFile, SaveFile, Font, Color };
+    enum class Kind { MsgBox, OpenFile, SaveFile, Font, Color, Printer };
 
     struct Question
     {
@@ -32,6 +33,8 @@ public:
         FileChoice file; // file dialogs: the request as it was made
         FontChoice font; // font dialog: the preset
         quint32 color = 0; // colour dialog: the preset
+        QStringList printers; // printer choice: the list offered
+        int preselected = -1; // printer choice: the entry shown chosen
     };
 
     ScriptedDialogService();
@@ -46,6 +49,8 @@ public:
     // No value answers Cancel.
     void answerFont(std::optional<FontChoice> font);
     void answerColor(std::optional<quint32> color);
+    // The chosen entry of the printer list; -1 answers Cancel.
+    void answerPrinter(int index);
 
     const QList<Question>& asked() const { return m_asked; }
     int pending() const { return static_cast<int>(m_answers.size()); }
@@ -59,6 +64,7 @@ public:
     QString GetSaveFileName(FileChoice& choice) override;
     bool ChooseFont(FontChoice& font) override;
     bool ChooseColor(quint32& color) override;
+    int ChoosePrinter(const QStringList& printers, int preselected) override;
 
     static QString kindName(Kind kind);
 
@@ -71,6 +77,7 @@ private:
         int filterIndex = 0;
         std::optional<FontChoice> font;
         std::optional<quint32> color;
+        int printer = -1;
     };
 
     // The next answer when it is of the kind asked; otherwise records a test failure.

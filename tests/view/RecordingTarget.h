@@ -11,7 +11,7 @@
 class RecordingTarget : public TwipsTarget
 {
 public:
-    enum class Kind { Line, Box, Triangle, Text, Clear };
+    enum class Kind { Line, Box, Triangle, Text, Clear, NewPage };
     struct Op
     {
         Kind kind = Kind::Line;
@@ -79,6 +79,14 @@ public:
                 out.push_back(op);
         return out;
     }
+    // The first printed text with that exact text; none when it was not printed.
+    const Op* firstText(const QString& text) const
+    {
+        for (const Op& op : Ops)
+            if (op.kind == Kind::Text && op.text == text)
+                return &op;
+        return nullptr;
+    }
     // The printed texts with that exact text, in order.
     std::vector<Op> texts(const QString& text) const
     {
@@ -97,6 +105,7 @@ protected:
         Ops.push_back(op);
     }
     void clear() override { Ops.push_back(state(Kind::Clear)); }
+    void newPage() override { Ops.push_back(state(Kind::NewPage)); }
 
 private:
     Op state(Kind kind) const

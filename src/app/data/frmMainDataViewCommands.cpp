@@ -5,7 +5,7 @@
 
 #include "app/data/BrowseExportText.h"
 #include "app/data/ExportTextSource.h"
-#include "app/data/ReportPrinter.h"
+#include "print/PrintService.h"
 #include "app/window/WaitCursor.h"
 #include "app/window/frmMain.h"
 #include "app/data/LogBrowser.h"
@@ -31,6 +31,8 @@ constexpr qint32 kBarHole = 9;
 void frmMain::connectDataViewCommands()
 {
     ExportText = new BrowseExportText(*this);
+    m_printService = std::make_unique<PrintService>();
+    Printer = m_printService.get();
     for (int i = 0; i < static_cast<int>(cmdBrowse.size()); ++i)
         connect(cmdBrowse[static_cast<size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { ReportErrors([&] { cmdBrowse_Click(i); }); });
@@ -113,7 +115,8 @@ void frmMain::printBrowseData()
     default:
         break;  // the event kinds' pages read the data base by SeqNo
     }
-    request.frmObj = this;
+    request.Summary = vfgSummary;
+    request.Table = vfgBrowse;
     Printer->GoPrinter(request);
 }
 

@@ -18,6 +18,7 @@
 #include "app/window/frmMainState.h"
 #include "instrument/clsInstrument.h"
 #include "link/UploadHost.h"
+#include "print/ReportPrinter.h"
 
 class ExportTextSource;
 class LogCollection;
@@ -168,6 +169,8 @@ public:
     ExportTextSource* ExportText = nullptr;
     ReportPrinter* Printer = nullptr;
 private:
+    // The print service Printer points to from the start.
+    std::unique_ptr<ReportPrinter> m_printService;
     void printBrowseData();
     void copyBrowseData();
     // The two exports; false when the command ended early (dialog cancelled, or a failure reported).

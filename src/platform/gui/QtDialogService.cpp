@@ -1,5 +1,7 @@
 #include "platform/gui/QtDialogService.h"
 
+#include "platform/gui/frmSetPrinter.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -196,4 +198,11 @@ bool QtDialogService::ChooseColor(quint32& color)
         return false;
     color = FromQColor(chosen);
     return true;
+}
+
+int QtDialogService::ChoosePrinter(const QStringList& printers, int preselected)
+{
+    frmSetPrinter dialog(printers, preselected, dialogParent());
+    dialog.exec();
+    return dialog.SelNo();
 }

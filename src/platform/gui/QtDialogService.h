@@ -15,6 +15,7 @@ public:
     QString GetSaveFileName(FileChoice& choice) override;
     bool ChooseFont(FontChoice& font) override;
     bool ChooseColor(quint32& color) override;
+    int ChoosePrinter(const QStringList& printers, int preselected) override;
 
     // The "desc|pattern|desc|pattern" filter as Qt name filters, one per pair; a description that
     // does not show its pattern in parentheses gets it appended. Blank trailing entries are dropped.

@@ -9,7 +9,7 @@
 
 #include "DataViewWindowFixture.h"
 #include "app/data/ExportTextSource.h"
-#include "app/data/ReportPrinter.h"
+#include "print/ReportPrinter.h"
 #include "app/data/LogBrowser.h"
 #include "common/modSchema.h"
 #include "link/gui/frmUpload.h"
@@ -422,7 +422,8 @@ TEST_F(DataViewCommands, PrintHandsOverTheRecordOfEachKind)
         EXPECT_EQ(r.DataType, c.kind);
         EXPECT_EQ(r.SeqNo, 40000 + c.kind) << "numbers above 32767 print too";
         EXPECT_EQ(r.ModelName, "QV-4820");
-        EXPECT_EQ(r.frmObj, w.get());
+        EXPECT_EQ(r.Summary, w->vfgSummary);
+        EXPECT_EQ(r.Table, w->vfgBrowse);
         const QList<const void*> handed = {r.IntervalData, r.AlarmData, r.SnapData,
                                            r.LeakData,     r.SettingData, r.HistData};
         for (const void* p : handed)
@@ -445,6 +446,7 @@ TEST_F(DataViewCommands, PrintHandsOverTheRecordOfEachKind)
 TEST_F(DataViewCommands, WithoutTheTextOrThePrinterACommandSaysSoAndChangesNothing)
 {
     w->ExportText = nullptr;
+    w->Printer = nullptr;
     open(2);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText("kept");

@@ -8,7 +8,7 @@ class clsInterval;
 class clsLeak;
 class clsSettingEvent;
 class clsSnapShot;
-class frmMain;
+class FlexGrid;
 
 // What a report of the opened log is printed from.
 struct PrintRequest
@@ -25,10 +25,14 @@ struct PrintRequest
     clsLeak* LeakData = nullptr;          // 13
     clsSettingEvent* SettingData = nullptr;  // 14
     clsHistory* HistData = nullptr;       // 3, 10
-    frmMain* frmObj = nullptr;            // the window whose summary and table grids the table pages print
+    // The calling view's grids, as shown when the print starts: the summary block copies the
+    // per-gas rows of the first, the data table the rows of the second.
+    FlexGrid* Summary = nullptr;
+    FlexGrid* Table = nullptr;
 };
 
-// The report printer: asks for the printer and prints the pages of a request.
+// The report printer: asks for the printer and prints the pages of a request. Every print is one
+// run from one request; nothing of an earlier run carries over.
 class ReportPrinter
 {
 public:

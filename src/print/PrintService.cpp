@@ -1,0 +1,197 @@
+#include "print/PrintService.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "common/modMain.h"
+#include "platform/DialogService.h"
+#include "platform/VbError.h"
+#include "print/PrintedGraph.h"
+#include "print/ReportPages.h"
+#include "print/frmPrint.h"
+#include "view/PainterTarget.h"
+#include "view/uclTrendGraph.h"
+
+namespace {
+
+PrinterList systemPrinters()
+{
+    return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
+}
+
+// Only the trends have a graph page; a log of another kind prints its tables whatever view option
+// the data view was left with.
+bool graphPage(const PrintRequest& request)
+{
+    return request.PrintType != 0 && (request.DataType == 1 || request.DataType == 2 || request.DataType == 9);
+}
+
+// Where the printed document goes: a printer queue, or a PDF file written beside its final name
+// and put in place only when the document is complete.
+struct Destination
+{
+    QString Printer;
+    QString PdfPath;
+    QString PartPath() const { return PdfPath + QStringLiteral(".part"); }
+};
+
+// The chosen destination; none when the operator cancelled.
+std::optional<Destination> choose(const PrinterList& printers)
+{
+    QStringList entries = printers.Names;
+    const bool pdf = entries.isEmpty();
+    if (pdf)
+        entries << PrintService::PdfEntry();
+    int preselected = -1;
+    for (int i = 0; i < entries.size(); ++i)
+        if (!pdf && entries[i] == printers.Current)
+            preselected = i;
+    const int chosen = Dialogs().ChoosePrinter(entries, preselected);
+    if (chosen < 0 || chosen >= entries.size())
+        return std::nullopt;
+    if (!pdf)
+        return Destination{entries[chosen], {}};
+    FileChoice file;
+    file.Title = PrintService::PdfEntry();
+    file.Filter = QStringLiteral("PDF (*.pdf)|*.pdf");
+    file.FileName = QStringLiteral("QV-4820.pdf");
+    file.OverwritePrompt = true;
+    file.PathMustExist = true;
+    const QString path = Dialogs().GetSaveFileName(file);
+    if (path.isEmpty())
+        return std::nullopt;
+    return Destination{{}, path};
+}
+
+QString describe(const std::exception& e)
+{
+    if (const auto* vb = dynamic_cast<const VbError*>(&e))
+        return vb->Description().isEmpty() ? QStringLiteral("Error %1").arg(vb->Number()) : vb->Description();
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+PrintService::PrintService() : Printers(systemPrinters) {}
+
+PrintService::~PrintService() = default;
+
+QString PrintService::PdfEntry()
+{
+    return QStringLiteral("PDF file");
+}
+
+void PrintService::GoPrinter(const PrintRequest& request)
+{
+    if (gMain().DebugMode) {
+        if (!m_preview)
+            m_preview = std::make_unique<frmPrint>([this](const PrintRequest& r) { Print(r); });
+        m_preview->ShowRequest(request);
+        return;
+    }
+    Print(request);
+}
+
+void PrintReportPages(TwipsTarget& target, const PrintRequest& request, uclTrendGraph& graph)
+{
+    ReportPages pages(target, request);
+    pages.PrintHeader();
+    const qint32 kind = request.DataType;
+    if (graphPage(request)) {
+        if (kind == 1 || kind == 2)
+            pages.PrintSummary();
+        const float w = target.ScaleWidth();
+        const float y = target.CurrentY();
+        PrintedGraph::Draw(graph, target, 0.02f * w, y + 100, 0.95f * w, target.ScaleHeight() - (y + 400));
+        return;
+    }
+    switch (kind) {
+    case 1: case 2: case 3: case 10: case 11: case 13: case 14: case 16:
+        pages.PrintSummary();
+        pages.PrintBrowseTable();
+        break;
+    case 9:
+        pages.PrintSummary();
+        break;
+    case 4: case 12: case 15:
+        // The due lists and the certificate print their own pages through this service.
+        break;
+    default:
+        pages.PrintEventList();
+        break;
+    }
+}
+
+void PrintService::Print(const PrintRequest& request)
+{
+    uclTrendGraph graph;
+    graph.setVisible(false);
+    const qint32 kind = request.DataType;
+    try {
+        if (graphPage(request))
+            PrintedGraph::Fill(graph, request);
+    } catch (const std::exception& e) {
+        Dialogs().MsgBox(describe(e), Vb::vbExclamation);
+        return;
+    }
+
+    const std::optional<Destination> to = choose(Printers());
+    if (!to)
+        return;
+
+    const QString unwritable =
+        QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(to->PdfPath));
+    if (!to->PdfPath.isEmpty()) {
+        QFile probe(to->PartPath());
+        if (!probe.open(QIODevice::WriteOnly)) {
+            Dialogs().MsgBox(unwritable, Vb::vbExclamation);
+            return;
+        }
+    }
+
+    QPrinter printer(QPrinter::ScreenResolution);
+    if (to->PdfPath.isEmpty()) {
+        printer.setPrinterName(to->Printer);
+    } else {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(to->PartPath());
+    }
+    printer.setDocName(QStringLiteral("QV-4820 Data Logger"));
+    // A printer that refuses the orientation prints in its own.
+    printer.setPageOrientation(PortraitKind(kind) ? QPageLayout::Portrait : QPageLayout::Landscape);
+
+    QString failure;
+    {
+        PainterTarget target(&printer);
+        target.setPrinter(true);
+        target.setFont(QApplication::font());
+        try {
+            PrintReportPages(target, request, graph);
+            target.EndDrawing();
+            if (printer.printerState() == QPrinter::Error)
+                throw VbError(482, QStringLiteral("The printer reported an error."));
+        } catch (const std::exception& e) {
+            failure = describe(e);
+            printer.abort();
+            target.EndDrawing();
+        }
+    }
+    if (!to->PdfPath.isEmpty()) {
+        if (failure.isEmpty() && !QFileInfo::exists(to->PartPath()))
+            failure = unwritable;
+        if (failure.isEmpty()) {
+            QFile::remove(to->PdfPath);
+            if (!QFile::rename(to->PartPath(), to->PdfPath))
+                failure = unwritable;
+        }
+        if (!failure.isEmpty())
+            QFile::remove(to->PartPath());
+    }
+    if (!failure.isEmpty())
+        Dialogs().MsgBox(failure, Vb::vbExclamation);
+}

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include "logs/history/clsHistory.h"
+#include "logs/setting/clsSettingEvent.h"
+#include "platform/gui/FlexGrid.h"
+#include "print/PrintService.h"
+#include "support/LocaleScope.h"
+#include "support/NewDatabaseTest.h"
+#include "support/ScriptedDialogService.h"
+
+// The print run: the file choice when no printer is installed, the orientation of the kind, and a
+// failure that leaves no file and one message.
+
+namespace {
+
+class PrintServiceTest : public NewDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        NewDatabaseTest::SetUp();
+        service.Printers = [] { return PrinterList{}; };
+        table.setCols(9);
+        table.setRows(3);
+        summary.setRows(19);
+        summary.setCols(9);
+        request.DataType = 3;
+        request.HistData = &history;
+        request.SettingData = &setting;
+        request.Summary = &summary;
+        request.Table = &table;
+    }
+    QString pdfInfo(const QString& path)
+    {
+        QProcess p;
+        p.start("pdfinfo", {path});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    LocaleScope locale{QLocale(QLocale::English, QLocale::UnitedStates)};
+    ScriptedDialogService dialogs;
+    PrintService service;
+    clsHistory history;
+    clsSettingEvent setting;
+    FlexGrid summary;
+    FlexGrid table;
+    PrintRequest request;
+};
+
+TEST_F(PrintServiceTest, WithoutPrintersTheListOffersAPdfFileInTheKindsOrientation)
+{
+    for (qint32 kind : {3, 14}) {
+        SCOPED_TRACE(kind);
+        request.DataType = kind;
+        const QString path = dir.filePath(QStringLiteral("k%1.pdf").arg(kind));
+        dialogs.answerPrinter(0);
+        dialogs.answerSaveFile(path);
+        service.Print(request);
+        EXPECT_EQ(dialogs.asked()[dialogs.asked().size() - 2].printers, QStringList{PrintService::PdfEntry()});
+        const QString info = pdfInfo(path);
+        EXPECT_TRUE(info.contains(kind == 14 ? "595 x 842" : "842 x 595")) << info.toStdString();
+    }
+}
+
+TEST_F(PrintServiceTest, AFailureMidJobLeavesNoFileAndShowsOneMessage)
+{
+    table.setCols(5);  // the calibration table prints nine columns
+    const QString path = dir.filePath("narrow.pdf");
+    dialogs.answerPrinter(0);
+    dialogs.answerSaveFile(path);
+    dialogs.answerMsgBox(Vb::vbOK);
+    service.Print(request);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(path + ".part"));
+    EXPECT_EQ(dialogs.asked().back().kind, ScriptedDialogService::Kind::MsgBox);
+}
+
+TEST_F(PrintServiceTest, AFileThatCannotBeWrittenIsReported)
+{
+    const QString path = dir.filePath("missing/folder.pdf");
+    dialogs.answerPrinter(0);
+    dialogs.answerSaveFile(path);
+    dialogs.answerMsgBox(Vb::vbOK);
+    service.Print(request);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(dialogs.asked().back().kind, ScriptedDialogService::Kind::MsgBox);
+    EXPECT_TRUE(dialogs.asked().back().prompt.contains("folder.pdf")) << dialogs.asked().back().prompt.toStdString();
+}
+
+TEST_F(PrintServiceTest, ReplacingAFileKeepsTheOldOneUntilTheNewOneIsWhole)
+{
+    const QString path = dir.filePath("old.pdf");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    table.setCols(5);
+    dialogs.answerPrinter(0);
+    dialogs.answerSaveFile(path);
+    dialogs.answerMsgBox(Vb::vbOK);
+    service.Print(request);
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old");
+}
+
+} // namespace

@@ -2,8 +2,10 @@
 
 #include <QtGlobal>
 #include <array>
+#include <functional>
 
 class AlarmTrendSource;
+class IGasListInfo;
 class TrendFillControls;
 class clsInterval;
 class uclTrendGraph;
@@ -15,10 +17,15 @@ struct TrendFillPreset
     bool H2Series = true;        // channel 7 "H2_CO-H2" shown as "-H2" in place of channel 2 under the model switch
     int MarkedChannels = 6;      // channels whose interval events get marks
     qint32 AlarmRangeSample = 361; // the sample of an alarm trend that decides %LEL or vol%
+    bool IntervalTemperature = true; // an interval trend gets the temperature series
+    qint32 IntervalRangeSample = -1; // the sample of an interval trend that decides the range; -1 none
 };
 
 // The data view's graph.
 inline constexpr TrendFillPreset DataViewFill{};
+// The trend detail window's graph: gas channels only, the first sample decides an interval
+// trend's range.
+inline constexpr TrendFillPreset DetailFill{6, false, 6, 361, false, 0};
 
 // Range codes of the two-unit channels.
 inline constexpr qint16 RangeLel = -10131;
@@ -40,6 +47,7 @@ public:
 
 private:
     void start(bool keepRange);
+    void chooseRange(const IGasListInfo& log, const std::function<float(int)>& probe);
     void finish();
 
     uclTrendGraph& m_graph;
@@ -51,5 +59,5 @@ private:
 };
 
 // The samples of an interval trend that have a value or an over-range code on the enabled gas
-// channel with the most of them; 0 when no gas channel is enabled.
-qint32 CountGraphSamples(const clsInterval& log);
+// channel (of the first `channels`) with the most of them; 0 when none of them is enabled.
+qint32 CountGraphSamples(const clsInterval& log, int channels = 6);

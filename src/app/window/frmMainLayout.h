@@ -107,6 +107,9 @@ void layoutInstrumentPage(LayoutPass& pass, const QString& language, int bumpFun
                           int instSensorCols);
 void layoutDataPage(LayoutPass& pass, const QString& language, int logCols);
 void layoutDataViewPage(LayoutPass& pass, const MainLayoutInput& in);
+// The widths of vfgBrowse's columns by its column count, as fractions of its width; returns the
+// divisor of the data view summary's value columns. The trend detail window shares it.
+int setBrowseColumnWidths(LayoutPass& pass, int browseCols, qint32 browseTypes);
 
 // Control names of the indexed control arrays: indexed("cmdDown", 2) == "cmdDown(2)".
 QString indexed(const char* array, int index);

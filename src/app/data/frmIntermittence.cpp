@@ -22,7 +22,9 @@
 #include "instrument/InstrumentDefaults.h"
 #include "logs/alarm/clsAlarm.h"
 #include "logs/interval/clsInterval.h"
+#include "platform/Database.h"
 #include "platform/DialogService.h"
+#include "platform/Recordset.h"
 #include "platform/VbError.h"
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/CommandButton.h"
@@ -84,8 +86,28 @@ void frmIntermittence::setUnitIR(qint16 unitIR)
     UnitIR = unitIR;
 }
 
+// The trend's head row is still stored (the search found it; it may have been deleted since).
+static bool trendStillStored(qint32 kind, qint32 seqNo)
+{
+    if (kind != kIntervalKind && kind != kAlarmKind)
+        return true;
+    Database db(gMain().DataBasePath);
+    return db.OpenRecordset(QStringLiteral("SELECT SeqNo FROM Log_head WHERE SeqNo = ? AND Types = ?"), {seqNo, kind})
+               .RecordCount()
+           > 0;
+}
+
 void frmIntermittence::ShowModal()
 {
+    try {
+        if (!trendStillStored(gMain().TrendSearchKind, gMain().TrendSearchSeqNo)) {
+            Dialogs().MsgBox(GetResString(5162), Vb::vbInformation + Vb::vbOKOnly, GetResString(5163));
+            return;
+        }
+    } catch (const VbError& e) {
+        Dialogs().MsgBox(e.Description(), Vb::vbCritical, GetResString(5163));
+        return;
+    }
     createControls();
     connectControls();
     try {
@@ -382,6 +404,15 @@ void frmIntermittence::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     Form_Resize();
+}
+
+// Laid out at its shown size, the alarm table brings its alarm moment to the middle again.
+void frmIntermittence::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Form_Resize();
+    if (BrowseDatas.Types == kAlarmKind && vfgBrowse->Rows() > TrendTables::AlarmMomentRow)
+        ScrollRowToMiddle(*vfgBrowse, TrendTables::AlarmMomentRow);
 }
 
 void frmIntermittence::Form_Resize()

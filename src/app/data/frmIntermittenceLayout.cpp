@@ -1,5 +1,7 @@
 #include "app/data/frmIntermittenceLayout.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kAlarmTableCols = 9;
@@ -57,9 +59,14 @@ void placeBlocks(LayoutPass& pass, const DetailLayoutInput& in, double w, double
 void placeRowsUnderGraph(LayoutPass& pass, double w)
 {
     const double step = w / 7;
+    // A box takes its whole step, so that a long channel title is cut as late as can be.
+    const double boxWidth = std::max(0.0, step - 60);
+    auto box = [&](int i, double left, double top) {
+        pass.place(indexed("chkBrowse", i), {left, top, boxWidth, pass.rect(indexed("chkBrowse", i)).Height});
+    };
     for (int i = 0; i <= 5; ++i) {
         const TwipRect graph = pass.rect("trendGraph");
-        place(pass, indexed("chkBrowse", i), step * (i + 1), graph.Top + graph.Height + 120);
+        box(i, step * (i + 1), graph.Top + graph.Height + 120);
     }
     const TwipRect first = pass.rect(indexed("chkBrowse", 0));
     const double t2 = first.Top + first.Height;
@@ -67,7 +74,7 @@ void placeRowsUnderGraph(LayoutPass& pass, double w)
     const TwipRect zoomLabel = pass.rect(indexed("lblTitle", 1));
     place(pass, "cmbBrowse", zoomLabel.Left + zoomLabel.Width + 240, t2);
     for (int i = 6; i <= 8; ++i)
-        place(pass, indexed("chkBrowse", i), step * (i - 4), t2);
+        box(i, step * (i - 4), t2);
 }
 
 void placeButtons(LayoutPass& pass)
@@ -97,16 +104,16 @@ ControlRects trendDetailDesignRects()
 {
     ControlRects r;
     r["fraMenu"] = {0, 120, 11400, 7800};
-    r[indexed("optBrowse", 0)] = {120, 240, 900, 255};
-    r[indexed("optBrowse", 1)] = {1140, 240, 900, 255};
+    r[indexed("optBrowse", 0)] = {120, 240, 1000, 255};
+    r[indexed("optBrowse", 1)] = {1240, 240, 1000, 255};
     r["chkEvent"] = {2160, 240, 1350, 255};
     for (int i = 0; i <= 8; ++i)
         r[indexed("chkBrowse", i)] = {0, 0, 1400, 255};
-    r[indexed("lblTitle", 1)] = {120, 0, 450, 225};
+    r[indexed("lblTitle", 1)] = {120, 0, 660, 225};
     r["cmbBrowse"] = {0, 6090, 660, 300};
     r["fraIr"] = {0, 6090, 2775, 585};
     r[indexed("optIr", 0)] = {120, 240, 855, 255};
-    r[indexed("optIr", 1)] = {1080, 240, 735, 225};
+    r[indexed("optIr", 1)] = {1080, 240, 825, 255};
     for (int i = 0; i < 6; ++i)
         r[indexed("lblIrCh", i)] = {1920 + 120.0 * i, 240, 135, 255};
     return r;

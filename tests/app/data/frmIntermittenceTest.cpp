@@ -10,6 +10,7 @@
 
 #include "DataViewWindowFixture.h"
 #include "app/data/ReportPrinter.h"
+#include "app/window/CaptionFit.h"
 #include "app/data/frmIntermittence.h"
 #include "common/ResourceTexts.h"
 #include "logs/alarm/clsAlarm.h"
@@ -314,4 +315,29 @@ TEST_F(TrendDetailWindowTest, AMissingTrendFileShowsTheLogWithoutSamplesInTheTab
     });
     window->ShowModal();
     EXPECT_TRUE(ran);
+}
+
+// At the smallest size a channel title as long as "CH4(100.0%LEL)" needs more than its seventh of
+// the frame, as on the data view page; the check runs at a common screen size.
+TEST_F(TrendDetailWindowTest, EveryCaptionFitsInBothLanguages)
+{
+    storeLogs();
+    for (const char* language : {"en", "ja"}) {
+        SCOPED_TRACE(language);
+        LoadResStrings(language);
+        openAndRun([&](frmIntermittence& d) {
+            d.resize(1280, 800);
+            for (int mode : {0, 1}) {
+                d.optBrowse[size_t(mode)]->click();
+                d.fraIr->setProperty("Tag", QStringLiteral("True"));
+                d.Form_Resize();
+                QApplication::processEvents();
+                const QStringList cut = CaptionsThatDoNotFit(&d);
+                EXPECT_TRUE(cut.isEmpty()) << "mode " << mode << ":\n  " << cut.join("\n  ").toStdString();
+            }
+            if (QString(language) == "ja")
+                EXPECT_TRUE(d.windowTitle().endsWith(" [P.No.90417]")) << d.windowTitle().toStdString();
+        });
+    }
+    LoadResStrings("en");
 }

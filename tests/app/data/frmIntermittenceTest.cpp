@@ -341,3 +341,34 @@ TEST_F(TrendDetailWindowTest, EveryCaptionFitsInBothLanguages)
     }
     LoadResStrings("en");
 }
+
+TEST_F(TrendDetailWindowTest, AnIntervalTrendOpensWithItsSummaryTableAndGraph)
+{
+    storeLogs();
+    viewData(1);
+    gMain().TrendSearchSeqNo = w->Browser().BrowseDatas.SeqNo;
+    gMain().TrendSearchKind = 1;
+    gMain().TrendSearchDate = kWarning;
+    gMain().CondensedView = false; // every sample reloaded
+    window->setModelName("QV-4820");
+    bool ran = false;
+    QTimer::singleShot(0, window, [&] {
+        ran = true;
+        frmIntermittence& d = *window;
+        EXPECT_EQ(d.fraMenu->title(), "Data View(Interval Trend)");
+        EXPECT_TRUE(d.chkEvent->isEnabled());
+        EXPECT_TRUE(d.optBrowse[1]->isEnabled()) << "ten drawable samples";
+        // Ten samples and the warning; channels 0 to 5 only.
+        EXPECT_EQ(d.vfgBrowse->Rows(), 12);
+        EXPECT_EQ(d.vfgBrowse->Cols(), 8);
+        EXPECT_EQ(d.vfgSummary->Rows(), 18);
+        EXPECT_EQ(d.vfgSummary->Cols(), 7);
+        EXPECT_EQ(d.vfgSummary->TextMatrix(6, 1), "11");
+        d.optBrowse[1]->click();
+        EXPECT_EQ(d.trendGraph->SampleDataCount(), 6) << "no temperature series";
+        EXPECT_EQ(d.trendGraph->EventFlag(0, 0), "WARNING");
+        d.cmdBrowse[4]->click();
+    });
+    window->ShowModal();
+    EXPECT_TRUE(ran);
+}

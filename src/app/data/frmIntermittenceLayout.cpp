@@ -77,20 +77,6 @@ void placeRowsUnderGraph(LayoutPass& pass, double w)
         box(i, step * (i - 4), t2);
 }
 
-void placeButtons(LayoutPass& pass)
-{
-    const TwipRect table = pass.rect("vfgBrowse");
-    const double height = pass.rect("chkEvent").Height;
-    pass.place(indexed("cmdBrowse", 4),
-               {table.Left + table.Width - table.Width * 0.12, 240, table.Width * 0.12, height});
-    const TwipRect back = pass.rect(indexed("cmdBrowse", 4));
-    pass.place(indexed("cmdBrowse", 3), {back.Left - back.Width - 240, 240, back.Width, back.Height});
-    for (auto [index, right] : {std::pair{2, 3}, std::pair{0, 2}}) {
-        const TwipRect prev = pass.rect(indexed("cmdBrowse", right));
-        pass.place(indexed("cmdBrowse", index), {prev.Left - prev.Width, 240, prev.Width, prev.Height});
-    }
-}
-
 int tableWidth(const LayoutPass& pass, const DetailLayoutInput& in, int col)
 {
     if (auto w = pass.colWidth("vfgBrowse", col))
@@ -136,7 +122,7 @@ LayoutPass layoutTrendDetailWindow(const DetailLayoutInput& in, const ControlRec
     placeTopRow(pass);
     placeBlocks(pass, in, w, h);
     placeRowsUnderGraph(pass, w);
-    placeButtons(pass);
+    placeBrowseButtons(pass);
 
     setBrowseColumnWidths(pass, in.BrowseCols, 0);
     if (in.SummaryVisible) {

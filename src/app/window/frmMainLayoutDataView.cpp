@@ -86,20 +86,6 @@ void placeRowsUnderGraph(LayoutPass& pass, const TwipRect& page)
         at(indexed("chkBrowse", i), s * (i - 5), t2);
 }
 
-void placeButtons(LayoutPass& pass)
-{
-    const TwipRect table = pass.rect("vfgBrowse");
-    const double height = pass.rect("chkEvent").Height;
-    pass.place(indexed("cmdBrowse", 4),
-               {table.Left + table.Width - table.Width * 0.12, 240, table.Width * 0.12, height});
-    const TwipRect back = pass.rect(indexed("cmdBrowse", 4));
-    pass.place(indexed("cmdBrowse", 3), {back.Left - back.Width - 240, 240, back.Width, back.Height});
-    for (auto [index, right] : {std::pair{2, 3}, std::pair{0, 2}}) {
-        const TwipRect prev = pass.rect(indexed("cmdBrowse", right));
-        pass.place(indexed("cmdBrowse", index), {prev.Left - prev.Width, 240, prev.Width, prev.Height});
-    }
-}
-
 // The table's widths as the pass leaves them, else as the grid has them.
 int tableWidth(const LayoutPass& pass, const MainLayoutInput& in, int col)
 {
@@ -120,7 +106,7 @@ void layoutDataViewPage(LayoutPass& pass, const MainLayoutInput& in)
     placeTopRow(pass);
     placeBlocks(pass, in, page);
     placeRowsUnderGraph(pass, page);
-    placeButtons(pass);
+    placeBrowseButtons(pass);
     const int divisor = setBrowseColumnWidths(pass, in.BrowseCols, in.BrowseTypes);
     if (in.SummaryVisible) {
         pass.setColWidth("vfgSummary", 0,
@@ -160,4 +146,18 @@ int setBrowseColumnWidths(LayoutPass& pass, int browseCols, qint32 browseTypes)
     default: break;
     }
     return divisor;
+}
+
+void placeBrowseButtons(LayoutPass& pass)
+{
+    const TwipRect table = pass.rect("vfgBrowse");
+    const double height = pass.rect("chkEvent").Height;
+    pass.place(indexed("cmdBrowse", 4),
+               {table.Left + table.Width - table.Width * 0.12, 240, table.Width * 0.12, height});
+    const TwipRect back = pass.rect(indexed("cmdBrowse", 4));
+    pass.place(indexed("cmdBrowse", 3), {back.Left - back.Width - 240, 240, back.Width, back.Height});
+    for (auto [index, right] : {std::pair{2, 3}, std::pair{0, 2}}) {
+        const TwipRect prev = pass.rect(indexed("cmdBrowse", right));
+        pass.place(indexed("cmdBrowse", index), {prev.Left - prev.Width, 240, prev.Width, prev.Height});
+    }
 }

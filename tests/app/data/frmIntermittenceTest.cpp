@@ -224,8 +224,11 @@ TEST_F(TrendDetailWindowTest, ExportWritesEightBitTextInEachFilterAndTheGraphAsA
         QString separator;
         int headerFields;
         int dataFields;
+        QString golden;
     };
-    const Filter filters[] = {{1, ",", 9, 9}, {2, "\t", 9, 9}, {4, ",", 15, 16}};
+    const Filter filters[] = {{1, ",", 9, 9, "TrendDetailAlarmComma.csv"},
+                              {2, "\t", 9, 9, "TrendDetailAlarmTab.csv"},
+                              {4, ",", 15, 16, "TrendDetailAlarmUnits.csv"}};
     for (const Filter& f : filters) {
         SCOPED_TRACE(f.index);
         dialogs.answerSaveFile(csv, f.index);
@@ -245,8 +248,7 @@ TEST_F(TrendDetailWindowTest, ExportWritesEightBitTextInEachFilterAndTheGraphAsA
         EXPECT_TRUE(lines[18].startsWith("1" + sep + "2016/03/05 14:07:14" + sep)
                     || lines[18].startsWith("1" + sep)) << lines[18].toStdString();
         EXPECT_EQ(window->LastExportPath, csv);
-        if (qEnvironmentVariableIsSet("QV_KEEP_EXPORT"))
-            QFile::copy(csv, QString("/tmp/detail_export_%1.csv").arg(f.index));
+        EXPECT_EQ(bytes, readAll(QStringLiteral(QV_SOURCE_DIR "/tests/app/data/golden/") + f.golden));
     }
 
     // The graph as a bitmap: the proposed name follows the last export with its extension adapted.

@@ -374,3 +374,17 @@ TEST_F(TrendDetailWindowTest, AnIntervalTrendOpensWithItsSummaryTableAndGraph)
     window->ShowModal();
     EXPECT_TRUE(ran);
 }
+
+TEST_F(TrendDetailWindowTest, WhereTheDecimalSymbolIsACommaTheCommaFilterSeparatesBySemicolons)
+{
+    storeLogs();
+    LocaleScope german{QLocale(QLocale::German, QLocale::Germany)};
+    const QString csv = dir.filePath("de.csv");
+    dialogs.answerSaveFile(csv, 1);
+    openAndRun([&](frmIntermittence& d) { d.cmdBrowse[2]->click(); });
+    const QList<QByteArray> lines = readAll(csv).split('\n');
+    ASSERT_GT(lines.size(), 19);
+    EXPECT_TRUE(lines[18].startsWith("1;")) << lines[18].toStdString();
+    EXPECT_EQ(lines[18].count(';'), 8) << lines[18].toStdString();
+    EXPECT_TRUE(lines[18].contains("0,0 %LEL")) << lines[18].toStdString();
+}

@@ -149,7 +149,8 @@ namespace {
 
 // Series 0 to 5 and the temperature with their boxes and patches; returns the channels' records.
 std::array<Channel, 8> addSeries(uclTrendGraph& graph, TrendFillControls& controls, const IGasListInfo& log,
-                                 const std::array<qint32, 7>& colors, qint16 unitIR, bool h2Series)
+                                 const std::array<qint32, 7>& colors, qint16 unitIR, bool h2Series,
+                                 bool temperature = true)
 {
     std::array<Channel, 8> channels;
     auto addOneUnit = [&](const Channel& c, const QString& name, qint32 color) {
@@ -180,6 +181,8 @@ std::array<Channel, 8> addSeries(uclTrendGraph& graph, TrendFillControls& contro
         graph.setEventVisible(static_cast<qint16>(c), controls.EventsTicked());
     }
     channels[TemperatureChannel] = channelOf(log, TemperatureChannel);
+    if (!temperature)
+        return channels;
     controls.setSeriesBox(TemperatureChannel, QStringLiteral("Temp."), colors[TemperatureChannel]);
     addOneUnit(channels[TemperatureChannel], QStringLiteral("Temp."), colors[TemperatureChannel]);
     graph.setEventVisible(TemperatureChannel, controls.EventsTicked());
@@ -197,9 +200,9 @@ void setTitles(uclTrendGraph& graph, const QVariant& name, qint16 kindText, cons
 // Ticks and shows the series boxes from the channels' enable flags unless the operator's ticks
 // stay, then shows each series as its box is ticked.
 void applyTicks(uclTrendGraph& graph, TrendFillControls& controls, const std::array<Channel, 8>& channels,
-                bool keepRange, bool h2Series)
+                bool keepRange, bool h2Series, int lastSeries = TemperatureChannel)
 {
-    for (int s = 0; s <= TemperatureChannel; ++s)
+    for (int s = 0; s <= lastSeries; ++s)
         if (!keepRange) {
             const bool enabled = channels[static_cast<size_t>(s)].enabled;
             controls.setSeriesTick(s, enabled, enabled);
@@ -208,7 +211,7 @@ void applyTicks(uclTrendGraph& graph, TrendFillControls& controls, const std::ar
         const bool enabled = channels[H2Channel].enabled;
         controls.setSeriesTick(2, enabled, enabled);
     }
-    for (int s = 0; s <= TemperatureChannel; ++s)
+    for (int s = 0; s <= lastSeries; ++s)
         graph.setSampleVisible(static_cast<qint16>(s), controls.SeriesTicked(s));
     controls.showMarkAndCursorBoxes();
 }
@@ -218,9 +221,14 @@ void applyTicks(uclTrendGraph& graph, TrendFillControls& controls, const std::ar
 void TrendGraphFiller::FillInterval(clsInterval& log, bool keepRange)
 {
     start(keepRange);
+    if (!keepRange && m_preset.IntervalRangeSample >= 0)
+        chooseRange(log, [&](int g) { return log.GasValue(static_cast<qint16>(g), m_preset.IntervalRangeSample).toFloat(); });
     const bool h2 = m_preset.H2Series && m_modelSwitch
                     && log.GasListInfo(H2Channel, Name).toString() == QLatin1String("H2_CO-H2");
-    const std::array<Channel, 8> channels = addSeries(m_graph, m_controls, log, m_colors, m_unitIR, h2);
+    const bool temperature = m_preset.IntervalTemperature;
+    const int lastSeries = temperature ? TemperatureChannel : GasChannels - 1;
+    const std::array<Channel, 8> channels =
+        addSeries(m_graph, m_controls, log, m_colors, m_unitIR, h2, temperature);
     const qint32 count = log.DataCount();
     setTitles(m_graph, log.GasBaseInfo(0), 5624, log.DateTimes(0), log.DateTimes(count - 1));
 
@@ -256,7 +264,7 @@ void TrendGraphFiller::FillInterval(clsInterval& log, bool keepRange)
             keep = current[k] != last[k] || next[k] != last[k];
         if (keep) {
             m_graph.setvalueX(static_cast<qint16>(n), log.DateTimes(i));
-            for (int d = 0; d <= TemperatureChannel; ++d) {
+            for (int d = 0; d <= lastSeries; ++d) {
                 const Channel& c = drawn[static_cast<size_t>(d)];
                 m_graph.setvalueY(static_cast<qint16>(d), static_cast<qint16>(n),
                                   c.enabled ? plot(d, current[static_cast<size_t>(d)]) : Gap);
@@ -288,23 +296,15 @@ void TrendGraphFiller::FillInterval(clsInterval& log, bool keepRange)
     }
 
     m_graph.setSampleCount(static_cast<qint16>(n));
-    applyTicks(m_graph, m_controls, channels, keepRange && !m_preset.TicksFromChannels, h2);
+    applyTicks(m_graph, m_controls, channels, keepRange && !m_preset.TicksFromChannels, h2, lastSeries);
     finish();
 }
 
 void TrendGraphFiller::FillAlarm(const AlarmTrendSource& log, bool keepRange)
 {
     start(keepRange);
-    if (!keepRange) {
-        for (int g = 0; g < GasChannels; ++g) {
-            const Channel c = channelOf(log, g);
-            const float v = log.Value(static_cast<qint16>(g), m_preset.AlarmRangeSample);
-            if (c.enabled && c.twoUnit() && v > NoData && v > c.fullScale) {
-                m_unitIR = RangeVol;
-                break;
-            }
-        }
-    }
+    if (!keepRange)
+        chooseRange(log, [&](int g) { return log.Value(static_cast<qint16>(g), m_preset.AlarmRangeSample); });
     const std::array<Channel, 8> channels = addSeries(m_graph, m_controls, log, m_colors, m_unitIR, false);
     const qint32 count = log.DataCount();
     setTitles(m_graph, log.GasBaseInfo(0), 5625, log.DateTimes(0), log.DateTimes(count - 1));
@@ -323,6 +323,21 @@ void TrendGraphFiller::FillAlarm(const AlarmTrendSource& log, bool keepRange)
         m_graph.setEventVisible(1000, m_preset.AlarmMarkShown || m_controls.EventsTicked());
     }
     finish();
+}
+
+// vol% when an enabled two-unit channel's probe reading lies above its first range's full scale.
+void TrendGraphFiller::chooseRange(const IGasListInfo& log, const std::function<float(int)>& probe)
+{
+    for (int g = 0; g < GasChannels; ++g) {
+        const Channel c = channelOf(log, g);
+        if (!c.enabled || !c.twoUnit())
+            continue;
+        const float v = probe(g);
+        if (v > NoData && v > c.fullScale) {
+            m_unitIR = RangeVol;
+            return;
+        }
+    }
 }
 
 void TrendGraphFiller::FillNone(bool keepRange)
@@ -345,17 +360,18 @@ void TrendGraphFiller::finish()
     m_controls.selectRange(m_unitIR != RangeLel);
 }
 
-qint32 CountGraphSamples(const clsInterval& log)
+qint32 CountGraphSamples(const clsInterval& log, int channels)
 {
+    channels = std::clamp(channels, 0, GasChannels);
     std::array<qint32, GasChannels> counters{};
     for (qint32 i = 0; i < log.DataCount(); ++i)
-        for (int g = 0; g < GasChannels; ++g) {
+        for (int g = 0; g < channels; ++g) {
             const float v = log.GasValue(static_cast<qint16>(g), i).toFloat();
             if (v >= 0 || v == -10007.0f)
                 ++counters[static_cast<size_t>(g)];
         }
     qint32 most = 0;
-    for (int g = 0; g < GasChannels; ++g)
+    for (int g = 0; g < channels; ++g)
         if (log.GasListInfo(static_cast<qint16>(g), Enable).toBool())
             most = std::max(most, counters[static_cast<size_t>(g)]);
     return most;

@@ -2,8 +2,10 @@
 
 #include <QtGlobal>
 #include <array>
+#include <functional>
 
 class AlarmTrendSource;
+class IGasListInfo;
 class TrendFillControls;
 class clsInterval;
 class uclTrendGraph;
@@ -17,12 +19,19 @@ struct TrendFillPreset
     qint32 AlarmRangeSample = 361; // the sample of an alarm trend that decides %LEL or vol%
     bool TicksFromChannels = false; // series shown by the channels' enable flags also when the range stays
     bool AlarmMarkShown = false;    // the "Alarm" mark shown whatever the marks box says
+    bool IntervalTemperature = true; // an interval trend gets the temperature series
+    qint32 IntervalRangeSample = -1; // the sample of an interval trend that decides the range; -1 none
 };
 
 // The data view's graph.
 inline constexpr TrendFillPreset DataViewFill{};
 // The printed graph: every enabled channel, the "Alarm" mark of an alarm trend, no other marks.
 inline constexpr TrendFillPreset PrintFill{.TicksFromChannels = true, .AlarmMarkShown = true};
+// The trend detail window's graph: gas channels only, the first sample decides an interval
+// trend's range.
+inline constexpr TrendFillPreset DetailFill{.ThinnedChannels = 6, .H2Series = false, .MarkedChannels = 6,
+                                             .AlarmRangeSample = 361, .IntervalTemperature = false,
+                                             .IntervalRangeSample = 0};
 
 // Range codes of the two-unit channels.
 inline constexpr qint16 RangeLel = -10131;
@@ -44,6 +53,7 @@ public:
 
 private:
     void start(bool keepRange);
+    void chooseRange(const IGasListInfo& log, const std::function<float(int)>& probe);
     void finish();
 
     uclTrendGraph& m_graph;
@@ -55,5 +65,5 @@ private:
 };
 
 // The samples of an interval trend that have a value or an over-range code on the enabled gas
-// channel with the most of them; 0 when no gas channel is enabled.
-qint32 CountGraphSamples(const clsInterval& log);
+// channel (of the first `channels`) with the most of them; 0 when none of them is enabled.
+qint32 CountGraphSamples(const clsInterval& log, int channels = 6);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -21,7 +22,6 @@ namespace TrendTables {
 
 namespace {
 
-constexpr int kIntervalCols = 10;
 constexpr int kAlarmCols = 9;
 constexpr int kGasColumns = 6; // channels 0 to 5 before the temperature
 const QString kNoChannel = QStringLiteral("----(---)");
@@ -31,13 +31,14 @@ QString generalDate(const QDateTime& t)
     return FormatDateTime(t, QStringLiteral("General Date"));
 }
 
-QVariantList titleRow(const IGasListInfo& log, bool withChannel7)
+QVariantList titleRow(const IGasListInfo& log, int channels)
 {
     QVariantList row{GetResString(5620), GetResString(5621)};
-    for (qint16 c = 0; c < kGasColumns; ++c)
+    for (qint16 c = 0; c < kGasColumns && c < channels; ++c)
         row << GasNameUnitOf(&log, c);
-    row << QStringLiteral("Temperature");
-    if (withChannel7)
+    if (channels > kGasColumns)
+        row << QStringLiteral("Temperature");
+    if (channels > kGasColumns + 1)
         row << GasNameUnitOf(&log, 7);
     return row;
 }
@@ -109,16 +110,28 @@ QString SampleValueText(const IGasListInfo& log, qint16 channel, float value, qi
     return TrendReadingText(log, channel, value, rangeFlags, unitOut);
 }
 
+IntervalOptions DetailIntervalOptions(bool debugMode, bool condensed)
+{
+    IntervalOptions o;
+    o.DebugMode = debugMode;
+    o.Condensed = condensed;
+    o.Channels = kGasColumns;
+    o.StationChangePrefix = QStringLiteral("S ID Change:");
+    o.HideUnnamed = false;
+    return o;
+}
+
 IntervalTable BuildInterval(clsInterval& log, const IntervalOptions& options)
 {
     IntervalTable out;
     GridContent& t = out.Table;
-    t.setCols(kIntervalCols);
+    const int channels = std::clamp(options.Channels, 1, 8);
+    t.setCols(2 + channels);
     t.setRows(1);
-    SetGridRow(t, 0, 0, false, titleRow(log, true));
+    SetGridRow(t, 0, 0, false, titleRow(log, channels));
 
     const double limit = VbDate::ToDayNumber(LimitDate());
-    std::vector<ChannelTexts> texts = channelTexts(log, 8);
+    std::vector<ChannelTexts> texts = channelTexts(log, channels);
     qint32 r = 0;
     log.setgetOrder(0);
     for (;;) {
@@ -136,7 +149,7 @@ IntervalTable BuildInterval(clsInterval& log, const IntervalOptions& options)
             }
             QVariantList row{r + 1, generalDate(time)};
             const qint16 flags = log.LoFlag(i);
-            for (qint16 c = 0; c < 8; ++c)
+            for (qint16 c = 0; c < channels; ++c)
                 row << texts[size_t(c)].text(log.GasValue(c, i).toFloat(), flags);
             t.setRows(r + 2);
             SetGridRow(t, r + 1, 0, false, row);
@@ -166,7 +179,7 @@ IntervalTable BuildInterval(clsInterval& log, const IntervalOptions& options)
         }
         SetGridRow(t, r + 1, 0, false, {r + 1, generalDate(time)});
         t.setRowTime(r + 1, time);
-        for (qint16 c = 0; c < 8; ++c) {
+        for (qint16 c = 0; c < channels; ++c) {
             const int col = c + 2;
             const qint32 code = log.GasEvent(c, e).toInt();
             if (isRangeChange(code) && !options.DebugMode) {
@@ -178,7 +191,7 @@ IntervalTable BuildInterval(clsInterval& log, const IntervalOptions& options)
             QString text = FormatValueOrStatus(static_cast<float>(code),
                                                static_cast<qint16>(log.GasListInfo(c, 3).toInt()));
             if (code == -10140)
-                text = QStringLiteral("SID:") + log.ComEvent(e).toString().trimmed();
+                text = options.StationChangePrefix + log.ComEvent(e).toString().trimmed();
             t.setTextMatrix(r + 1, col, text);
         }
         ++r;
@@ -186,8 +199,9 @@ IntervalTable BuildInterval(clsInterval& log, const IntervalOptions& options)
 
     const qint32 rows = (options.EventOnly ? 0 : log.DataCount()) + log.EventCount() - out.HiddenEvents + 1;
     t.setRows(rows);
-    hideUnnamedColumns(t);
-    if (!options.ModelSwitch)
+    if (options.HideUnnamed)
+        hideUnnamedColumns(t);
+    if (!options.ModelSwitch && channels == 8)
         t.setColHidden(t.Cols() - 1, true);
     alignTrendColumns(t);
     if (t.Rows() <= MarkedRowsLimit || options.Condensed)
@@ -200,7 +214,7 @@ IntervalTable BuildInterval(clsInterval& log, const IntervalOptions& options)
 GridContent BuildAlarm(const clsAlarm& log)
 {
     GridContent t(log.DataCount() + 1, kAlarmCols);
-    SetGridRow(t, 0, 0, false, titleRow(log, false));
+    SetGridRow(t, 0, 0, false, titleRow(log, 7));
     std::vector<ChannelTexts> texts = channelTexts(log, 7);
     for (qint32 j = 0; j < log.DataCount(); ++j) {
         const QDateTime time = log.DateTimes(j);

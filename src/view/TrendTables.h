@@ -21,7 +21,16 @@ struct IntervalOptions
     bool DebugMode = false;   // range-change events are listed with their status texts
     bool ModelSwitch = false; // the channel-7 column may show
     bool Condensed = false;   // coloured cells are marked whatever the size
+    // The data view lists channels 0 to 7, the trend detail window channels 0 to 5.
+    int Channels = 8;
+    // Put before the comment of a station ID change event.
+    QString StationChangePrefix = QStringLiteral("SID:");
+    // Columns of channels without a name are hidden (the trend detail window shows them all).
+    bool HideUnnamed = true;
 };
+
+// The trend detail window's interval table: channels 0 to 5, every column shown.
+IntervalOptions DetailIntervalOptions(bool debugMode, bool condensed);
 
 struct IntervalTable
 {

@@ -338,3 +338,30 @@ TEST_F(TrendSummariesTest, LabelsAndThePeriodJoinerComeFromTheLoadedTable)
 }
 
 } // namespace
+
+// The same logs in the trend detail window: six channel columns and no alarm H row in the interval
+// summary, every column shown; the alarm summary hides only the channels titled "----(---)".
+TEST_F(TrendSummariesTest, TheDetailWindowsPresetOfBothSummaries)
+{
+    storeThreeLogs();
+    reloadInterval(interval, seqOf(1));
+    ShowIntervalSummary(summary, browse, interval, 1, SummaryPreset::Detail);
+    ASSERT_EQ(summary.Rows(), 18);
+    ASSERT_EQ(summary.Cols(), 7);
+    EXPECT_EQ(row(0), repeated("Property", "Value", 7));
+    EXPECT_EQ(row(6), repeated("Data Count", "4", 7));
+    const QStringList labels = {"Avg", "Max", "Max Date/Time", "Min", "Min Date/Time", "Warning", "Alarm", "STEL", "TWA"};
+    for (int i = 0; i < labels.size(); ++i)
+        EXPECT_EQ(summary.TextMatrix(9 + i, 0), labels[i]);
+    EXPECT_EQ(summary.TextMatrix(17, 1), "over") << "the TWA row keeps its cells";
+    expectHidden({}, {});
+    expectLook({11, 13});
+
+    reloadAlarm(alarm, seqOf(2));
+    ShowAlarmSummary(summary, alarm, SummaryPreset::Detail);
+    ASSERT_EQ(summary.Rows(), 14);
+    ASSERT_EQ(summary.Cols(), 8);
+    EXPECT_EQ(summary.TextMatrix(11, 0), "Alarm H");
+    expectHidden({}, {4, 5, 6});
+    expectLook({});
+}

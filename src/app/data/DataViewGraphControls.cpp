@@ -13,7 +13,7 @@
 
 namespace {
 
-QCheckBox* box(const frmMainControls& c, int index)
+QCheckBox* box(const TrendGraphBoxes& c, int index)
 {
     return c.chkBrowse[static_cast<size_t>(index)];
 }
@@ -29,7 +29,14 @@ void setTextColor(QWidget* w, const QColor& color)
 } // namespace
 
 DataViewGraphControls::DataViewGraphControls(frmMainControls& controls, bool& irOptionGuard)
-    : m_controls(controls), m_irOptionGuard(irOptionGuard)
+    : DataViewGraphControls(TrendGraphBoxes{controls.chkBrowse, controls.optBrowse, controls.cmbBrowse,
+                                            controls.fraIr, controls.optIr, controls.lblIrCh},
+                            irOptionGuard)
+{
+}
+
+DataViewGraphControls::DataViewGraphControls(const TrendGraphBoxes& boxes, bool& irOptionGuard)
+    : m_controls(boxes), m_irOptionGuard(irOptionGuard)
 {
 }
 

@@ -1,9 +1,11 @@
 #include "app/data/ExportFiles.h"
 
+#include <QDir>
 #include <QImage>
 #include <QSaveFile>
 
 #include "app/data/ExportTextSource.h"
+#include "platform/CodePage.h"
 #include "platform/VbError.h"
 
 namespace {
@@ -55,6 +57,31 @@ QString WriteExportTextFile(const QString& path, ExportTextSource& source, const
         }
         return ok;
     });
+}
+
+QString WriteAnsiTextFile(const QString& path, const std::function<void(const AnsiLineSink&)>& produce)
+{
+    QSaveFile file(path);
+    return saveAtOnce(file, [&](QSaveFile& out) {
+        bool ok = true;
+        const int codePage = CodePage::Ansi();
+        produce([&](const QString& line) {
+            if (!ok)
+                return;
+            const QByteArray bytes = CodePage::FromUnicode(line, codePage) + kLineEnd;
+            ok = out.write(bytes) == bytes.size();
+        });
+        return ok;
+    });
+}
+
+QString ProposedExportName(const QString& lastExport, const QString& startFolder, const QString& ext)
+{
+    if (lastExport.isEmpty())
+        return QDir(startFolder).filePath(QStringLiteral("Sample.") + ext);
+    if (lastExport.right(3).toUpper() == ext.toUpper())
+        return lastExport;
+    return lastExport.left(qMax(0, lastExport.size() - 3)) + ext;
 }
 
 QString WriteBitmapFile(const QString& path, const QImage& image)

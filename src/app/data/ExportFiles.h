@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class ExportTextSource;
 class QImage;
@@ -13,6 +14,16 @@ class QImage;
 // written line by line as the source makes them, or taken whole and written unchanged.
 QString WriteExportTextFile(const QString& path, ExportTextSource& source, const QString& separator,
                             bool unitColumns, bool lineByLine);
+
+// Text in the 8-bit code page of the loaded language (CodePage::Ansi), no byte-order mark, each
+// line ended by CR LF: `produce` hands the lines to the sink one by one. A character the page cannot
+// hold is written as "?".
+using AnsiLineSink = std::function<void(const QString& line)>;
+QString WriteAnsiTextFile(const QString& path, const std::function<void(const AnsiLineSink&)>& produce);
+
+// The name an Export command proposes: the last export's file with its extension replaced by
+// `ext` (kept when it already ends so, in any case), or "Sample.<ext>" in `startFolder`.
+QString ProposedExportName(const QString& lastExport, const QString& startFolder, const QString& ext);
 
 // `image` as a Windows bitmap file.
 QString WriteBitmapFile(const QString& path, const QImage& image);

@@ -24,6 +24,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "view/EventTables.h"
 #include "view/HistoryTables.h"
+#include "view/IntervalTrendTable.h"
 #include "view/RecordSummaries.h"
 #include "view/SnapshotTables.h"
 #include "view/TrendSummaries.h"
@@ -33,8 +34,6 @@
 
 namespace {
 
-constexpr int kSamplingRow = 2;   // the interval summary's sampling period row
-constexpr int kDataCountRow = 6;  // the interval summary's data count row
 constexpr int kBarHoleCols = 10;
 
 template <typename Record>
@@ -47,11 +46,6 @@ template <typename Record>
 void snapshotSummary(FlexGrid& grid, const Record& log)
 {
     ShowSnapshotSummary(grid, log.GasBaseInfo(4), log.GasBaseInfo(5), log.GasBaseInfo(8));
-}
-
-QString generalDate(const QDateTime& t)
-{
-    return FormatDateTime(t, QStringLiteral("General Date"));
 }
 
 } // namespace
@@ -178,16 +172,8 @@ void frmMain::showIntervalTable()
     options.DebugMode = gMain().DebugMode;
     options.ModelSwitch = gMain().ModelSwitch;
     options.Condensed = gMain().CondensedView;
-    const TrendTables::IntervalTable built = TrendTables::BuildInterval(log, options);
-    if (built.LimitReached && VbDate::ToDayNumber(log.GasBaseInfo(3).toDateTime())
-                                  != VbDate::ToDayNumber(VbDate::EmptyDate()))
-        SetGridRow(*vfgSummary, kSamplingRow, 0, true,
-                   {GetResString(5607), generalDate(log.GasBaseInfo(2).toDateTime()) + GetResString(5676)
-                                            + generalDate(TrendTables::LimitDate())});
-    SetGridRow(*vfgSummary, kDataCountRow, 0, true,
-               {GetResString(5611), log.DataCount() + log.EventCount() - built.HiddenEvents});
+    const TrendTables::IntervalTable built = ShowIntervalTrendTable(*vfgSummary, *vfgBrowse, log, options);
     KeepBrowseRowTimes(built.Table);
-    ShowGridContent(*vfgBrowse, built.Table);
 }
 
 void frmMain::showSensorChangeTable()

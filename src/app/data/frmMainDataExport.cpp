@@ -54,11 +54,7 @@ void reportWriteFailure(const QString& path, const QString& reason)
 
 QString frmMain::proposedExportName(const QString& ext) const
 {
-    if (LastExportFile.isEmpty())
-        return QDir(gMain().StartFolder).filePath(QStringLiteral("Sample.") + ext);
-    if (LastExportFile.right(3).toUpper() == ext.toUpper())
-        return LastExportFile;
-    return LastExportFile.left(qMax(0, LastExportFile.size() - 3)) + ext;
+    return ProposedExportName(LastExportFile, gMain().StartFolder, ext);
 }
 
 bool frmMain::exportBrowseText()

@@ -15,6 +15,7 @@
 #include "common/gui/GridContent.h"
 #include "common/modMain.h"
 #include "logs/TrendSearch.h"
+#include "app/data/frmIntermittence.h"
 #include "logs/interval/clsInterval.h"
 #include "platform/Database.h"
 #include "platform/DialogService.h"
@@ -89,6 +90,8 @@ void frmMain::connectDataViewPointers()
     Interval0 = EventPointers::Interval0();
     AlarmG = EventPointers::AlarmG();
     IntervalG = EventPointers::IntervalG();
+    // The trend detail window opened on what the trend search finds; it lives as long as this window.
+    TrendWindow = new frmIntermittence(*this);
 
     mnuCertificate = new QMenu(this);
     mnuCertificate->setObjectName(QStringLiteral("mnuCertificate"));

@@ -121,6 +121,11 @@ void setPageDesignRects(ControlRects& r);
 void layoutCalHistoryPage(LayoutPass& pass, int historyCols, int bumpHistoryCols);
 void layoutTimeSummaryPage(LayoutPass& pass);
 void addCalibrationPagesDesignRects(ControlRects& rects);
+// The widths of vfgBrowse's columns by its column count, as fractions of its width; returns the
+// divisor of the data view summary's value columns. The trend detail window shares it.
+int setBrowseColumnWidths(LayoutPass& pass, int browseCols, qint32 browseTypes);
+// The commands Print, Export, Summary and Return right-aligned to vfgBrowse on the top row.
+void placeBrowseButtons(LayoutPass& pass);
 
 // Control names of the indexed control arrays: indexed("cmdDown", 2) == "cmdDown(2)".
 QString indexed(const char* array, int index);

@@ -86,52 +86,6 @@ void placeRowsUnderGraph(LayoutPass& pass, const TwipRect& page)
         at(indexed("chkBrowse", i), s * (i - 5), t2);
 }
 
-void placeButtons(LayoutPass& pass)
-{
-    const TwipRect table = pass.rect("vfgBrowse");
-    const double height = pass.rect("chkEvent").Height;
-    pass.place(indexed("cmdBrowse", 4),
-               {table.Left + table.Width - table.Width * 0.12, 240, table.Width * 0.12, height});
-    const TwipRect back = pass.rect(indexed("cmdBrowse", 4));
-    pass.place(indexed("cmdBrowse", 3), {back.Left - back.Width - 240, 240, back.Width, back.Height});
-    for (auto [index, right] : {std::pair{2, 3}, std::pair{0, 2}}) {
-        const TwipRect prev = pass.rect(indexed("cmdBrowse", right));
-        pass.place(indexed("cmdBrowse", index), {prev.Left - prev.Width, 240, prev.Width, prev.Height});
-    }
-}
-
-// Returns the summary divisor.
-int setTableColumns(LayoutPass& pass, const MainLayoutInput& in)
-{
-    const double w = pass.rect("vfgBrowse").Width;
-    auto set = [&](int col, double width) { pass.setColWidth("vfgBrowse", col, width); };
-    auto setRange = [&](int from, int to, double width) {
-        for (int c = from; c <= to; ++c)
-            set(c, width);
-    };
-    int divisor = 1;
-    switch (in.BrowseCols) {
-    case 2: set(0, 0.29 * w); break;
-    case 3: set(0, 0.29 * w); set(1, 0.71 * w / 2); break;
-    case 4: set(0, 0.07 * w); set(1, 0.22 * w); set(2, 0.71 * w / 2); break;
-    case 5: set(0, 0.1 * w); set(1, 0.3 * w); setRange(2, 3, 0.2 * w); break;
-    case 6: set(0, 0.07 * w); set(1, 0.19 * w); setRange(2, 4, 0.74 * w / 4); break;
-    case 7: set(0, 0.07 * w); set(1, 0.22 * w); setRange(2, 5, 0.14 * w); break;
-    case 8: set(0, 0.07 * w); set(1, 0.19 * w); setRange(2, 7, 0.74 * w / 6); break;
-    case 9: set(0, 0.05 * w); set(1, 0.16 * w); setRange(2, 7, 0.79 * w / 7); break;
-    case 10:
-        if (in.BrowseTypes == 1)
-            divisor = 6;
-        else if (in.BrowseTypes == 9)
-            divisor = 2;
-        set(0, 0.05 * w); set(1, 0.16 * w); setRange(2, 8, 0.79 * w / 6);
-        break;
-    case 11: set(0, 0.05 * w); set(1, 0.16 * w); setRange(2, 10, 0.79 * w / 6); break;
-    default: break;
-    }
-    return divisor;
-}
-
 // The table's widths as the pass leaves them, else as the grid has them.
 int tableWidth(const LayoutPass& pass, const MainLayoutInput& in, int col)
 {
@@ -152,13 +106,58 @@ void layoutDataViewPage(LayoutPass& pass, const MainLayoutInput& in)
     placeTopRow(pass);
     placeBlocks(pass, in, page);
     placeRowsUnderGraph(pass, page);
-    placeButtons(pass);
-    const int divisor = setTableColumns(pass, in);
+    placeBrowseButtons(pass);
+    const int divisor = setBrowseColumnWidths(pass, in.BrowseCols, in.BrowseTypes);
     if (in.SummaryVisible) {
         pass.setColWidth("vfgSummary", 0,
                          tableWidth(pass, in, 0) + tableWidth(pass, in, 1));
         const double width = pass.rect("vfgSummary").Width;
         for (int i = 1; i < in.SummaryCols; ++i)
             pass.setColWidth("vfgSummary", i, 0.79 * width / divisor);
+    }
+}
+
+int setBrowseColumnWidths(LayoutPass& pass, int browseCols, qint32 browseTypes)
+{
+    const double w = pass.rect("vfgBrowse").Width;
+    auto set = [&](int col, double width) { pass.setColWidth("vfgBrowse", col, width); };
+    auto setRange = [&](int from, int to, double width) {
+        for (int c = from; c <= to; ++c)
+            set(c, width);
+    };
+    int divisor = 1;
+    switch (browseCols) {
+    case 2: set(0, 0.29 * w); break;
+    case 3: set(0, 0.29 * w); set(1, 0.71 * w / 2); break;
+    case 4: set(0, 0.07 * w); set(1, 0.22 * w); set(2, 0.71 * w / 2); break;
+    case 5: set(0, 0.1 * w); set(1, 0.3 * w); setRange(2, 3, 0.2 * w); break;
+    case 6: set(0, 0.07 * w); set(1, 0.19 * w); setRange(2, 4, 0.74 * w / 4); break;
+    case 7: set(0, 0.07 * w); set(1, 0.22 * w); setRange(2, 5, 0.14 * w); break;
+    case 8: set(0, 0.07 * w); set(1, 0.19 * w); setRange(2, 7, 0.74 * w / 6); break;
+    case 9: set(0, 0.05 * w); set(1, 0.16 * w); setRange(2, 7, 0.79 * w / 7); break;
+    case 10:
+        if (browseTypes == 1)
+            divisor = 6;
+        else if (browseTypes == 9)
+            divisor = 2;
+        set(0, 0.05 * w); set(1, 0.16 * w); setRange(2, 8, 0.79 * w / 6);
+        break;
+    case 11: set(0, 0.05 * w); set(1, 0.16 * w); setRange(2, 10, 0.79 * w / 6); break;
+    default: break;
+    }
+    return divisor;
+}
+
+void placeBrowseButtons(LayoutPass& pass)
+{
+    const TwipRect table = pass.rect("vfgBrowse");
+    const double height = pass.rect("chkEvent").Height;
+    pass.place(indexed("cmdBrowse", 4),
+               {table.Left + table.Width - table.Width * 0.12, 240, table.Width * 0.12, height});
+    const TwipRect back = pass.rect(indexed("cmdBrowse", 4));
+    pass.place(indexed("cmdBrowse", 3), {back.Left - back.Width - 240, 240, back.Width, back.Height});
+    for (auto [index, right] : {std::pair{2, 3}, std::pair{0, 2}}) {
+        const TwipRect prev = pass.rect(indexed("cmdBrowse", right));
+        pass.place(indexed("cmdBrowse", index), {prev.Left - prev.Width, 240, prev.Width, prev.Height});
     }
 }

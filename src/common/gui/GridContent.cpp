@@ -159,11 +159,15 @@ void ShowGridContent(FlexGrid& grid, const GridContent& content)
         grid.setColHidden(c, content.ColHidden(c));
     }
     grid.setUpdatesEnabled(painting);
-    if (content.ScrollRow >= 0) {
-        grid.setTopRow(1);
-        const int bottom = grid.BottomRow();
-        grid.setTopRow(static_cast<int>(roundHalfEven(content.ScrollRow - bottom / 2.0 + 1)));
-    } else {
+    if (content.ScrollRow >= 0)
+        ScrollRowToMiddle(grid, content.ScrollRow);
+    else
         grid.setTopRow(0);
-    }
+}
+
+void ScrollRowToMiddle(FlexGrid& grid, int row)
+{
+    grid.setTopRow(1);
+    const int bottom = grid.BottomRow();
+    grid.setTopRow(static_cast<int>(roundHalfEven(row - bottom / 2.0 + 1)));
 }

@@ -74,3 +74,5 @@ private:
 // colours, alignment (marked cells left-aligned) and hidden columns, then scrolls so that the
 // content's scroll row sits in the middle of the view (half rows going to the even row).
 void ShowGridContent(FlexGrid& grid, const GridContent& content);
+// Scrolls `row` to the middle of the grid's view as it is sized now.
+void ScrollRowToMiddle(FlexGrid& grid, int row);

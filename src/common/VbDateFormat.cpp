@@ -171,6 +171,29 @@ QList<Token> tokenize(const QString& fmt)
     return toks;
 }
 
+// Qt's short date patterns write two-digit years for many locales ("M/d/yy" for en_US); the
+// program's dates always carry four ("3/5/2016"), as its users' platform wrote them.
+QString withFourDigitYear(const QString& qt)
+{
+    QString out;
+    for (qsizetype i = 0; i < qt.size();) {
+        const QChar c = qt.at(i);
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = qt.indexOf(QLatin1Char('\''), i + 1);
+            const qsizetype stop = end < 0 ? qt.size() : end + 1;
+            out += qt.mid(i, stop - i);
+            i = stop;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < qt.size() && qt.at(i + run) == c)
+            ++run;
+        out += c == QLatin1Char('y') ? QStringLiteral("yyyy") : qt.mid(i, run);
+        i += run;
+    }
+    return out;
+}
+
 // A locale's patterns in both notations and its separators. Working them out costs more than
 // formatting a date, and tables format tens of thousands of dates in a row, so the last locale's are
 // kept (the program never changes its locale; a test that does gets another locale, so a new entry).
@@ -188,7 +211,7 @@ const LocalePatterns& patternsOf(const QLocale& locale)
     if (!kept || kept->locale != locale) {
         LocalePatterns p;
         p.locale = locale;
-        p.shortDate = fromQtPattern(locale.dateFormat(QLocale::ShortFormat));
+        p.shortDate = fromQtPattern(withFourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
         p.longDate = fromQtPattern(locale.dateFormat(QLocale::LongFormat));
         p.time = fromQtPattern(locale.timeFormat(QLocale::LongFormat));
         p.qtShortDate = CompiledDatePattern(toQtPattern(p.shortDate), locale);
@@ -219,6 +242,11 @@ QString generalDate(const QDateTime& value, const QLocale& locale)
 } // namespace
 
 namespace VbDateFormat {
+
+QString ShortDateQtPattern(const QLocale& locale)
+{
+    return withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+}
 
 QString ShortDatePattern(const QLocale& locale)
 {

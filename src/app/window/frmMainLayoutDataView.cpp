@@ -109,7 +109,9 @@ int setTableColumns(LayoutPass& pass, const MainLayoutInput& in)
         for (int c = from; c <= to; ++c)
             set(c, width);
     };
-    int divisor = 1;
+    // An alarm trend's header block has a column per gas, each a seventh of 0.79 of its width;
+    // with the divisor 1 each would take 0.79 of the whole block.
+    int divisor = in.BrowseTypes == 2 ? 7 : 1;
     switch (in.BrowseCols) {
     case 2: set(0, 0.29 * w); break;
     case 3: set(0, 0.29 * w); set(1, 0.71 * w / 2); break;

@@ -1,5 +1,7 @@
 #include "common/VbDateFormat.h"
 
+#include <QRegularExpression>
+#include <QStringList>
 #include <optional>
 
 #include "common/CompiledDatePattern.h"
@@ -175,23 +177,12 @@ QList<Token> tokenize(const QString& fmt)
 // program's dates always carry four ("3/5/2016"), as its users' platform wrote them.
 QString withFourDigitYear(const QString& qt)
 {
-    QString out;
-    for (qsizetype i = 0; i < qt.size();) {
-        const QChar c = qt.at(i);
-        if (c == QLatin1Char('\'')) {
-            const qsizetype end = qt.indexOf(QLatin1Char('\''), i + 1);
-            const qsizetype stop = end < 0 ? qt.size() : end + 1;
-            out += qt.mid(i, stop - i);
-            i = stop;
-            continue;
-        }
-        qsizetype run = 1;
-        while (i + run < qt.size() && qt.at(i + run) == c)
-            ++run;
-        out += c == QLatin1Char('y') ? QStringLiteral("yyyy") : qt.mid(i, run);
-        i += run;
-    }
-    return out;
+    // Split at the quotes: the even parts are pattern letters, the odd ones quoted literals.
+    static const QRegularExpression shortYear(QStringLiteral("(?<!y)y{1,3}(?!y)"));
+    QStringList parts = qt.split(QLatin1Char('\''));
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+        parts[i].replace(shortYear, QStringLiteral("yyyy"));
+    return parts.join(QLatin1Char('\''));
 }
 
 // A locale's patterns in both notations and its separators. Working them out costs more than

@@ -1,12 +1,15 @@
 # make test  - install what is missing, build with sanitizers and run every test (offscreen)
 # make run   - install what is missing, build and start the program in run/
+# make demo  - install what is missing, build, and start the program connected to the instrument
+#              simulator in build/demo/ (closing the program ends the simulator)
 # make bench - build and run the benchmarks
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
 RUN_DIR := build/run
+DEMO_DIR := build/demo
 BENCH_DIR := build/bench
 
-.PHONY: deps test build-test run build-run bench clean
+.PHONY: deps test build-test run build-run demo bench clean
 
 deps:
 	@bash scripts/install-deps
@@ -33,6 +36,10 @@ build-run: deps $(RUN_DIR)/build.ninja
 run: build-run
 	mkdir -p run
 	cd run && ../$(RUN_DIR)/qv4820 $(ARGS)
+
+demo: deps $(RUN_DIR)/build.ninja
+	cmake --build $(RUN_DIR) -j $(JOBS) --target qv4820 qvsim
+	bash scripts/demo $(RUN_DIR) $(DEMO_DIR) $(ARGS)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF -DQV_BENCH=ON

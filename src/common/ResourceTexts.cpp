@@ -1,4 +1,5 @@
 #include "common/ResourceTexts.h"
+#include "common/VbDateFormat.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -72,13 +73,13 @@ QString argText(const QVariant& v)
         return l.toString(v.toDouble(), 'g', digits);
     }
     case QMetaType::QDate:
-        return loc.toString(v.toDate(), QLocale::ShortFormat);
+        return loc.toString(v.toDate(), VbDateFormat::ShortDateQtPattern(loc));
     case QMetaType::QTime:
         return loc.toString(v.toTime(), QLocale::LongFormat);
     case QMetaType::QDateTime: {
         // "General Date": short date and long time, the time left out at midnight.
         const QDateTime dt = v.toDateTime();
-        QString s = loc.toString(dt.date(), QLocale::ShortFormat);
+        QString s = loc.toString(dt.date(), VbDateFormat::ShortDateQtPattern(loc));
         if (dt.time() != QTime(0, 0))
             s += u' ' + loc.toString(dt.time(), QLocale::LongFormat);
         return s;

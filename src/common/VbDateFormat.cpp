@@ -1,5 +1,7 @@
 #include "common/VbDateFormat.h"
 
+#include <QRegularExpression>
+#include <QStringList>
 #include <optional>
 
 #include "common/CompiledDatePattern.h"
@@ -171,6 +173,18 @@ QList<Token> tokenize(const QString& fmt)
     return toks;
 }
 
+// Qt's short date patterns write two-digit years for many locales ("M/d/yy" for en_US); the
+// program's dates always carry four ("3/5/2016"), as its users' platform wrote them.
+QString withFourDigitYear(const QString& qt)
+{
+    // Split at the quotes: the even parts are pattern letters, the odd ones quoted literals.
+    static const QRegularExpression shortYear(QStringLiteral("(?<!y)y{1,3}(?!y)"));
+    QStringList parts = qt.split(QLatin1Char('\''));
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+        parts[i].replace(shortYear, QStringLiteral("yyyy"));
+    return parts.join(QLatin1Char('\''));
+}
+
 // A locale's patterns in both notations and its separators. Working them out costs more than
 // formatting a date, and tables format tens of thousands of dates in a row, so the last locale's are
 // kept (the program never changes its locale; a test that does gets another locale, so a new entry).
@@ -188,7 +202,7 @@ const LocalePatterns& patternsOf(const QLocale& locale)
     if (!kept || kept->locale != locale) {
         LocalePatterns p;
         p.locale = locale;
-        p.shortDate = fromQtPattern(locale.dateFormat(QLocale::ShortFormat));
+        p.shortDate = fromQtPattern(withFourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
         p.longDate = fromQtPattern(locale.dateFormat(QLocale::LongFormat));
         p.time = fromQtPattern(locale.timeFormat(QLocale::LongFormat));
         p.qtShortDate = CompiledDatePattern(toQtPattern(p.shortDate), locale);
@@ -219,6 +233,11 @@ QString generalDate(const QDateTime& value, const QLocale& locale)
 } // namespace
 
 namespace VbDateFormat {
+
+QString ShortDateQtPattern(const QLocale& locale)
+{
+    return withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+}
 
 QString ShortDatePattern(const QLocale& locale)
 {

@@ -13,7 +13,10 @@ namespace VbDateFormat {
 
 // The locale's short date and (long) time patterns in the notation of the platform's locale
 // settings ("M/d/yyyy", "h:mm:ss tt": M month, m minute, H 24-hour, h 12-hour, tt AM/PM).
+// The short date always has a four-digit year.
 QString ShortDatePattern(const QLocale& locale = QLocale());
+// The same short date in Qt's notation, for QLocale::toString.
+QString ShortDateQtPattern(const QLocale& locale = QLocale());
 QString LongDatePattern(const QLocale& locale = QLocale());
 QString TimePattern(const QLocale& locale = QLocale());
 

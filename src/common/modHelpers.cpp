@@ -1,5 +1,7 @@
 #include "common/modHelpers.h"
 
+#include <QRegularExpression>
+
 #include <QLocale>
 #include <QUuid>
 #include <algorithm>
@@ -386,11 +388,11 @@ bool GetIntlSeparators(QString& decimalSep, QString& listSep)
 QString GetDateFormatNoYear()
 {
     QString date = GetLocaleText(31);
-    date.remove(QStringLiteral("yyyy/"));
-    for (const char* cut : {"/yyyy", "yyyy-", "-yyyy", ".yyyy", "yyyy."})
-        if (date.contains(QStringLiteral("yyyy")))
-            date.remove(QString::fromLatin1(cut));
     date.remove(QChar(0));
+    // The year goes with the separator that joins it to the day or month, whatever its form
+    // ("yyyy/", "/yy", ".yyyy", "y. "), leaving "M/d", "dd/MM", "dd.MM" or "MM/dd".
+    static const QRegularExpression year(QStringLiteral("^y+[^dMy]*|[^dMy]*y+"));
+    date.remove(year);
     QString time = GetLocaleText(4099);
     time.remove(QChar(0));
     time.replace(QStringLiteral("tt"), QStringLiteral("AMPM"));

@@ -47,12 +47,12 @@ TEST(CompiledDatePattern, NamedFormatsFollowALocaleChange)
     const QDateTime value(QDate(2021, 3, 15), QTime(14, 5, 9));
     {
         LocaleScope us(QLocale("en_US"));
-        EXPECT_EQ(VbDateFormat::Format(value, "General Date"), "3/15/21 2:05:09 PM");
-        EXPECT_EQ(VbDateFormat::ShortDatePattern(), "M/d/yy");
+        EXPECT_EQ(VbDateFormat::Format(value, "General Date"), "3/15/2021 2:05:09 PM");
+        EXPECT_EQ(VbDateFormat::ShortDatePattern(), "M/d/yyyy");
     }
     {
         LocaleScope de(QLocale("de_DE"));
-        EXPECT_EQ(VbDateFormat::Format(value, "General Date"), "15.03.21 14:05:09");
+        EXPECT_EQ(VbDateFormat::Format(value, "General Date"), "15.03.2021 14:05:09");
         EXPECT_EQ(VbDateFormat::TimePattern(), "HH:mm:ss");
     }
     {

@@ -89,8 +89,8 @@ TEST(SetGridRow, ValuesBecomeTheirPlainTexts)
         {QVariant(0.00001), "1E-05"},
         {QVariant(true), "True"},
         {QVariant(), ""},
-        {noon, "04.03.21 12:30:05"},
-        {midnight, "04.03.21"},
+        {noon, "04.03.2021 12:30:05"},
+        {midnight, "04.03.2021"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(VariantText(c.value), c.want) << c.value.toString().toStdString();

@@ -195,7 +195,7 @@ TEST(Locale, IdsAndLocaleTexts)
     LocaleScope en(QLocale(QLocale::English, QLocale::UnitedStates));
     const QString date = GetLocaleText(31);
     ASSERT_TRUE(date.endsWith(QChar(0)));
-    EXPECT_EQ(date.chopped(1), "M/d/yy");
+    EXPECT_EQ(date.chopped(1), "M/d/yyyy");  // Qt's "M/d/yy" with the year whole
     EXPECT_EQ(GetLocaleText(4099).chopped(1), "h:mm:ss tt");
     EXPECT_EQ(GetLocaleText(4105).chopped(1), "1");
 }
@@ -211,9 +211,9 @@ TEST(Locale, DateFormatWithoutYear)
         LocaleScope jp(QLocale(QLocale::Japanese, QLocale::Japan)); // yyyy/MM/dd
         EXPECT_TRUE(GetDateFormatNoYear().startsWith("MM/dd "));
     }
-    LocaleScope us(QLocale(QLocale::English, QLocale::UnitedStates)); // M/d/yy keeps its short year
-    EXPECT_EQ(GetDateFormatNoYear(), "M/d/yy h:mm:ss AMPM");
-    EXPECT_EQ(FormatValueDate(1.0f, at(2023, 5, 31, 14, 5, 9)), "5/31/23 2:05:09 PM");
+    LocaleScope us(QLocale(QLocale::English, QLocale::UnitedStates)); // M/d/yy loses its short year too
+    EXPECT_EQ(GetDateFormatNoYear(), "M/d h:mm:ss AMPM");
+    EXPECT_EQ(FormatValueDate(1.0f, at(2023, 5, 31, 14, 5, 9)), "5/31 2:05:09 PM");
     EXPECT_EQ(FormatValueDate(-10254.0f, at(2023, 5, 31)), "-----");
     EXPECT_EQ(FormatValueDate(1.0f, VbDate::EmptyDate()), "*****");
     EXPECT_EQ(FormatValueDate2(-10254.0f, VbDate::EmptyDate()), "-----");
@@ -222,8 +222,8 @@ TEST(Locale, DateFormatWithoutYear)
 TEST(Locale, FormatDateTime)
 {
     LocaleScope us(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(FormatDateTime(at(2023, 5, 31), "General Date"), "5/31/23 12:00:00 AM");
-    EXPECT_EQ(FormatDateTime(at(2023, 5, 31, 13, 2, 3), "General Date"), "5/31/23 1:02:03 PM");
+    EXPECT_EQ(FormatDateTime(at(2023, 5, 31), "General Date"), "5/31/2023 12:00:00 AM");
+    EXPECT_EQ(FormatDateTime(at(2023, 5, 31, 13, 2, 3), "General Date"), "5/31/2023 1:02:03 PM");
     // A pattern with its own time gets no second one at midnight.
     EXPECT_EQ(FormatDateTime(at(2023, 5, 31), "yyyy/MM/dd hh:mm:ss"), "2023/05/31 00:00:00");
     EXPECT_EQ(FormatDateTime(at(2023, 5, 31, 17, 4, 9), "yyyy/MM/dd hh:mm:ss"), "2023/05/31 17:04:09");

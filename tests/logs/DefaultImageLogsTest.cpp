@@ -15,7 +15,7 @@ TEST_F(DefaultImageLogs, IntervalTrendAndBarHoleLogs)
     ASSERT_EQ(bytes.size(), MemoryImage::ImageSize);
     image.bytes(0, bytes);
     EXPECT_EQ(download(), 3);
-    EXPECT_EQ(rows("Select * From Log_Head Where Types = 1 And SerialNo = 'QV0001';"), 2);
+    EXPECT_EQ(rows("Select * From Log_Head Where Types = 1 And SerialNo = 'QV0000001';"), 2);
     EXPECT_EQ(rows("Select * From Log_Head Where Types = 9;"), 1);
     EXPECT_EQ(download(), 3);
     EXPECT_EQ(rows("Select * From Log_Head;"), 3);
@@ -31,13 +31,14 @@ class DefaultImageAlarmLogs : public AlarmLogFixture
 {
 };
 
-TEST_F(DefaultImageAlarmLogs, AlarmTrendLogs)
+// The demo has one gas event, so one alarm trend.
+TEST_F(DefaultImageAlarmLogs, TheGasEventsAlarmTrend)
 {
     image.bytes(0, DefaultImage());
-    EXPECT_EQ(download().size(), 3);
-    EXPECT_EQ(rows("Select * From Log_Head Where Types = 2 And SerialNo = 'QV0001' And Dcount = 720;"), 3);
-    EXPECT_EQ(download().size(), 3);
-    EXPECT_EQ(rows("Select * From Log_Head Where Types = 2;"), 3);
+    EXPECT_EQ(download().size(), 1);
+    EXPECT_EQ(rows("Select * From Log_Head Where Types = 2 And SerialNo = 'QV0000001' And Dcount = 720;"), 1);
+    EXPECT_EQ(download().size(), 1);
+    EXPECT_EQ(rows("Select * From Log_Head Where Types = 2;"), 1);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ TEST_F(DefaultImageSnapshots, NormalBenzeneAndLeakCheckSnapshots)
 {
     image.bytes(0, DefaultImage());
     EXPECT_EQ(download(), 5);
-    EXPECT_EQ(query("Select * From Log_Head Where Types = 11 And SerialNo = 'QV0001';").RecordCount(), 2);
+    EXPECT_EQ(query("Select * From Log_Head Where Types = 11 And SerialNo = 'QV0000001';").RecordCount(), 2);
     EXPECT_EQ(query("Select * From Log_Head Where Types = 16;").RecordCount(), 1);
     EXPECT_EQ(query("Select * From Log_Head Where Types = 13;").RecordCount(), 2);
     EXPECT_EQ(query("Select * From Leak Where Mode = 'PEAK';").RecordCount(), 1);

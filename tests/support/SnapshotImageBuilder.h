@@ -16,7 +16,7 @@ constexpr qint32 First = 0x4F000;
 constexpr int Count = 272;
 
 // One channel's group: value code (bit 15 the second range, or a mark FD FD / FE FE / FF FF) and
-// status byte (0x40: the reading is below full scale).
+// status byte (alarm flags as the status table reads them: 0x00 normal, 0x02 ALARM, 0x40 MINUS).
 struct Reading
 {
     quint16 Code = 0;

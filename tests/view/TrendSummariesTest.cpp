@@ -155,9 +155,9 @@ TEST_F(TrendSummariesTest, BarHoleIntervalAndAlarmSummariesInTurnOnOneGrid)
 
     reloadInterval(interval, seqOf(9));
     ShowIntervalSummary(summary, browse, interval, 9);
-    const QString barHolePeriod = "3/16/21 2:05:09 PM to 3/16/21 2:06:09 PM";
+    const QString barHolePeriod = "3/16/2021 2:05:09 PM to 3/16/2021 2:06:09 PM";
     const QStringList dashes(5, "-----");
-    const QStringList channelStats = {"10.0 %LEL", "40.0 %LEL", "3/15/21 2:05:29 PM", "0.5 %LEL", "3/15/21 2:05:19 PM"};
+    const QStringList channelStats = {"10.0 %LEL", "40.0 %LEL", "3/15 2:05:29 PM", "0.5 %LEL", "3/15 2:05:19 PM"};
     const QStringList channelPoints = {"10.0 %LEL", "20.0 %LEL", "-----", "5.0 %LEL", "over"};
     const QStringList statLabels = {"Avg", "Max", "Max Date/Time", "Min", "Min Date/Time"};
     const QStringList pointLabels = {"Warning", "Alarm", "Alarm H", "STEL", "TWA"};
@@ -184,7 +184,7 @@ TEST_F(TrendSummariesTest, BarHoleIntervalAndAlarmSummariesInTurnOnOneGrid)
     reloadInterval(interval, seqOf(1));
     ShowIntervalSummary(summary, browse, interval, 1);
     want[1] = repeated("Name", "iv15140509_ABC123", 9);
-    want[2] = repeated("Sampling Date/Time", "3/15/21 2:05:09 PM to 3/15/21 3:05:09 PM", 9);
+    want[2] = repeated("Sampling Date/Time", "3/15/2021 2:05:09 PM to 3/15/2021 3:05:09 PM", 9);
     want[6] = repeated("Data Count", "4", 9); // three samples and one event
     want[8][2] = "O2(100.0%)";
     expectRows(want);
@@ -197,7 +197,7 @@ TEST_F(TrendSummariesTest, BarHoleIntervalAndAlarmSummariesInTurnOnOneGrid)
     expectRows({
         repeated("Property", "Value", 8),
         repeated("Name", alarmName, 8),
-        repeated("Alarm Date/Time", "3/5/16 2:07:09 PM", 8),
+        repeated("Alarm Date/Time", "3/5/2016 2:07:09 PM", 8),
         repeated("Serial No.", "ABC123", 8),
         repeated("Station ID", QString(16, '-'), 8),
         repeated("User ID", QString(16, '-'), 8),
@@ -258,16 +258,16 @@ TEST_F(TrendSummariesTest, IntervalPeriodStatisticsAndSetPointEdges)
 
     ShowIntervalSummary(summary, browse, interval, 1);
     const QString start = FormatDateTime(QDateTime(QDate(2021, 3, 15), QTime(0, 0)), "General Date");
-    EXPECT_EQ(start, "3/15/21 12:00:00 AM");
+    EXPECT_EQ(start, "3/15/2021 12:00:00 AM");
     EXPECT_EQ(summary.TextMatrix(2, 1), start + " (After Lunch break)  to ");
     EXPECT_EQ(summary.TextMatrix(2, 8), start + " (After Lunch break)  to ");
     const QList<QStringList> want = {
         cells("Gas(FullScale)", {"CH4(100.0%LEL)", "O2(100.0%)", "CO(500ppm)", "----(---)", "----(---)", "----(---)"}, 9),
         cells("Avg", {"10.0 %LEL", "-----", "12 ppm", "-----", "-----", "-----"}, 9),
         cells("Max", {"over", "-----", "-----", "", "-----", "-----"}, 9),
-        cells("Max Date/Time", {"3/15/21 2:05:29 PM", "-----", "-----", "*****", "-----", "-----"}, 9),
+        cells("Max Date/Time", {"3/15 2:05:29 PM", "-----", "-----", "*****", "-----", "-----"}, 9),
         cells("Min", {"0.5 %LEL", "-----", "3 ppm", "-----", "-----", "-----"}, 9),
-        cells("Min Date/Time", {"3/15/21 2:05:19 PM", "-----", "*****", "*****", "-----", "-----"}, 9),
+        cells("Min Date/Time", {"3/15 2:05:19 PM", "-----", "*****", "*****", "-----", "-----"}, 9),
         cells("Warning", {"-OVER", "19.5 %", "-----", "-----", "-----", "-----"}, 9),
         cells("Alarm", {"20.0 %LEL", "*****", "-----", "-----", "-----", "-----"}, 9),
     };
@@ -329,7 +329,7 @@ TEST_F(TrendSummariesTest, LabelsAndThePeriodJoinerComeFromTheLoadedTable)
     EXPECT_EQ(labels.join('|'), QString::fromUtf8("項目|名称|ｻﾝﾌﾟﾘﾝｸﾞ日時|ｼﾘｱﾙ番号|ｽﾃｰｼｮﾝID|ﾕｰｻﾞｰID|ﾃﾞｰﾀ数|ｲﾝﾀｰﾊﾞﾙ時間(秒)|"
                                                  "ｶﾞｽ(ﾌﾙｽｹｰﾙ)|平均|最大|最大値日時|最小|最小値日時|注意|警報|警報H|STEL|TWA"));
     EXPECT_EQ(summary.TextMatrix(0, 1), QString::fromUtf8("値"));
-    EXPECT_EQ(summary.TextMatrix(2, 1), QString::fromUtf8("3/15/21 2:05:09 PM ～ 3/15/21 3:05:09 PM"));
+    EXPECT_EQ(summary.TextMatrix(2, 1), QString::fromUtf8("3/15/2021 2:05:09 PM ～ 3/15/2021 3:05:09 PM"));
 
     reloadAlarm(alarm, seqOf(2));
     ShowAlarmSummary(summary, alarm);

@@ -53,9 +53,9 @@ struct IntervalCase
     int lateSample = -1;    // this sample is timed in 2100
 };
 
-const QString kT0 = "5/6/24 8:00:00 AM";
-const QString kT10 = "5/6/24 8:00:10 AM";
-const QString kT20 = "5/6/24 8:00:20 AM";
+const QString kT0 = "5/6/2024 8:00:00 AM";
+const QString kT10 = "5/6/2024 8:00:10 AM";
+const QString kT20 = "5/6/2024 8:00:20 AM";
 
 const IntervalCase kCases[] = {
     {"a sample comes before an event of its time", {}, 3, {{10, 1, -10002, {}}}, 5, 0,

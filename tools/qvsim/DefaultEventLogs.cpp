@@ -1,6 +1,8 @@
 // The alarm and trouble event parts of the default image: pages of the four-gas instrument of the
-// interval logs, from the start of each area as the instrument fills them.
+// interval logs, from the start of each area as the instrument fills them. The alarm events are the
+// gas event's: CH4 at its warning, then at its alarm point.
 #include "qvsim/DefaultImage.h"
+#include "qvsim/DemoReadings.h"
 
 #include "support/EventImageBuilder.h"
 #include "support/ImageBuilder.h"
@@ -19,20 +21,20 @@ IntervalPages::Log demoHeader(const QDateTime& at)
 void addAlarmEventLogs(ImageBuilder& image)
 {
     using EventPages::AlarmEventRecord;
-    const QDateTime first(QDate(2024, 5, 14), QTime(10, 42, 0));
-    EventPages::WriteAlarmPage(image, 0,
-                               EventPages::AlarmPage(demoHeader(first), {AlarmEventRecord{0xB0, 1, 100},
-                                                                         AlarmEventRecord{0xB0, 2, 200},
-                                                                         AlarmEventRecord{0xB3, 1, 25}}));
-    EventPages::WriteAlarmPage(image, 1,
-                               EventPages::AlarmPage(demoHeader(first.addDays(1)),
-                                                     {AlarmEventRecord{0xB2, 4, 50}, AlarmEventRecord{0xB2, 5, 10},
-                                                      AlarmEventRecord{EventPages::BodyGas, 0x61, 0}}));
+    int page = 0;
+    for (const DemoReadings::GasEvent& e : DemoReadings::Ch4Events()) {
+        if (e.Code > 2)
+            continue; // the instrument records an alarm when it starts
+        const quint16 point = e.Code == 1 ? DemoReadings::Ch4Warning : DemoReadings::Ch4Alarm;
+        EventPages::WriteAlarmPage(image, page++,
+                                   EventPages::AlarmPage(demoHeader(e.At), {AlarmEventRecord{0xB0, e.Code, point}}));
+    }
 }
 
 void addTroubleEventLogs(ImageBuilder& image)
 {
-    const QDateTime first(QDate(2024, 5, 15), QTime(8, 15, 0));
+    // On the bar-hole day, after the leak check: the O2 sensor down, then the body's temperature warning.
+    const QDateTime first(QDate(2024, 5, 16), QTime(11, 0, 0));
     EventPages::WriteTroublePage(image, 0, EventPages::TroublePage(demoHeader(first), 0xB1, 0x60));
     EventPages::WriteTroublePage(image, 1, EventPages::TroublePage(demoHeader(first.addSecs(3600)), EventPages::BodyGas, 0x62));
 }

@@ -1,5 +1,5 @@
 // The calibration and bump test part of the default image: the demo instrument's calibrations of
-// its four gases on two days and a bump test in between, in the first history blocks.
+// its four gases on two days and a bump test in between, all passed, in the first history blocks.
 #include "qvsim/DefaultImage.h"
 
 #include "support/HistoryImageBuilder.h"
@@ -18,10 +18,11 @@ void addHistoryLogs(ImageBuilder& image)
     auto block = [&](bool bump, const QDateTime& when, quint16 logNo) {
         const quint8 group = bump ? 0x40 : 0x00;
         Block b;
+        const IntervalPages::Log demo = DemoInstrument();
         b.Log.LogNo = logNo;
-        b.Log.UserID = QStringLiteral("DEMO USER");
-        b.Log.StationID = QStringLiteral("STATION 1");
-        b.Log.SerialNo = "QV0001";
+        b.Log.UserID = demo.UserID;
+        b.Log.StationID = demo.StationID;
+        b.Log.SerialNo = demo.SerialNo;
         b.Log.Channels = {channel(group | 0x02, "CH4", 1000, 0x11), channel(group | 0x03, "O2", 250, 0x41),
                           channel(group | 0x04, "H2S", 300, 0x21), channel(group | 0x05, "CO", 500, 0x20)};
         b.Log.Alarms.clear();
@@ -32,9 +33,10 @@ void addHistoryLogs(ImageBuilder& image)
         }
         b.Log.Start = when;
         const quint8 code = bump ? 0xB0 : 0xA0;
-        // Before and after a span calibration; a bump test's reading and its test gas.
+        // Before and after a span calibration, or a bump test's reading and its test gas: 50 %LEL
+        // methane, air, 25 ppm H2S, 50 ppm CO; every gas passed (judge 0) and no sensor near its end.
         b.Results = {Result{quint8(code | 0), 480, 500, 0, 0, 0}, Result{quint8(code | 1), 205, 209, 0, 0, 0},
-                     Result{quint8(code | 2), 24, 25, 0, 0, 0}, Result{quint8(code | 3), 48, 50, 0, 0, 1}};
+                     Result{quint8(code | 2), 240, 250, 0, 0, 0}, Result{quint8(code | 3), 48, 50, 0, 0, 0}};
         return b;
     };
     const QDateTime first(QDate(2024, 5, 13), QTime(9, 15, 0));

@@ -7,8 +7,8 @@ namespace IntervalPages {
 struct Log;
 }
 
-// The log memory qvsim serves when no image is given: logs of the kinds the manager decodes, laid
-// out as the instrument writes them. The engine itself starts erased.
+// The log memory qvsim serves when no image is given: one instrument's month in logs of the kinds
+// the manager decodes, laid out as the instrument writes them. The engine itself starts erased.
 QByteArray DefaultImage();
 
 // Each log kind writes its part of the default image in a file of its own.
@@ -21,6 +21,6 @@ void addTroubleEventLogs(ImageBuilder& image);
 void addPowerEventLogs(ImageBuilder& image);
 void addSettingLogs(ImageBuilder& image);
 
-// The demonstration instrument of the default image's logs: its identity and four gas channels,
-// one-minute interval, no start time.
+// The demonstration instrument of the default image's logs: the identity the simulated instrument
+// reports, four gas channels with their alarm points, one-minute interval, no start time.
 IntervalPages::Log DemoInstrument();

@@ -2,6 +2,8 @@
 // then three changes made over a week, in the first pages of the setting-change area.
 #include "qvsim/DefaultImage.h"
 
+#include "support/IntervalImageBuilder.h"
+
 #include "support/SettingImageBuilder.h"
 
 void addSettingLogs(ImageBuilder& image)
@@ -10,6 +12,7 @@ void addSettingLogs(ImageBuilder& image)
     const QDateTime first(QDate(2024, 5, 6), QTime(8, 30, 0));
     Page page;
     page.Settings = Sample();
+    page.Settings.text(224, DemoInstrument().SerialNo, 20);
     page.When = first;
     page.Pno = "P0001";
     Write(image, 0, page);

@@ -1,46 +1,54 @@
-// The snapshot part of the default image: two normal snapshots inside the first interval trend
-// log's period, a benzene-select snapshot and a leak check peak and base reading of the same
-// instrument.
+// The snapshot part of the default image: a snapshot on each of the first two working days (the
+// second taken at the gas event's alarm, so it carries the alarm), a benzene-select snapshot, and a
+// leak check's peak and base readings on the bar-hole day, all of the same instrument.
 #include "qvsim/DefaultImage.h"
+#include "qvsim/DemoReadings.h"
 
 #include "support/ImageBuilder.h"
 #include "support/SnapshotImageBuilder.h"
 
+namespace {
+
+// The instrument's readings at a moment, with a normal status.
+QList<SnapshotBlocks::Reading> readingsAt(const QDateTime& at)
+{
+    QList<SnapshotBlocks::Reading> readings;
+    for (int c = 0; c < DemoReadings::GasChannels; ++c)
+        readings.append({DemoReadings::Reading(DemoReadings::Channel(c), at), 0x00});
+    return readings;
+}
+
+} // namespace
+
 void addSnapshotLogs(ImageBuilder& image)
 {
     using namespace SnapshotBlocks;
-    Snapshot s;
-    s.Header = DemoInstrument();
-    s.Readings = {{0x0000, 0x40}, {0x00D1, 0x40}, {0x0000, 0x40}, {0x0002, 0x40}};
-    s.Temperature = 243;
+    using DemoReadings::GasAlarm;
+    auto take = [&](int index, const QDateTime& at, quint8 mode) {
+        Snapshot s;
+        s.Header = DemoInstrument();
+        s.Header.LogNo = quint16(index + 1);
+        s.Header.Start = at;
+        s.Header.Mode = mode;
+        s.Readings = readingsAt(at);
+        s.Temperature = qint16(DemoReadings::Reading(DemoReadings::Temperature, at));
+        return s;
+    };
 
-    const QDateTime first(QDate(2024, 5, 14), QTime(10, 40, 0));
-    s.Header.Start = first;
-    s.Header.Mode = 0;
-    Write(image, 0, s);
+    Write(image, 0, take(0, QDateTime(QDate(2024, 5, 14), QTime(10, 40, 0)), 0));
 
-    s.Header.LogNo = 2;
-    s.Header.Start = first.addSecs(600);
-    s.Readings = {{0x0032, 0x40}, {0x00CF, 0x40}, {0x0003, 0x40}, {0x0010, 0x40}};
-    s.Alarm = 0x01;
-    Write(image, 1, s);
+    // At the alarm: CH4's status says ALARM and the alarm byte has its bit.
+    Snapshot alarm = take(1, GasAlarm(), 0);
+    alarm.Readings[DemoReadings::CH4].Status = 0x02;
+    alarm.Alarm = 0x01;
+    Write(image, 1, alarm);
 
-    s.Header.LogNo = 3;
-    s.Header.Start = first.addSecs(900);
-    s.Header.Mode = 4;
-    s.Readings = {{0x0000, 0x40}, {0x00D1, 0x40}, {0x0000, 0x40}, {0x0001, 0x40}};
-    s.Alarm = 0;
-    Write(image, 2, s);
+    Write(image, 2, take(2, GasAlarm().addSecs(3600), 4));
 
-    s.Header.LogNo = 4;
-    s.Header.Start = first.addDays(1);
-    s.Header.Mode = 2;
-    s.Readings = {{0x0120, 0x40}, {0x00D1, 0x40}, {0x0000, 0x40}, {0x0000, 0x40}};
-    Write(image, 3, s);
-
-    s.Header.LogNo = 5;
-    s.Header.Start = first.addDays(1).addSecs(120);
-    s.Header.Mode = 3;
-    s.Readings = {{0x0004, 0x40}, {0x00D1, 0x40}, {0x0000, 0x40}, {0x0000, 0x40}};
-    Write(image, 4, s);
+    // The leak check over a bar hole: the peak, then the base reading two minutes later.
+    const QDateTime leak(QDate(2024, 5, 16), QTime(10, 20, 0));
+    Snapshot peak = take(3, leak, 2);
+    peak.Readings[DemoReadings::CH4].Code = 0x0048;
+    Write(image, 3, peak);
+    Write(image, 4, take(4, leak.addSecs(120), 3));
 }

@@ -592,6 +592,16 @@ void LogBrowser::deleteItem(const LogKind& kind, const QString& key, const QStri
             deleter.DeleteOneLog(model, kind, seqNo);
     }
     delete ListItem(key);
+    // The sheet and the selection follow the list: the log now selected, or nothing.
+    if (QTreeWidgetItem* next = c.lvwLog->currentItem()) {
+        selectItem(next);
+        ShowLogProperty(KeyOf(next), TagOf(next));
+        selectionStep(next);
+    } else {
+        showEmptySheet();
+        BrowseDatas.Types = 0;
+        BrowseDatas.SeqNo = 0;
+    }
     c.lvwLog->update();
 }
 

@@ -11,6 +11,7 @@
 #include "common/ResourceTexts.h"
 #include "common/RoundHalfEven.h"
 #include "common/modMain.h"
+#include "logs/HeadRowReader.h"
 #include "logs/alarm/clsAlarm.h"
 #include "logs/events/clsAlarmEvent.h"
 #include "logs/events/clsTroubleEvent.h"
@@ -20,6 +21,7 @@
 #include "logs/power/clsPowerEvent.h"
 #include "logs/setting/clsSettingEvent.h"
 #include "logs/snapshot/clsSnapShot.h"
+#include "platform/Database.h"
 #include "platform/DialogService.h"
 #include "platform/gui/FlexGrid.h"
 #include "view/TrendTables.h"
@@ -42,6 +44,14 @@ void clearViewOptions(const std::array<QRadioButton*, 2>& options)
     }
 }
 
+// SeqNo alone names a stored log.
+bool logStored(qint32 seqNo)
+{
+    Database db(gMain().DataBasePath);
+    HeadRowReader head;
+    return head.Load(db, seqNo, QString());
+}
+
 template <typename Record>
 void reload(Record& log, const BrowseDatasType& opened)
 {
@@ -55,6 +65,11 @@ void reload(Record& log, const BrowseDatasType& opened)
 void frmMain::OpenSelectedLog()
 {
     BrowseDatasType& opened = Browser().BrowseDatas;
+    // A log deleted (here or by another station) since it was selected opens nothing.
+    if (opened.Types != 0 && !logStored(opened.SeqNo)) {
+        Dialogs().MsgBox(GetResString(5353), Vb::vbInformation + Vb::vbOKOnly, GetResString(5302)); // "Data not found"
+        return;
+    }
     if (!optBrowse[0]->isChecked() && !optBrowse[1]->isChecked())
         optBrowse[0]->setChecked(true);
     gMain().CondensedView = !gIniSettings().CompletelyView;

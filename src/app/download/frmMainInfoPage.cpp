@@ -190,7 +190,10 @@ void fillBump(FlexGrid* g, InfoLayout layout, const clsInstrument& inst)
 
 void fillAlarmPoints(FlexGrid* g, InfoLayout layout, const clsInstrument& inst)
 {
-    startGrid(g, GetResString(5672), res({5640, 5642, 5643, 5660, 5644, 5645}));
+    // A spare empty column after TWA: the layout makes the grid's last column a narrow end column,
+    // which would otherwise leave TWA a sliver.
+    startGrid(g, GetResString(5672), res({5640, 5642, 5643, 5660, 5644, 5645}) << QString());
+    g->setTextMatrix(0, g->Cols() - 1, QString());
     for (qint16 ch = 0; ch < kChannels; ++ch) {
         const int row = ch + 2;
         if (layout == InfoLayout::NotConnected) {

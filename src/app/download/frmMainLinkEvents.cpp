@@ -114,7 +114,8 @@ void frmMain::uclQV1750_Disconnected()
     ++m_disconnections;
     TimerTicks = 0;
     AddInfo(GetResString(5492), MessageColors::Connection);
-    SetLamp(shpStatus[0], StatusGreen);
+    // Green only while the port is still open (the instrument went away, not the converter).
+    SetLamp(shpStatus[0], uclQV1750->PortOpen() ? StatusGreen : StatusGrey);
     SetLamp(shpStatus[1], StatusGrey);
     for (QPushButton* b : cmdDown)
         b->setEnabled(false);

@@ -1,4 +1,5 @@
 #include <QDateTime>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVariant>
@@ -6,6 +7,7 @@
 #include <cerrno>
 #include <exception>
 
+#include "app/download/StatusLamps.h"
 #include "app/window/MessageColors.h"
 #include "app/window/frmMain.h"
 #include "common/IniSettings.h"
@@ -107,8 +109,11 @@ bool frmMain::OpenUsbPort()
 {
     FindUsbSerialPort(kConverterDeviceId, false);
     const QString port = gMain().IrCommPort;
+    // The "Serial Port" lamp tells whether an instrument port is open: grey while no converter is
+    // found, red when its port cannot be opened, green once it is open.
     if (port.isEmpty()) {
         m_openFailureReported.clear();
+        SetLamp(shpStatus[0], StatusGrey);
         return false;
     }
     uclQV1750->setSerialComm(true);
@@ -120,6 +125,7 @@ bool frmMain::OpenUsbPort()
     errno = 0;
     uclQV1750->setPortOpen(true);
     const int systemError = errno;
+    SetLamp(shpStatus[0], uclQV1750->PortOpen() ? StatusGreen : StatusRed);
     if (uclQV1750->PortOpen()) {
         m_openFailureReported.clear();
     } else if (m_openFailureReported != port) {

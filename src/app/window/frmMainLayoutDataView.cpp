@@ -125,7 +125,9 @@ int setBrowseColumnWidths(LayoutPass& pass, int browseCols, qint32 browseTypes)
         for (int c = from; c <= to; ++c)
             set(c, width);
     };
-    int divisor = 1;
+    // An alarm trend's header block has a column per gas, each a seventh of 0.79 of its width;
+    // with the divisor 1 each would take 0.79 of the whole block.
+    int divisor = browseTypes == 2 ? 7 : 1;
     switch (browseCols) {
     case 2: set(0, 0.29 * w); break;
     case 3: set(0, 0.29 * w); set(1, 0.71 * w / 2); break;

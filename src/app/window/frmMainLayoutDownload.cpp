@@ -1,5 +1,7 @@
 #include "app/window/frmMainLayout.h"
 
+#include <algorithm>
+
 // The Download page: status frame, message log and instrument frame on the left (60 % of
 // the page), automatic-mode and command frames on the right. Same in every language.
 void layoutDownloadPage(LayoutPass& pass)
@@ -40,6 +42,13 @@ void layoutDownloadPage(LayoutPass& pass)
     const TwipRect check0 = pass.rect(indexed("chkAutoLoad", 0));
     pass.place(indexed("chkAutoLoad", 1),
                {120, check0.Top + check0.Height + 60, automatic.Width - 240, automatic.Height / 5});
+    // The third box keeps its design place unless the second one, which grows with the window, runs
+    // into it: then it moves down just enough to clear it (one pixel below, so rounding never
+    // overlaps them).
+    const TwipRect check1 = pass.rect(indexed("chkAutoLoad", 1));
+    const TwipRect check2 = frmMainDesignRects().value(indexed("chkAutoLoad", 2));
+    pass.place(indexed("chkAutoLoad", 2),
+               {check2.Left, std::max(check2.Top, check1.Top + check1.Height + 15), check2.Width, check2.Height});
 
     pass.place(indexed("fraDown", 2), {log.Left + log.Width + 60, automatic.Top + automatic.Height,
                                        page.Width - log.Width - 240,

@@ -14,7 +14,8 @@ quint8 byteAt(const QByteArray& buf, int pos)
     return static_cast<quint8>(buf[pos]);
 }
 
-constexpr quint8 StatusBelowFullScale = 0x40;
+// The status byte's MINUS flag: the reading is below zero, and its M value is the reading less a digit.
+constexpr quint8 StatusMinus = 0x40;
 constexpr int GroupSize = 6;
 
 } // namespace
@@ -91,7 +92,7 @@ bool clsSnapShot::SetData(const QByteArray& vData, qint16& st, qint32 /*spare*/)
             const float full = range == 1 ? ch.Full_l : ch.Full;
             reading = float(double(digit) * count);
             // The M value is taken before the sign.
-            r.MGasValue[c] = (status & StatusBelowFullScale) ? reading - digit : full;
+            r.MGasValue[c] = (status & StatusMinus) ? reading - digit : full;
             if (sign & (1 << k))
                 reading = -reading;
         }

@@ -281,6 +281,52 @@ TEST_F(LogBrowserTest, DeleteAsksForThePasswordEveryTimeAndThenForAYes)
     EXPECT_NE(browser->TreeNode("1.01/21 D"), nullptr); // the folder stays until the next rebuild
 }
 
+// After a delete the sheet and the selection show the log now selected, or nothing at all.
+TEST_F(LogBrowserTest, DeleteMovesTheSheetToTheLogNowSelected)
+{
+    t.addLog({.Types = 3, .Names = "CAL1"});
+    t.addLog({.Types = 3, .Names = "CAL2"});
+    window.cmdInst_Click(2);
+    click("1.01/21 D");
+    ASSERT_EQ(listKeys().size(), 2);
+    const QString shown = LogBrowser::KeyOf(window.lvwLog->currentItem());
+    const QString other = listKeys().at(listKeys().indexOf(shown) == 0 ? 1 : 0);
+    ASSERT_EQ(browser->BrowseDatas.SeqNo, shown.split(' ').first().toInt());
+
+    deleteWith(shown, Vb::vbYes);
+    EXPECT_EQ(listKeys(), QStringList{other});
+    EXPECT_EQ(sheets.last(), other);
+    EXPECT_EQ(browser->BrowseDatas.SeqNo, other.split(' ').first().toInt());
+    EXPECT_NE(browser->BrowseDatas.SeqNo, 0);
+
+    deleteWith(other, Vb::vbYes);
+    EXPECT_TRUE(listKeys().isEmpty());
+    EXPECT_EQ(browser->BrowseDatas.Types, 0);
+    EXPECT_EQ(t.count("Log_head"), 0);
+    dialogs.answerMsgBox(Vb::vbOK);
+    browser->cmdDetail_Click();
+    EXPECT_EQ(dialogs.asked().last().title, "No view Data");
+    EXPECT_EQ(opened, 0);
+}
+
+// A log deleted since it was selected (by this window or another station) opens nothing.
+TEST_F(LogBrowserTest, OpeningALogNoLongerStoredSaysSoAndChangesNothing)
+{
+    const qint32 seq = t.addLog({.Types = 2, .Names = "ALARM"});
+    window.cmdInst_Click(2);
+    browser->BrowseDatas.Types = 2;
+    browser->BrowseDatas.SeqNo = seq + 1;
+    constexpr int dataView = 3;  // the data view's page
+    const QString title = window.fraMenu[dataView]->title();
+    dialogs.answerMsgBox(Vb::vbOK);
+    window.OpenSelectedLog();
+    ASSERT_FALSE(dialogs.asked().isEmpty());
+    EXPECT_EQ(dialogs.asked().last().prompt, "Data not found");
+    EXPECT_FALSE(window.fraMenu[dataView]->isVisibleTo(&window));
+    EXPECT_TRUE(window.fraMenu[2]->isVisibleTo(&window));
+    EXPECT_EQ(window.fraMenu[dataView]->title(), title);
+}
+
 TEST_F(LogBrowserTest, FolderDeleteRebuildsAndListsTheNodeAtTheParentsIndex)
 {
     t.addLog({.Types = 1});

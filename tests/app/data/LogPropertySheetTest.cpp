@@ -164,15 +164,15 @@ TEST_F(LogPropertySheetTest, EventCellsOfTheBodyTheFirstChannelPowerAndMidnight)
     t.addRow("Trouble_Event", {{"RelNo", trouble}, {"Dates", base}, {"GasNo", 0}, {"GasName", "HC"},
                                {"Alarm_Type", -10999}});
     clickLog(trouble, "W");
-    EXPECT_EQ(row(1), (QStringList{"1/16/21 12:00:00 AM", "-", "Body", "Fail(Sen.)"}));
-    EXPECT_EQ(row(2), (QStringList{"1/15/21 10:00:00 AM", "1", "HC", ""}));
+    EXPECT_EQ(row(1), (QStringList{"1/16/2021 12:00:00 AM", "-", "Body", "Fail(Sen.)"}));
+    EXPECT_EQ(row(2), (QStringList{"1/15/2021 10:00:00 AM", "1", "HC", ""}));
 
     const qint32 power = addEventLog(7);
     t.addRow("Power_Event", {{"RelNo", power}, {"Dates", base}, {"Power_Type", true}});
     t.addRow("Power_Event", {{"RelNo", power}, {"Dates", base.addSecs(1)}, {"Power_Type", false}});
     clickLog(power, "P");
-    EXPECT_EQ(row(1), (QStringList{"1/15/21 10:00:01 AM", "OFF"}));
-    EXPECT_EQ(row(2), (QStringList{"1/15/21 10:00:00 AM", "ON"}));
+    EXPECT_EQ(row(1), (QStringList{"1/15/2021 10:00:01 AM", "OFF"}));
+    EXPECT_EQ(row(2), (QStringList{"1/15/2021 10:00:00 AM", "ON"}));
 }
 
 TEST_F(LogPropertySheetTest, SettingChangesFollowTheirStoredTimeNotTheirChangeTime)
@@ -181,8 +181,8 @@ TEST_F(LogPropertySheetTest, SettingChangesFollowTheirStoredTimeNotTheirChangeTi
     t.addRow("Setting_Event", {{"RelNo", seq}, {"Dates", base}, {"ChangeDate", base.addDays(5)}});
     t.addRow("Setting_Event", {{"RelNo", seq}, {"Dates", base.addSecs(1)}, {"ChangeDate", base.addDays(-5)}});
     clickLog(seq, "z");
-    EXPECT_EQ(row(1), (QStringList{"1/10/21 10:00:00 AM", "Change"}));
-    EXPECT_EQ(row(2), (QStringList{"1/20/21 10:00:00 AM", "Change"}));
+    EXPECT_EQ(row(1), (QStringList{"1/10/2021 10:00:00 AM", "Change"}));
+    EXPECT_EQ(row(2), (QStringList{"1/20/2021 10:00:00 AM", "Change"}));
 }
 
 TEST_F(LogPropertySheetTest, NullsInEventRowsShowEmptyOrDashes)

@@ -146,7 +146,7 @@ TEST_F(BrowseData, AnIntervalTrendOpensWithItsSummaryAndTable)
     ASSERT_EQ(t.Cols(), 10);
     EXPECT_EQ(row(t, 0).mid(0, 3), QStringList({"No", "Date/Time", "CH4(100.0%LEL)"}));
     EXPECT_EQ(t.TextMatrix(0, 8), "Temperature");
-    EXPECT_EQ(row(t, 1).mid(0, 2), QStringList({"1", "3/15/21 2:05:19 PM"}));
+    EXPECT_EQ(row(t, 1).mid(0, 2), QStringList({"1", "3/15/2021 2:05:19 PM"}));
     EXPECT_EQ(t.TextMatrix(1, 2), "10.0 %LEL");
     EXPECT_EQ(t.TextMatrix(4, 0), "4");
     for (int c = 0; c < t.Cols(); ++c)
@@ -292,7 +292,7 @@ TEST_F(BrowseData, ACalibrationHistoryShowsThreeRowsPerEntryNewestFirst)
     ASSERT_EQ(t.Rows(), 7);
     ASSERT_EQ(t.Cols(), 10);
     EXPECT_EQ(row(t, 0), QStringList({"No", "Date/Time", "", "Ch1", "Ch2", "Ch3", "Ch4", "Ch5", "Ch6", ""}));
-    EXPECT_EQ(row(t, 1).mid(0, 5), QStringList({"1", "4/1/21 12:00:00 AM", "Gas", "CH4(100.0%LEL)", "---(---)"}));
+    EXPECT_EQ(row(t, 1).mid(0, 5), QStringList({"1", "4/1/2021 12:00:00 AM", "Gas", "CH4(100.0%LEL)", "---(---)"}));
     EXPECT_EQ(row(t, 2).mid(0, 5), QStringList({"", "", "Before", "50.0 %LEL", "-----"}));
     EXPECT_EQ(row(t, 3).mid(0, 5), QStringList({"", "", "After", "49.5 %LEL", "-----"}));
     EXPECT_EQ(t.TextMatrix(4, 3), "CH4(100.0%LEL) !");
@@ -340,8 +340,8 @@ TEST_F(BrowseData, AlarmAndTroubleEventsNewestFirstUnderTheirSummary)
     ASSERT_EQ(t.Rows(), 3);
     ASSERT_EQ(t.Cols(), 5);
     EXPECT_EQ(row(t, 0), QStringList({"No", "Date/Time", "Ch", "Gas", "Event"}));
-    EXPECT_EQ(row(t, 1), QStringList({"1", "3/15/21 2:06:09 PM", "2", "O2(100.0%)", "ALARM"}));
-    EXPECT_EQ(row(t, 2), QStringList({"2", "3/15/21 2:05:09 PM", "1", "CH4(100.0%LEL)", "WARNING"}));
+    EXPECT_EQ(row(t, 1), QStringList({"1", "3/15/2021 2:06:09 PM", "2", "O2(100.0%)", "ALARM"}));
+    EXPECT_EQ(row(t, 2), QStringList({"2", "3/15/2021 2:05:09 PM", "1", "CH4(100.0%LEL)", "WARNING"}));
     EXPECT_EQ(t.ShownAlignment(1, 0), Qt::AlignHCenter | Qt::AlignVCenter);
     EXPECT_EQ(t.ShownAlignment(1, 1), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_EQ(t.ShownAlignment(1, 2), Qt::AlignHCenter | Qt::AlignVCenter);
@@ -379,8 +379,8 @@ TEST_F(BrowseData, PowerEventsFromStoredRows)
     ASSERT_EQ(t.Cols(), 3);
     ASSERT_EQ(t.Rows(), 3);
     EXPECT_EQ(row(t, 0), QStringList({"No", "Date/Time", "Power"}));
-    EXPECT_EQ(row(t, 1), QStringList({"1", "3/15/21 2:05:39 PM", "OFF"}));
-    EXPECT_EQ(row(t, 2), QStringList({"2", "3/15/21 2:05:09 PM", "ON"}));
+    EXPECT_EQ(row(t, 1), QStringList({"1", "3/15/2021 2:05:39 PM", "OFF"}));
+    EXPECT_EQ(row(t, 2), QStringList({"2", "3/15/2021 2:05:09 PM", "ON"}));
     EXPECT_EQ(t.ShownAlignment(1, 2), Qt::AlignLeft | Qt::AlignVCenter);
     FlexGrid& s = *w->vfgSummary;
     ASSERT_EQ(s.Rows(), 5);
@@ -416,7 +416,7 @@ TEST_F(BrowseData, ALeakCheckShowsItsSecondChannelAndYellowBaseRows)
     ASSERT_EQ(t.Rows(), 3);
     ASSERT_EQ(t.Cols(), 7) << "channel 1 is the second reading";
     EXPECT_EQ(row(t, 0).mid(0, 6), QStringList({"No", "User ID", "Station ID", "", "Date/Time", "CH4(100.0%LEL)"}));
-    EXPECT_EQ(row(t, 1).mid(0, 6), QStringList({"1", "Alice", t.TextMatrix(1, 2), "BASE", "3/15/21 2:05:09 PM",
+    EXPECT_EQ(row(t, 1).mid(0, 6), QStringList({"1", "Alice", t.TextMatrix(1, 2), "BASE", "3/15/2021 2:05:09 PM",
                                                 "10.0 %LEL"}));
     EXPECT_EQ(t.TextMatrix(2, 3), "PEAK");
     EXPECT_EQ(t.TextMatrix(2, 5), "OVER (100.0%LEL)");
@@ -429,7 +429,7 @@ TEST_F(BrowseData, ALeakCheckShowsItsSecondChannelAndYellowBaseRows)
     EXPECT_EQ(t.ShownAlignment(1, 2), Qt::AlignHCenter | Qt::AlignVCenter);
     FlexGrid& s = *w->vfgSummary;
     ASSERT_EQ(s.Rows(), 3);
-    EXPECT_EQ(s.TextMatrix(1, 1), "3/15/21 2:04:09 PM - 3/15/21 2:15:09 PM");
+    EXPECT_EQ(s.TextMatrix(1, 1), "3/15/2021 2:04:09 PM - 3/15/2021 2:15:09 PM");
 }
 
 TEST_F(BrowseData, AMissingEventTableIsReportedAndThePageStaysUsable)
@@ -461,7 +461,7 @@ TEST_F(BrowseData, ANormalSnapshotShowsReadingsAndColouredStates)
     ASSERT_EQ(t.Rows(), 3);
     EXPECT_EQ(row(t, 0).mid(0, 5), QStringList({"No", "User ID", "Station ID", "Date/Time", "CH4(100.0%LEL)"}));
     EXPECT_EQ(t.TextMatrix(0, 10), "Temperature");
-    EXPECT_EQ(row(t, 1).mid(0, 5), QStringList({"1", "Alice", "North", "3/15/21 2:05:09 PM", "10.0 %LEL"}));
+    EXPECT_EQ(row(t, 1).mid(0, 5), QStringList({"1", "Alice", "North", "3/15/2021 2:05:09 PM", "10.0 %LEL"}));
     EXPECT_EQ(t.TextMatrix(2, 4), "MINUS");
     EXPECT_EQ(t.CellBackColor(2, 4), 0x4040FF);
     EXPECT_EQ(t.TextMatrix(2, 5), "-----");
@@ -472,7 +472,7 @@ TEST_F(BrowseData, ANormalSnapshotShowsReadingsAndColouredStates)
     FlexGrid& s = *w->vfgSummary;
     ASSERT_EQ(s.Rows(), 3);
     EXPECT_EQ(s.TextMatrix(1, 0), "Sampling Date/Time");
-    EXPECT_EQ(s.TextMatrix(1, 1), "3/15/21 2:05:09 PM - 3/15/21 2:05:09 PM");
+    EXPECT_EQ(s.TextMatrix(1, 1), "3/15/2021 2:05:09 PM - 3/15/2021 2:05:09 PM");
     EXPECT_EQ(row(s, 2), QStringList({"Serial No.", "ABC123"}));
 }
 
@@ -511,7 +511,7 @@ TEST_F(BrowseData, SensorChangesAreListedAndTheirMissingTableIsReported)
     ASSERT_EQ(s.Rows(), 4);
     EXPECT_EQ(row(s, 1), QStringList({"Serial No.", "SN-8"}));
     EXPECT_EQ(row(s, 2), QStringList({"User ID", "Bob"}));
-    EXPECT_EQ(row(s, 3), QStringList({"Last Download", "3/15/21 2:05:09 PM"}));
+    EXPECT_EQ(row(s, 3), QStringList({"Last Download", "3/15/2021 2:05:09 PM"}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     {
@@ -523,7 +523,7 @@ TEST_F(BrowseData, SensorChangesAreListedAndTheirMissingTableIsReported)
     }
     viewData(8);
     ASSERT_EQ(t.Rows(), 3);
-    EXPECT_EQ(row(t, 1), QStringList({"1", "3/16/21 2:05:09 PM", "2", "H2S", "100"}));
+    EXPECT_EQ(row(t, 1), QStringList({"1", "3/16/2021 2:05:09 PM", "2", "H2S", "100"}));
     EXPECT_EQ(t.ShownAlignment(1, 1), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_EQ(t.ShownAlignment(1, 4), Qt::AlignHCenter | Qt::AlignVCenter);
 }

@@ -123,7 +123,7 @@ TEST_F(DataViewOptions, TheFirstSwitchBuildsTheViewAndLaterOnesOnlyShowIt)
     table().setTextMatrix(1, 1, "stale");
     w->optBrowse[0]->click();
     EXPECT_TRUE(w->ViewSwitched);
-    EXPECT_EQ(table().TextMatrix(1, 1), "3/15/21 2:05:19 PM");
+    EXPECT_EQ(table().TextMatrix(1, 1), "3/15/2021 2:05:19 PM");
     table().setTextMatrix(1, 1, "kept");
     w->optBrowse[1]->click();
     w->optBrowse[0]->click();

@@ -243,7 +243,7 @@ TEST_F(DownloadOnSim, CompleteDownloadStoresTheDefaultImagesLogs)
     auto count = [&](int types) {
         return db.OpenRecordset("Select * From Log_Head Where Types = ?;", {types}).RecordCount();
     };
-    EXPECT_EQ(count(2), 3);
+    EXPECT_EQ(count(2), 1);  // the one gas event's alarm trend
     EXPECT_EQ(count(1), 2);
     EXPECT_EQ(count(9), 1);
     // The calibration history loader stores silently: no message and no log line of its own.

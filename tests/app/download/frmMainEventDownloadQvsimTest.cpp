@@ -20,12 +20,12 @@ TEST_F(EventDownloadOnSim, CompleteDownloadStoresBothKindsOnceAndTheDataPageList
     EXPECT_TRUE(lines.contains("QV-4820 Trouble Events Download Complete."));
     EXPECT_EQ(rows("Select * From Log_Head Where Types=5;"), 1);
     EXPECT_EQ(rows("Select * From Log_Head Where Types=6;"), 1);
-    EXPECT_EQ(rows("Select * From Alarm_Event;"), 6);
+    EXPECT_EQ(rows("Select * From Alarm_Event;"), 2);  // the gas event's warning and alarm
     EXPECT_EQ(rows("Select * From Trouble_Event;"), 2);
 
     w->cmdDown[0]->click();
     EXPECT_EQ(rows("Select * From Log_Head Where Types In (5, 6);"), 2);
-    EXPECT_EQ(rows("Select * From Alarm_Event;"), 6);
+    EXPECT_EQ(rows("Select * From Alarm_Event;"), 2);
     EXPECT_EQ(rows("Select * From Trouble_Event;"), 2);
 
     w->cmdInst[2]->click();

@@ -142,16 +142,17 @@ TEST_F(InfoPage, ConnectedLayoutCellByCell)
     EXPECT_EQ(row(b, 5), QStringList({"", "", "", "", "", ""}));
 
     const FlexGrid* s = w->vfgInstSensor;
-    ASSERT_EQ(s->Cols(), 6);
+    // TWA is followed by the spare narrow end column, so it keeps a column's width.
+    ASSERT_EQ(s->Cols(), 7);
     EXPECT_FALSE(s->ColHidden(1));
     const QString ap = "Warning and Alarm point";
-    EXPECT_EQ(row(s, 0), QStringList({"", ap, ap, ap, ap, ap}));
+    EXPECT_EQ(row(s, 0), QStringList({"", ap, ap, ap, ap, ap, ""}));
     EXPECT_EQ(s->columnSpan(0, 1), 5);
-    EXPECT_EQ(row(s, 1), QStringList({"Gas", "Warning", "Alarm", "Alarm H", "STEL", "TWA"}));
-    EXPECT_EQ(row(s, 2), QStringList({"CH4(100.0%LEL)", "10.0 %LEL", "", "--------", "0.50 ppm", "20.0 %LEL"}));
+    EXPECT_EQ(row(s, 1), QStringList({"Gas", "Warning", "Alarm", "Alarm H", "STEL", "TWA", ""}));
+    EXPECT_EQ(row(s, 2), QStringList({"CH4(100.0%LEL)", "10.0 %LEL", "", "--------", "0.50 ppm", "20.0 %LEL", ""}));
     EXPECT_EQ(row(s, 3)[0], "O2(25.0vol%)");  // channels not in use show their points too
     EXPECT_EQ(row(s, 4)[0], "H2S(30.0ppm)");
-    EXPECT_EQ(row(s, 5), QStringList({"", "", "", "", "", ""}));
+    EXPECT_EQ(row(s, 5), QStringList({"", "", "", "", "", "", ""}));
 
     // Headings and values centred, gas names not.
     EXPECT_EQ(g->CellAlignment(1, 0), Qt::AlignCenter);
@@ -199,8 +200,8 @@ TEST_F(InfoPage, NotConnectedLayoutShowsTheDefaultGasTable)
         EXPECT_EQ(row(b, 1), QStringList({"Gas", "Bump Test Date", "Test Result", "Concentration", "Bump Test Due(Days)"}));
         EXPECT_EQ(row(b, 2), QStringList({"Methane(100%LEL)", "", "-----", "-----", ""}));
         const FlexGrid* s = w->vfgInstSensor;
-        EXPECT_EQ(row(s, 2), QStringList({"Methane(100%LEL)", "-----", "-----", "-----", "-----", ""}));
-        EXPECT_EQ(row(s, 8), QStringList({"----(---)", "-----", "-----", "-----", "-----", ""}));
+        EXPECT_EQ(row(s, 2), QStringList({"Methane(100%LEL)", "-----", "-----", "-----", "-----", "", ""}));
+        EXPECT_EQ(row(s, 8), QStringList({"----(---)", "-----", "-----", "-----", "-----", "", ""}));
         EXPECT_NE(s->CellAlignment(1, 0), Qt::AlignCenter);
         EXPECT_EQ(s->CellAlignment(1, 1), Qt::AlignCenter);
     }
@@ -247,7 +248,7 @@ TEST_F(InfoPage, SampleLayoutShowsTheStoredRecordWhateverTheLink)
     EXPECT_EQ(row(b, 2), QStringList({"CH4(100.0%LEL)", date(bumped), "48.0", "50.0", ""}));
     EXPECT_NE(date(bumped).size(), FormatDateTime(bumped, "Short Date").size());  // midnight written out
     const FlexGrid* s = w->vfgInstSensor;
-    EXPECT_EQ(row(s, 2), QStringList({"CH4(100.0%LEL)", "10.0 %LEL", "", "--------", "0.50 ppm", "20.0 %LEL"}));
+    EXPECT_EQ(row(s, 2), QStringList({"CH4(100.0%LEL)", "10.0 %LEL", "", "--------", "0.50 ppm", "20.0 %LEL", ""}));
     EXPECT_EQ(s->CellAlignment(1, 0), Qt::AlignCenter);
 }
 

@@ -89,7 +89,9 @@ TEST_F(LinkEvents, DisconnectionResetsLampsCommandsAndLink)
     EXPECT_EQ(w->TimerTicks, 0);
     EXPECT_EQ(logLines().last(), "Disconnected.");
     EXPECT_EQ(lineColor(logLines().size() - 1), 0xFF0000);
-    EXPECT_EQ(LampOf(w->shpStatus[0]), StatusGreen);
+    // This link never opened a port, so the Serial Port lamp claims none (green while one is open:
+    // UsbWatchOnSim).
+    EXPECT_EQ(LampOf(w->shpStatus[0]), StatusGrey);
     EXPECT_EQ(LampOf(w->shpStatus[1]), StatusGrey);
     EXPECT_EQ(commandStates(), QList<bool>({false, false, false, false, false, false}));
     for (int i : {2, 3})

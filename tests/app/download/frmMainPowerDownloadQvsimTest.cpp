@@ -8,15 +8,9 @@
 
 namespace {
 
+// The simulated instrument reports the serial number of the default image's logs.
 class PowerDownloadOnSim : public DefaultImageSimTest
 {
-protected:
-    void SetUp() override
-    {
-        DefaultImageSimTest::SetUp();
-        // The instrument whose logs the default image holds.
-        engine.profile().set("IN,R,", "QV0001");
-    }
 };
 
 } // namespace
@@ -30,7 +24,7 @@ TEST_F(PowerDownloadOnSim, CompleteDownloadStoresPowerEventsOnceAndALeakCheckLog
     EXPECT_TRUE(lines.contains("QV-4820 Power Events Download Complete.")) << lines.join('|').toStdString();
     Recordset head = query("Select * From Log_Head Where Types = 7;");
     ASSERT_EQ(head.RecordCount(), 1);
-    EXPECT_EQ(head.Fields("SerialNo").toString(), "QV0001");
+    EXPECT_EQ(head.Fields("SerialNo").toString(), "QV0000001");
     EXPECT_EQ(query("Select * From Power_Event;").RecordCount(), 10);
     EXPECT_EQ(query("Select * From Power_Event Where Power_Type <> 0;").RecordCount(), 5);
 
@@ -48,7 +42,7 @@ TEST_F(PowerDownloadOnSim, CompleteDownloadStoresPowerEventsOnceAndALeakCheckLog
     power.setSeqNo(head.Fields("SeqNo").toInt());
     power.setModelName(selection.ModelName());
     power.ReLoad();
-    EXPECT_EQ(power.GasBaseInfo(8).toString(), "QV0001");
+    EXPECT_EQ(power.GasBaseInfo(8).toString(), "QV0000001");
     EXPECT_EQ(power.GasBaseInfo(0).toString(), "Power Events");
 
     // The peak reading's log: its power-on period holds the peak and the base reading.

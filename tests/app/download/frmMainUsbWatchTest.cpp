@@ -1,7 +1,9 @@
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 
 #include "app/window/MainWindowFixture.h"
+#include "app/download/StatusLamps.h"
 #include "support/PtyPortLock.h"
 #include "common/modHelpers.h"
 #include "link/LinkClock.h"
@@ -82,6 +84,7 @@ TEST_F(UsbWatch, NoConverterFoundOpensNothing)
     EXPECT_FALSE(w->OpenUsbPort());
     EXPECT_EQ(gMain().IrCommPort, "");
     EXPECT_EQ(w->rtbLog->toPlainText(), "");
+    EXPECT_EQ(LampOf(w->shpStatus[0]), StatusGrey);  // no port is open
 }
 
 TEST_F(UsbWatch, SeveralConvertersAreReportedOnceUntilTheSituationChanges)
@@ -117,6 +120,7 @@ TEST_F(UsbWatch, PortThatCannotBeOpenedIsReportedOnce)
     EXPECT_TRUE(w->OpenUsbPort());
     EXPECT_TRUE(w->OpenUsbPort());
     EXPECT_FALSE(w->uclQV1750->PortOpen());
+    EXPECT_EQ(LampOf(w->shpStatus[0]), StatusRed);
     EXPECT_EQ(w->uclQV1750->CommPort(), missing);
     EXPECT_EQ(logLines(), QStringList({"", "Communication Ports Error. Restart this program."}));
     EXPECT_EQ(lineColor(1), 0x0000FF);
@@ -137,8 +141,15 @@ TEST_F(UsbWatch, PortThatCannotBeOpenedIsReportedOnce)
 TEST_F(UsbWatchOnSim, PortOpensAndTheLinkIsAskedToConnectEverySecond)
 {
     gIniSettings().CommSettings = "921600,n,8,1";
+    QStringList gone;
+    // Before the converter is there the lamp claims no port.
+    finder.ports.swap(gone);
+    EXPECT_FALSE(w->OpenUsbPort());
+    EXPECT_EQ(LampOf(w->shpStatus[0]), StatusGrey);
+    finder.ports.swap(gone);
     tickTo(20);
     ASSERT_TRUE(w->uclQV1750->PortOpen());
+    EXPECT_EQ(LampOf(w->shpStatus[0]), StatusGreen);
     EXPECT_TRUE(pty.slavePath().endsWith(w->uclQV1750->CommPort()));
     EXPECT_TRUE(w->uclQV1750->SerialComm());
     EXPECT_TRUE(w->uclQV1750->RTSEnable());
@@ -151,6 +162,9 @@ TEST_F(UsbWatchOnSim, PortOpensAndTheLinkIsAskedToConnectEverySecond)
     tickTo(30);
     EXPECT_EQ(w->uclQV1750->ConnectStatus(), uclQvif::kRequested);
     EXPECT_EQ(w->rtbLog->toPlainText(), "");
+    // The instrument going away leaves the port open, and its lamp green.
+    w->uclQV1750_Disconnected();
+    EXPECT_EQ(LampOf(w->shpStatus[0]), StatusGreen);
 }
 
 TEST_F(UsbWatchOnSim, ConverterLookUpWaitsForAQuietLine)
@@ -187,6 +201,7 @@ TEST_F(UsbWatchOnSim, RemovedConverterClosesThePortAndRunsTheDisconnection)
     EXPECT_EQ(w->TimerTicks, 0);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(w->uclQV1750->ConnectStatus(), uclQvif::kNoInstrument);
+    EXPECT_EQ(LampOf(w->shpStatus[0]), StatusGrey);  // the port went with the converter
 }
 
 TEST_F(UsbWatchOnSim, DebugModeWritesTheWatchStepsToTheCommunicationLog)

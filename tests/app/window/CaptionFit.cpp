@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
+#include "platform/gui/FlexGrid.h"
 #include "platform/gui/WrappedCaption.h"
 
 namespace {
@@ -95,19 +97,49 @@ QString sizeText(const QSize& s)
     return QStringLiteral("%1 x %2").arg(s.width()).arg(s.height());
 }
 
+// A label or a check or option button's caption can run into a neighbour; a command button's is
+// drawn inside its own bevel.
+bool canBeCovered(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w)
+           || (qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QPushButton*>(w));
+}
+
+// The heading cells of a grid (its fixed rows) that their shown columns cut, one line each:
+// "grid(row, col): "text" needs W, has W". Merged rows span columns and are left out.
+void gridHeadingsThatDoNotFit(const FlexGrid* g, QStringList& cut)
+{
+    const int padding = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    for (int r = 0; r < qMin(g->FixedRows(), g->Rows()); ++r) {
+        if (g->RowHidden(r) || g->MergeRow(r))
+            continue;
+        for (int c = 0; c < g->Cols(); ++c) {
+            const QString text = g->TextMatrix(r, c);
+            if (text.trimmed().isEmpty() || g->ColHidden(c) || g->columnWidth(c) == 0)
+                continue;
+            const int needs = g->fontMetrics().horizontalAdvance(text) + padding;
+            if (needs > g->columnWidth(c))
+                cut << QStringLiteral("%1(%2, %3): \"%4\" needs %5, has %6")
+                           .arg(g->objectName()).arg(r).arg(c).arg(text).arg(needs).arg(g->columnWidth(c));
+        }
+    }
+}
+
 }  // namespace
 
 QStringList CaptionsThatDoNotFit(const QWidget* root)
 {
     QStringList cut;
     for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (auto* grid = qobject_cast<const FlexGrid*>(w); grid && grid->isVisibleTo(root))
+            gridHeadingsThatDoNotFit(grid, cut);
         Fit fit;
         if (!w->isVisibleTo(root) || !fitOf(w, fit))
             continue;
         if (fit.needs.width() > fit.has.width() || fit.needs.height() > fit.has.height())
             cut << QStringLiteral("%1: \"%2\" needs %3, has %4")
                        .arg(w->objectName(), fit.caption, sizeText(fit.needs), sizeText(fit.has));
-        else if (const QWidget* sibling = qobject_cast<const QLabel*>(w) ? coveringSibling(w, root, fit.drawn) : nullptr)
+        else if (const QWidget* sibling = canBeCovered(w) ? coveringSibling(w, root, fit.drawn) : nullptr)
             cut << QStringLiteral("%1: \"%2\" is covered by %3").arg(w->objectName(), fit.caption, sibling->objectName());
     }
     return cut;

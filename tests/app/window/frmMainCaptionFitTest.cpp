@@ -10,6 +10,7 @@
 #include "StartupFixture.h"
 #include "app/window/frmMain.h"
 #include "common/gui/ProgramFont.h"
+#include "platform/gui/FlexGrid.h"
 #include "platform/gui/ScreenTwips.h"
 
 // Every caption of the built pages can be read in full at the window's design size, with the
@@ -47,6 +48,13 @@ TEST_P(frmMainCaptionFit, EveryCaptionOfTheBuiltPagesFits)
         const QStringList cut = CaptionsThatDoNotFit(&w);
         EXPECT_TRUE(cut.isEmpty()) << "page " << page << ":\n  " << cut.join("\n  ").toStdString();
     }
+    // The alarm points' headings (their second row) have room, TWA's too.
+    w.cmdInst[1]->click();
+    const FlexGrid* points = w.vfgInstSensor;
+    for (int c = 0; c < points->Cols(); ++c)
+        if (!points->ColHidden(c) && !points->TextMatrix(1, c).isEmpty())
+            EXPECT_GT(points->columnWidth(c), points->fontMetrics().horizontalAdvance(points->TextMatrix(1, c)))
+                << points->TextMatrix(1, c).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTables, frmMainCaptionFit, ::testing::Values("en", "ja"));

@@ -82,8 +82,10 @@ TEST(frmMainLayout, DownloadPageAtTwelveThousandByNineThousand)
     expectRect(pass, "fraDown3Ceneter", {568.5, 508.5, 5055, 975});
     EXPECT_EQ(pass.visibility("picOptionSuffix"), false);
     EXPECT_EQ(pass.visibility(indexed("cmdDown", 5)), false);
+    // The third automatic box clears the second one, which grows with the window.
+    const TwipRect second = pass.rect(indexed("chkAutoLoad", 1));
+    EXPECT_EQ(pass.rect(indexed("chkAutoLoad", 2)).Top, std::max(720.0, second.Top + second.Height + 15));
     // Never moved by the layout.
-    EXPECT_FALSE(pass.placed(indexed("chkAutoLoad", 2)).has_value());
     EXPECT_FALSE(pass.placed("txtSuffix").has_value());
     EXPECT_TRUE(pass.Columns().empty());
 }

@@ -274,7 +274,8 @@ TEST_F(frmMainStartup, DefaultsBeforeTheSettingsFileAndWhatTheFileKeeps)
     EXPECT_FALSE(w.chkAutoLoad[1]->isEnabled());
     EXPECT_FALSE(w.chkAutoLoad[2]->isEnabled());
 
-    EXPECT_EQ(LampOf(w.shpStatus[0]), StatusGreen);
+    // No converter is attached here: the Serial Port lamp claims no open port.
+    EXPECT_EQ(LampOf(w.shpStatus[0]), StatusGrey);
     EXPECT_EQ(LampOf(w.shpStatus[1]), StatusGrey);
     EXPECT_TRUE(w.shpStatus[2]->isHidden());
     EXPECT_TRUE(w.lblStatus[9]->isHidden());

@@ -18,7 +18,7 @@ protected:
     {
         return {{"Property", "Value", "Value", "Value", "Value"},
                 repeated("Name", "LOG", 5),
-                repeated("Sampling Date/Time", "1/15/21 10:00:00 AM", 5),
+                repeated("Sampling Date/Time", "1/15/2021 10:00:00 AM", 5),
                 repeated("Serial No.", "AB123", 5),
                 repeated("Station ID", "ST1", 5),
                 repeated("User ID", "U1", 5),

@@ -183,8 +183,8 @@ TEST_F(BumpTestSheetTest, MidnightStillShowsATimeAndNullsDoNotStopTheSheet)
     t.db().Execute("UPDATE Bump SET Dates = NULL WHERE SeqNo = ?", {undated});
     clickLog(seq, "b");
     ASSERT_EQ(grid().Rows(), 13);
-    EXPECT_EQ(row(1), (QStringList{"1/16/21 12:00:00 AM", "----(---)", "-----", "-----", ""}));
-    EXPECT_EQ(row(2), (QStringList{"1/16/21 12:00:00 AM", "CH2(100.0)", "50.0 ", "50.0 ", "PASS"}));
+    EXPECT_EQ(row(1), (QStringList{"1/16/2021 12:00:00 AM", "----(---)", "-----", "-----", ""}));
+    EXPECT_EQ(row(2), (QStringList{"1/16/2021 12:00:00 AM", "CH2(100.0)", "50.0 ", "50.0 ", "PASS"}));
     // The record without a time: an empty DateTime cell.
     EXPECT_EQ(row(8), (QStringList{"", "CH2(100.0)", "50.0 %LEL", "50.0 %LEL", "PASS"}));
     EXPECT_TRUE(dialogs.asked().isEmpty());

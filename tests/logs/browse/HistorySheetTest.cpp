@@ -79,7 +79,7 @@ protected:
 
 TEST_F(HistorySheetTest, NewestTwoRecordsAndTheTotal)
 {
-    const QString d0 = "3/5/21 9:00:00 AM", d1 = "3/4/21 9:00:00 AM";
+    const QString d0 = "3/5/2021 9:00:00 AM", d1 = "3/4/2021 9:00:00 AM";
     const QStringList ch2 = {"O2(25.0%)", "20.9 %", "*****"};
     struct Case
     {
@@ -116,8 +116,8 @@ TEST_F(HistorySheetTest, MarksRangesAndTheNewestRecordsScales)
     });
     show(seq);
     QList<QStringList> want{heading};
-    want += recordRows("3/2/21 9:00:00 AM", {"CO(500.0ppm) !", "49.6 ppm", "over"}, {"----(---)", "-----", "-----"});
-    want += recordRows("3/1/21 9:00:00 AM", {"CO(500.0ppm)", "-OVER", "4.50 vol%"}, {"----(---)", "-----", "-----"});
+    want += recordRows("3/2/2021 9:00:00 AM", {"CO(500.0ppm) !", "49.6 ppm", "over"}, {"----(---)", "-----", "-----"});
+    want += recordRows("3/1/2021 9:00:00 AM", {"CO(500.0ppm)", "-OVER", "4.50 vol%"}, {"----(---)", "-----", "-----"});
     want[9][0] = "";
     want[2][0] = "";
     expectRows(want);
@@ -130,10 +130,10 @@ TEST_F(HistorySheetTest, NullsAndAMissingHeadRow)
                                           .Before = QVariant()}});
     t.db().Execute("UPDATE cHistory SET Gas1Full_l = NULL, Gas1Unit_l = NULL, Gas1Point_l = NULL");
     show(seq);
-    EXPECT_EQ(row(1), (QStringList{"3/1/21 9:00:00 AM", "CO(500.0ppm)", "-----", "-----"}));
+    EXPECT_EQ(row(1), (QStringList{"3/1/2021 9:00:00 AM", "CO(500.0ppm)", "-----", "-----"}));
     t.db().Execute("UPDATE cHistory SET Gas1LoFlag = 2");
     show(seq);
-    EXPECT_EQ(row(1), (QStringList{"3/1/21 9:00:00 AM", "CO(500.0ppm)", "-----", "over"}));
+    EXPECT_EQ(row(1), (QStringList{"3/1/2021 9:00:00 AM", "CO(500.0ppm)", "-----", "over"}));
     // Without the head row the records of log 0 would be read: there are none.
     t.db().Execute("DELETE FROM Log_head");
     show(seq);

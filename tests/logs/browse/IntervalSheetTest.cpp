@@ -52,7 +52,7 @@ protected:
         return {
             {"Property", "Value", "Value", "Value", "Value", "Value", "Value"},
             repeated("Name", "it01150000_ABC"),
-            repeated("Sampling Date/Time", "1/15/21 12:00:00 AM (After Lunch break)  to 1/15/21 5:45:30 PM"),
+            repeated("Sampling Date/Time", "1/15/2021 12:00:00 AM (After Lunch break)  to 1/15/2021 5:45:30 PM"),
             repeated("Serial No.", QString(20, '-')),
             repeated("Station ID", QString(16, '-')),
             repeated("User ID", "U1"),
@@ -120,12 +120,12 @@ TEST_F(IntervalSheetTest, PeriodTexts)
         QString Want;
     };
     const QList<Case> cases = {
-        {0, QDateTime(QDate(2021, 1, 15), QTime(17, 45, 30)), "1/15/21 12:00:00 AM to 1/15/21 5:45:30 PM"},
-        {2, QDateTime(QDate(1900, 1, 1), QTime(0, 0)), "1/15/21 12:00:00 AM (After Lunch break)  to "},
-        {QVariant(), QVariant(), "1/15/21 12:00:00 AM to "},
-        {0, QStringLiteral("no date"), "1/15/21 12:00:00 AM to "},
+        {0, QDateTime(QDate(2021, 1, 15), QTime(17, 45, 30)), "1/15/2021 12:00:00 AM to 1/15/2021 5:45:30 PM"},
+        {2, QDateTime(QDate(1900, 1, 1), QTime(0, 0)), "1/15/2021 12:00:00 AM (After Lunch break)  to "},
+        {QVariant(), QVariant(), "1/15/2021 12:00:00 AM to "},
+        {0, QStringLiteral("no date"), "1/15/2021 12:00:00 AM to "},
         // A time of day on the empty date's day is a date.
-        {0, QDateTime(QDate(1900, 1, 1), QTime(6, 0)), "1/15/21 12:00:00 AM to 1/1/00 6:00:00 AM"},
+        {0, QDateTime(QDate(1900, 1, 1), QTime(6, 0)), "1/15/2021 12:00:00 AM to 1/1/1900 6:00:00 AM"},
     };
     for (const Case& c : cases) {
         const qint32 seq = addHead(1, gases(), identity, {{"LunchBreak", c.LunchBreak}, {"Last", c.Last}});

@@ -16,7 +16,7 @@ protected:
     {
         return {QStringList{"Property"} + QStringList(cols - 1, "Value"),
                 repeated("Name", "LOG", cols),
-                repeated("Sampling Date/Time", "1/15/21 10:00:00 AM", cols),
+                repeated("Sampling Date/Time", "1/15/2021 10:00:00 AM", cols),
                 repeated("Serial No.", "AB123", cols),
                 repeated("Station ID", "ST1", cols),
                 repeated("User ID", "U1", cols),

@@ -33,7 +33,7 @@ protected:
         return {
             {"Property", "Value", "Value", "Value", "Value", "Value", "Value"},
             repeated("Name", "LOG"),
-            repeated("Sampling Date/Time", "1/15/21 10:00:00 AM"),
+            repeated("Sampling Date/Time", "1/15/2021 10:00:00 AM"),
             repeated("Serial No.", "AB123"),
             repeated("Station ID", "ST1"),
             repeated("User ID", "U1"),

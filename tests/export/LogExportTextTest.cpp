@@ -91,22 +91,22 @@ TEST_F(LogExportText, AnIntervalTrendNumbersSamplesAndEventsTogether)
     opened.Types = 1;
     const QStringList l = lines(",", false);
     EXPECT_EQ(l[2], "Name,trend,1") << "a stored text keeps the separator it holds";
-    EXPECT_EQ(l[3], "Sampling Date/Time,5/6/24 8:00:00 AM to ") << "no end time";
+    EXPECT_EQ(l[3], "Sampling Date/Time,5/6/2024 8:00:00 AM to ") << "no end time";
     EXPECT_TRUE(l.contains("Data Count,6"));
     const qsizetype header = l.indexOf("No,Date/Time,CH4(100.0ppm),O2(100.0ppm),Temperature");
     ASSERT_GT(header, 0);
     const QStringList data = l.mid(header + 1);
     ASSERT_EQ(data.size(), 5) << l.join("\n").toStdString();
     // The temperature has no name here, so the last cell keeps the separator that would lead to it.
-    EXPECT_EQ(data[0], "1,5/6/24 8:00:00 AM,0.0 ppm,20.9 ppm,");
-    EXPECT_EQ(data[2], "3,5/6/24 8:00:20 AM,3.0 ppm,----- ,");
-    EXPECT_EQ(data[3], "4,5/6/24 8:00:25 AM,-----,ALARM");
-    EXPECT_EQ(data[4], "5,5/6/24 8:00:30 AM,4.5 ppm,20.9 ppm,");
+    EXPECT_EQ(data[0], "1,5/6/2024 8:00:00 AM,0.0 ppm,20.9 ppm,");
+    EXPECT_EQ(data[2], "3,5/6/2024 8:00:20 AM,3.0 ppm,----- ,");
+    EXPECT_EQ(data[3], "4,5/6/2024 8:00:25 AM,-----,ALARM");
+    EXPECT_EQ(data[4], "5,5/6/2024 8:00:30 AM,4.5 ppm,20.9 ppm,");
 
     gMain().DebugMode = true;
     const QStringList debug = lines(",", false);
     EXPECT_EQ(debug.size(), l.size() + 1);
-    EXPECT_TRUE(debug.contains("3,5/6/24 8:00:15 AM,LEL,-----"));
+    EXPECT_TRUE(debug.contains("3,5/6/2024 8:00:15 AM,LEL,-----"));
 }
 
 } // namespace

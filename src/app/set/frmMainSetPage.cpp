@@ -26,6 +26,9 @@
 namespace {
 
 constexpr int kGridCols = 8;
+// A spare empty column after Position: the layout makes the grid's last column a narrow end column,
+// which would otherwise leave Position a sliver.
+constexpr int kGridColsWithEnd = kGridCols + 1;
 const QString kNoPoint = QStringLiteral("-----");
 
 // A point's cell: the number with its range's decimals and unit, or the text as the instrument gave it.
@@ -113,7 +116,7 @@ void frmMain::ShowSettings()
         cmbInterval->setCurrentIndex(6);
         cmbIntermittence->setCurrentIndex(5);
         g.setRows(9);
-        g.setCols(kGridCols);
+        g.setCols(kGridColsWithEnd);
         g.setMergeRow(0, true);
         const QString band = GetResString(5672);
         SetGridRow(g, 0, 0, false, {QString(), band, band, band, band, band});
@@ -137,7 +140,7 @@ void frmMain::ShowSettings()
         cmbInterval->setCurrentIndex(cmbInterval->findText(QString::number(inst.Intervals())));
         const int inert = std::clamp<int>(inst.WB(0), 0, 16);
         g.setRows(9 + inert);
-        g.setCols(kGridCols);
+        g.setCols(kGridColsWithEnd);
         g.setMergeRow(0, true);
         SetGridRow(g, 0, 0, true, {QString(), GetResString(5647)});
         headings(g);

@@ -89,7 +89,7 @@ TEST_F(ExportCommand, AnIntervalTrendLeavesOutRangeChangesOutsideDebugMode)
     ASSERT_GE(lines.size(), 14);
     EXPECT_EQ(lines[0], "QV-4820 Data Sample (Interval Trend)");
     EXPECT_EQ(lines[1], "Property\tValue");
-    EXPECT_EQ(lines[3], "Sampling Date/Time\t3/15/21 2:05:09 PM to 3/15/21 2:06:09 PM");
+    EXPECT_EQ(lines[3], "Sampling Date/Time\t3/15/2021 2:05:09 PM to 3/15/2021 2:06:09 PM");
     EXPECT_EQ(lineStarting(lines, "Gas(FullScale)"),
               "Gas(FullScale)\tAvg\tMax\tMax Date/Time\tMin\tMin Date/Time\tWarning\tAlarm\tAlarm H\tSTEL\tTWA");
     const QString header = lineStarting(lines, "No\t");
@@ -98,9 +98,9 @@ TEST_F(ExportCommand, AnIntervalTrendLeavesOutRangeChangesOutsideDebugMode)
     EXPECT_EQ(lines[data - 2], QString()) << "an empty line before the data header";
     ASSERT_EQ(lines.size() - data, 4) << lines.join("\n").toStdString();
     EXPECT_EQ(lineStarting(lines, "Data Count"), "Data Count\t5") << "the rows written and the one left out";
-    EXPECT_EQ(lines[data], "1\t3/15/21 2:05:19 PM\t10.0 %LEL\t20.9 %\t----- ");
-    EXPECT_EQ(lines[data + 2], "3\t3/15/21 2:05:54 PM\t-----\tALARM\t-----") << "a range change beside an alarm";
-    EXPECT_EQ(lines[data + 3], "4\t3/15/21 2:06:04 PM\tSID:ST-1\t-----\t-----");
+    EXPECT_EQ(lines[data], "1\t3/15/2021 2:05:19 PM\t10.0 %LEL\t20.9 %\t----- ");
+    EXPECT_EQ(lines[data + 2], "3\t3/15/2021 2:05:54 PM\t-----\tALARM\t-----") << "a range change beside an alarm";
+    EXPECT_EQ(lines[data + 3], "4\t3/15/2021 2:06:04 PM\tSID:ST-1\t-----\t-----");
 
     gMain().DebugMode = true;
     const QStringList debug = linesOf(exportText(2));
@@ -121,7 +121,7 @@ TEST_F(ExportCommand, UnitColumnsFollowTheLastSaveIntoTheCopy)
     const QString header = lineStarting(units, "No,");
     EXPECT_EQ(header, "No,Date/Time,CH4(100.0%LEL),,O2(100.0%),,Temperature");
     const QString first = units[units.indexOf(header) + 1];
-    EXPECT_TRUE(first == "1,3/15/21 2:05:19 PM,10.0, %LEL,20.9, %,-----, ") << first.toStdString();
+    EXPECT_TRUE(first == "1,3/15/2021 2:05:19 PM,10.0, %LEL,20.9, %,-----, ") << first.toStdString();
 
     w->cmdBrowse_Click(1);
     const QStringList copied = linesOf(QApplication::clipboard()->text());
@@ -241,12 +241,12 @@ TEST_F(ExportCommand, ASensorChangeHistoryListsItsRowsNewestFirst)
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[0], "QV-4820 Data Sample (Sensor History)");
     EXPECT_EQ(lines[1], "Serial No.\tSN-8");
-    EXPECT_EQ(lines[4], "Last Download\t2/1/22 9:00:00 AM");
+    EXPECT_EQ(lines[4], "Last Download\t2/1/2022 9:00:00 AM");
     EXPECT_EQ(lines[5], QString());
     EXPECT_EQ(lines[6], "No\tDate/Time\tSensorNO\tGas\tFullScale");
-    EXPECT_EQ(lines[7], "1\t1/1/22 8:00:00 AM\t3\t\t25.5");
-    EXPECT_EQ(lines[8], "2\t1/1/21 8:00:00 AM\t2\tO2\t25");
-    EXPECT_EQ(lines[9], "3\t1/1/20 8:00:00 AM\t1\tCH4\t100");
+    EXPECT_EQ(lines[7], "1\t1/1/2022 8:00:00 AM\t3\t\t25.5");
+    EXPECT_EQ(lines[8], "2\t1/1/2021 8:00:00 AM\t2\tO2\t25");
+    EXPECT_EQ(lines[9], "3\t1/1/2020 8:00:00 AM\t1\tCH4\t100");
 }
 
 TEST_F(ExportCommand, ABenzeneSnapshotWritesItsModeAndDataChannel)

@@ -96,7 +96,7 @@ TEST_F(SetPageOnSim, PageShowsTheSettingsReadCellByCell)
     connectAndRead();
     const FlexGrid& g = *w->vfgOption;
     ASSERT_EQ(g.Rows(), 10);  // the inert gas row
-    ASSERT_EQ(g.Cols(), 8);
+    ASSERT_EQ(g.Cols(), 9);  // eight columns and the spare narrow end column
     EXPECT_EQ(g.TextMatrix(0, 1), "Sensor");
     EXPECT_EQ(g.TextMatrix(1, 0), "Gas");
     EXPECT_EQ(g.TextMatrix(1, 6), "Auto Cal.");

@@ -61,7 +61,7 @@ TEST_F(SetPage, NoDataLayoutShowsTheDefaultGasesAndWritesNothing)
     w->ShowSettings();
     const FlexGrid& g = *w->vfgOption;
     ASSERT_EQ(g.Rows(), 9);
-    ASSERT_EQ(g.Cols(), 8);
+    ASSERT_EQ(g.Cols(), 9);  // eight columns and the spare narrow end column
     EXPECT_EQ(g.TextMatrix(0, 0), "");
     for (int col = 1; col <= 5; ++col)
         EXPECT_EQ(g.TextMatrix(0, col), "Warning and Alarm point");

@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include "DataViewWindowFixture.h"
+#include "app/data/PdfFile.h"
+#include "print/PrintService.h"
 #include "print/ReportPrinter.h"
 #include "app/window/CaptionFit.h"
 #include "app/data/frmIntermittence.h"
@@ -211,7 +213,34 @@ TEST_F(TrendDetailWindowTest, PrintHandsTheTrendAndTheViewToThePrintService)
     EXPECT_NE(table.SeqNo, 0);
     EXPECT_EQ(table.AlarmData, &window->BrowseDatas.Alarm());
     EXPECT_EQ(table.ModelName, "QV-4820");
+    EXPECT_EQ(table.Summary, window->vfgSummary);
+    EXPECT_EQ(table.Table, window->vfgBrowse);
     EXPECT_EQ(printer.Requests[1].PrintType, -1);
+}
+
+TEST_F(TrendDetailWindowTest, PrintGivesALandscapePdfOfTheTableAndOfTheGraph)
+{
+    storeLogs();
+    PrintService service;
+    service.Printers = [] { return PrinterList{}; };  // no printer installed: the PDF file entry
+    w->Printer = &service;
+    const PdfFile table{dir.filePath("table.pdf")}, graph{dir.filePath("graph.pdf")};
+    openAndRun([&](frmIntermittence& d) {
+        dialogs.answerPrinter(0);
+        dialogs.answerSaveFile(table.Path);
+        d.cmdBrowse[0]->click();
+        d.optBrowse[1]->click();
+        dialogs.answerPrinter(0);
+        dialogs.answerSaveFile(graph.Path);
+        d.cmdBrowse[0]->click();
+    });
+    w->Printer = &printer;
+    for (const PdfFile& pdf : {table, graph}) {
+        ASSERT_GE(pdf.Pages(), 1) << pdf.Path.toStdString();
+        EXPECT_GT(pdf.PageSize().width(), pdf.PageSize().height()) << "landscape: " << pdf.Path.toStdString();
+    }
+    EXPECT_TRUE(table.Text(1).contains("Trend)")) << table.Text(1).toStdString();
+    EXPECT_TRUE(table.Text(1).contains("Alarm Date/Time")) << table.Text(1).toStdString();
 }
 
 TEST_F(TrendDetailWindowTest, ExportWritesEightBitTextInEachFilterAndTheGraphAsABitmap)

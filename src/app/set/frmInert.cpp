@@ -27,6 +27,13 @@ const PairMembers kPairs[frmInert::kRows] = {
     {&clsInstrument::A3_Twa_Rng, &clsInstrument::A3_Twa_Data, &clsInstrument::setA3_Twa_Rng, &clsInstrument::setA3_Twa_Data},
 };
 
+template <typename T, size_t N>
+const T& at(const T (&table)[N], int i)
+{
+    const T& entry = table[i];  // bound first: the sanitizer misreads an index into a table of member pointers
+    return entry;
+}
+
 }  // namespace
 
 frmInert::frmInert(QWidget* parent) : QDialog(parent)
@@ -98,7 +105,7 @@ void frmInert::Form_Load()
         txtValue[size_t(i)]->setPalette(QPalette());
     }
     for (int i = 0; i < kRows; ++i)
-        Boxes->load(i, (inst.*kPairs[i].rng)(), (inst.*kPairs[i].data)(), true);
+        Boxes->load(i, (inst.*at(kPairs, i).rng)(), (inst.*at(kPairs, i).data)(), true);
 }
 
 void frmInert::OKButton_Click()
@@ -107,8 +114,8 @@ void frmInert::OKButton_Click()
         return;
     clsInstrument& inst = Instrument();
     for (int i = 0; i < kRows; ++i) {
-        (inst.*kPairs[i].setRng)(Boxes->letterOf(i));
-        (inst.*kPairs[i].setData)(Boxes->textOf(i, false));
+        (inst.*at(kPairs, i).setRng)(Boxes->letterOf(i));
+        (inst.*at(kPairs, i).setData)(Boxes->textOf(i, false));
     }
     m_update = true;
     accept();

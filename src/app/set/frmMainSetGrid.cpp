@@ -111,6 +111,13 @@ void keepNumberInStep(clsInstrument& inst, qint16 ch, int col, float value, bool
     }
 }
 
+template <typename T, size_t N>
+const T& at(const T (&table)[N], int i)
+{
+    const T& entry = table[i];  // bound first: the sanitizer misreads an index into a table of member pointers
+    return entry;
+}
+
 }  // namespace
 
 frmSensor& frmMain::SensorDialog()
@@ -249,14 +256,14 @@ void frmMain::vfgOption_ValidateEdit(int Row, int Col, bool& Cancel)
             g.setEditText(QString::number(newPos));
             Cancel = false;
         } else if (Col >= ColWarning && Col <= ColAutoCal && !(inert && Col == ColAutoCal)) {
-            const QString letter = inert ? (inst.*kInertPairs[Col - 1].rng)() : (inst.*kGasPairs[Col - 1].rng)(ch);
+            const QString letter = inert ? (inst.*at(kInertPairs, Col - 1).rng)() : (inst.*at(kGasPairs, Col - 1).rng)(ch);
             auto store = [&](const QString& data) {
                 if (inert) {
-                    (inst.*kInertPairs[Col - 1].setRng)(letter);
-                    (inst.*kInertPairs[Col - 1].setData)(data);
+                    (inst.*at(kInertPairs, Col - 1).setRng)(letter);
+                    (inst.*at(kInertPairs, Col - 1).setData)(data);
                 } else {
-                    (inst.*kGasPairs[Col - 1].setRng)(ch, letter);
-                    (inst.*kGasPairs[Col - 1].setData)(ch, data);
+                    (inst.*at(kGasPairs, Col - 1).setRng)(ch, letter);
+                    (inst.*at(kGasPairs, Col - 1).setData)(ch, data);
                 }
             };
             const bool second = IsSecondRange(letter);
@@ -332,7 +339,7 @@ void frmMain::MarkOptionRangeErrors()
         for (int col : {ColWarning, ColAlarm, ColStel, ColTwa}) {
             if ((col == ColStel || col == ColTwa) && ch < 2)
                 continue;
-            const PointValue p = ReadPoint(inst, ch, (inst.*kGasPairs[col - 1].rng)(ch), (inst.*kGasPairs[col - 1].data)(ch));
+            const PointValue p = ReadPoint(inst, ch, (inst.*at(kGasPairs, col - 1).rng)(ch), (inst.*at(kGasPairs, col - 1).data)(ch));
             if (p.state == PointValue::Number && !CheckAlarmPointRange(inst, ch, p.value, kindOf(col))
                 && g.CellBackColor(ch + 2, col) != SetPageColors::FixedCell)
                 g.setCellBackColor(ch + 2, col, SetPageColors::Refused);

@@ -41,15 +41,27 @@ constexpr int kSpan = 5;
 
 QString gasListName(const clsInstrument& inst, qint16 ch, qint16 i)
 {
-    using NameOf = QString (clsInstrument::*)(qint16) const;
-    static const NameOf names[7] = {&clsInstrument::F1GasName, &clsInstrument::F2GasName, &clsInstrument::F3GasName,
-                                    &clsInstrument::F4GasName, &clsInstrument::F5GasName, &clsInstrument::F6GasName,
-                                    &clsInstrument::F7GasName};
     try {
-        return (inst.*names[ch])(i);
+        switch (ch) {
+        case 0: return inst.F1GasName(i);
+        case 1: return inst.F2GasName(i);
+        case 2: return inst.F3GasName(i);
+        case 3: return inst.F4GasName(i);
+        case 4: return inst.F5GasName(i);
+        case 5: return inst.F6GasName(i);
+        case 6: return inst.F7GasName(i);
+        default: return {};
+        }
     } catch (const VbError&) {
         return {};
     }
+}
+
+template <typename T, size_t N>
+const T& at(const T (&table)[N], int i)
+{
+    const T& entry = table[i];  // bound first: the sanitizer misreads an index into a table of member pointers
+    return entry;
 }
 
 }  // namespace
@@ -209,10 +221,15 @@ void frmSensor::LoadFromInstrument()
     if (inst.GasEnabled(c) && (inst.SensorType(c) == 6 || inst.SensorType(c) == 1)) {
         cmbLK->setVisible(true);
         cmbLK->clear();
-        const qint32 size = inst.FGasSize(c);
+        qint32 size = -1;
+        try {
+            size = inst.FGasSize(c);
+        } catch (const VbError&) {
+            // a list the instrument never sent: nothing to show
+        }
         for (qint32 i = 0; i <= size && i <= 32767; ++i)
             cmbLK->addItem(gasListName(inst, c, qint16(i)));
-        if (inst.LK(c) <= size)
+        if (size >= 0 && inst.LK(c) <= size)
             cmbLK->setCurrentIndex(inst.LK(c));
     }
     txtType->setText(SensorTypeName(inst.SensorType(c)));
@@ -223,7 +240,7 @@ void frmSensor::LoadFromInstrument()
         txtValue[size_t(i)]->setPalette(QPalette());
     }
     for (int i = 0; i < 5; ++i)
-        Boxes->load(i, (inst.*kPairs[i].rng)(c), (inst.*kPairs[i].data)(c), true);
+        Boxes->load(i, (inst.*at(kPairs, i).rng)(c), (inst.*at(kPairs, i).data)(c), true);
     grpHi->setVisible(true);
     const bool spanOptions = inst.S4_HIUpper_Rng(c) != inst.S4_HILower_Rng(c);
     optHi[kSpan]->setVisible(spanOptions);
@@ -249,8 +266,8 @@ void frmSensor::SaveToInstrument()
         inst.setPortCh(c, old);  // the last channel keeps its place; the write still marks it
     }
     for (int i = 0; i < kRows; ++i) {
-        (inst.*kPairs[i].setRng)(c, Boxes->letterOf(i));
-        (inst.*kPairs[i].setData)(c, Boxes->textOf(i, i == kSpan));
+        (inst.*at(kPairs, i).setRng)(c, Boxes->letterOf(i));
+        (inst.*at(kPairs, i).setData)(c, Boxes->textOf(i, i == kSpan));
     }
     inst.setI2(c, inst.I2C(c) == 1 && chkAlter->isChecked() ? 1 : 0);
 }

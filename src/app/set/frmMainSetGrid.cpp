@@ -285,7 +285,8 @@ void frmMain::vfgOption_ValidateEdit(int Row, int Col, bool& Cancel)
                     ok = value >= 0 && value <= inst.GasFullScale(ch) && CheckAutoCalRange(inst, ch, value, second);
                 const Checked checked = ok ? CheckPointValue(inst, ch, set, value, second) : Checked{};
                 ok = checked.accepted;
-                const qint16 kind = inert ? 0 : kindOf(Col);
+                // Channels 0 and 1 have no STEL or TWA window: their checks refuse every value.
+                const qint16 kind = inert || ((Col == ColStel || Col == ColTwa) && ch < 2) ? 0 : kindOf(Col);
                 if (ok && kind != 0)
                     ok = CheckAlarmPointRange(inst, ch, checked.value, kind);
                 QString data;

@@ -14,6 +14,7 @@ class FlexGrid : public QTableView
     Q_OBJECT
 public:
     explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
 
     int Rows() const { return m_model->Cells().Rows; }
     void setRows(int rows);
@@ -191,6 +192,7 @@ private:
     bool m_validating = false;
     bool m_validated = false;        // the open edit passed ValidateEdit since it was last changed
     bool m_afterEditPending = false;
+    bool m_editorFilled = false;
     QString m_comboList;
     QWidget* m_editor = nullptr;
     int m_editRow = -1;

@@ -14,6 +14,17 @@
 // The grid's edit mode: an editor on one cell at a time, opened when BeforeEdit lets it, checked by
 // ValidateEdit whenever the operator leaves it, and stored with AfterEdit only when accepted.
 
+// An editor still open goes while the grid is whole: the view's own teardown would reach the grid's
+// edit members after they are gone.
+FlexGrid::~FlexGrid()
+{
+    if (m_editor) {
+        m_afterEditPending = false;
+        closeEditor(m_editor, QAbstractItemDelegate::NoHint);
+    }
+    m_editor = nullptr;
+}
+
 void FlexGrid::setEditable(bool editable)
 {
     m_editable = editable;
@@ -112,11 +123,17 @@ QWidget* FlexGridEditing::createEditor(FlexGrid& grid, QWidget* parent, const QM
     grid.m_editRow = index.row();
     grid.m_editCol = index.column();
     grid.m_validated = false;
+    grid.m_editorFilled = false;
     return editor;
 }
 
 void FlexGridEditing::setEditorData(FlexGrid& grid, QWidget* editor, const QModelIndex& index)
 {
+    // Only when the editor opens: a cell's colour or text changed during the edit (the marks a check
+    // paints) must not overwrite what the operator typed.
+    if (editor != grid.m_editor || grid.m_editorFilled)
+        return;
+    grid.m_editorFilled = true;
     const QString text = grid.m_model->Cells().Text(index.row(), index.column());
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         line->setText(text);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/set/AlarmPointPairs.h"
 #include "app/set/AlarmRowWidgets.h"
 #include "app/set/AlarmValueBoxes.h"
 #include "instrument/clsInstrument.h"
@@ -12,27 +13,7 @@ namespace {
 
 constexpr qint16 kChannel = 1;  // the inert set is given in channel 1's ranges
 
-struct PairMembers
-{
-    QString (clsInstrument::*rng)() const;
-    QString (clsInstrument::*data)() const;
-    void (clsInstrument::*setRng)(QString);
-    void (clsInstrument::*setData)(QString);
-};
-const PairMembers kPairs[frmInert::kRows] = {
-    {&clsInstrument::A3_1st_Rng, &clsInstrument::A3_1st_Data, &clsInstrument::setA3_1st_Rng, &clsInstrument::setA3_1st_Data},
-    {&clsInstrument::A3_2nd_Rng, &clsInstrument::A3_2nd_Data, &clsInstrument::setA3_2nd_Rng, &clsInstrument::setA3_2nd_Data},
-    {&clsInstrument::A3_3rd_Rng, &clsInstrument::A3_3rd_Data, &clsInstrument::setA3_3rd_Rng, &clsInstrument::setA3_3rd_Data},
-    {&clsInstrument::A3_Stel_Rng, &clsInstrument::A3_Stel_Data, &clsInstrument::setA3_Stel_Rng, &clsInstrument::setA3_Stel_Data},
-    {&clsInstrument::A3_Twa_Rng, &clsInstrument::A3_Twa_Data, &clsInstrument::setA3_Twa_Rng, &clsInstrument::setA3_Twa_Data},
-};
-
-template <typename T, size_t N>
-const T& at(const T (&table)[N], int i)
-{
-    const T& entry = table[i];  // bound first: the sanitizer misreads an index into a table of member pointers
-    return entry;
-}
+using AlarmPointPairs::InertPair;
 
 }  // namespace
 
@@ -105,7 +86,7 @@ void frmInert::Form_Load()
         txtValue[size_t(i)]->setPalette(QPalette());
     }
     for (int i = 0; i < kRows; ++i)
-        Boxes->load(i, (inst.*at(kPairs, i).rng)(), (inst.*at(kPairs, i).data)(), true);
+        Boxes->load(i, (inst.*InertPair(i).rng)(), (inst.*InertPair(i).data)(), true);
 }
 
 void frmInert::OKButton_Click()
@@ -114,8 +95,8 @@ void frmInert::OKButton_Click()
         return;
     clsInstrument& inst = Instrument();
     for (int i = 0; i < kRows; ++i) {
-        (inst.*at(kPairs, i).setRng)(Boxes->letterOf(i));
-        (inst.*at(kPairs, i).setData)(Boxes->textOf(i, false));
+        (inst.*InertPair(i).setRng)(Boxes->letterOf(i));
+        (inst.*InertPair(i).setData)(Boxes->textOf(i, false));
     }
     m_update = true;
     accept();

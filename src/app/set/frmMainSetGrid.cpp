@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/set/AlarmPointPairs.h"
 #include "app/set/PointCellText.h"
 #include "app/set/SetPageColors.h"
 #include "app/set/frmInert.h"
@@ -33,37 +34,8 @@ namespace {
 enum GridCol { ColWarning = 1, ColAlarm, ColAlarmH, ColStel, ColTwa, ColAutoCal, ColPosition };
 constexpr int kFirstChannelRow = 2;
 
-struct GasPair
-{
-    QString (clsInstrument::*rng)(qint16) const;
-    QString (clsInstrument::*data)(qint16) const;
-    void (clsInstrument::*setRng)(qint16, QString);
-    void (clsInstrument::*setData)(qint16, QString);
-};
-// By grid column 1 to 6.
-const GasPair kGasPairs[6] = {
-    {&clsInstrument::A7_1st_Rng, &clsInstrument::A7_1st_Data, &clsInstrument::setA7_1st_Rng, &clsInstrument::setA7_1st_Data},
-    {&clsInstrument::A7_2nd_Rng, &clsInstrument::A7_2nd_Data, &clsInstrument::setA7_2nd_Rng, &clsInstrument::setA7_2nd_Data},
-    {&clsInstrument::A7_3rd_Rng, &clsInstrument::A7_3rd_Data, &clsInstrument::setA7_3rd_Rng, &clsInstrument::setA7_3rd_Data},
-    {&clsInstrument::A7_Stel_Rng, &clsInstrument::A7_Stel_Data, &clsInstrument::setA7_Stel_Rng, &clsInstrument::setA7_Stel_Data},
-    {&clsInstrument::A7_Twa_Rng, &clsInstrument::A7_Twa_Data, &clsInstrument::setA7_Twa_Rng, &clsInstrument::setA7_Twa_Data},
-    {&clsInstrument::SA_HI_Rng, &clsInstrument::SA_HI_Data, &clsInstrument::setSA_HI_Rng, &clsInstrument::setSA_HI_Data},
-};
-struct InertPair
-{
-    QString (clsInstrument::*rng)() const;
-    QString (clsInstrument::*data)() const;
-    void (clsInstrument::*setRng)(QString);
-    void (clsInstrument::*setData)(QString);
-};
-// By grid column 1 to 5.
-const InertPair kInertPairs[5] = {
-    {&clsInstrument::A3_1st_Rng, &clsInstrument::A3_1st_Data, &clsInstrument::setA3_1st_Rng, &clsInstrument::setA3_1st_Data},
-    {&clsInstrument::A3_2nd_Rng, &clsInstrument::A3_2nd_Data, &clsInstrument::setA3_2nd_Rng, &clsInstrument::setA3_2nd_Data},
-    {&clsInstrument::A3_3rd_Rng, &clsInstrument::A3_3rd_Data, &clsInstrument::setA3_3rd_Rng, &clsInstrument::setA3_3rd_Data},
-    {&clsInstrument::A3_Stel_Rng, &clsInstrument::A3_Stel_Data, &clsInstrument::setA3_Stel_Rng, &clsInstrument::setA3_Stel_Data},
-    {&clsInstrument::A3_Twa_Rng, &clsInstrument::A3_Twa_Data, &clsInstrument::setA3_Twa_Rng, &clsInstrument::setA3_Twa_Data},
-};
+using AlarmPointPairs::GasPair;
+using AlarmPointPairs::InertPair;
 
 // The range-check kind of a grid column; 0 where the fixed windows do not apply (Alarm H).
 qint16 kindOf(int col)
@@ -109,13 +81,6 @@ void keepNumberInStep(clsInstrument& inst, qint16 ch, int col, float value, bool
     case ColAutoCal: inst.setAutoCalib(ch, value); inst.setAutoCalIsLo(ch, second); break;
     default: break;
     }
-}
-
-template <typename T, size_t N>
-const T& at(const T (&table)[N], int i)
-{
-    const T& entry = table[i];  // bound first: the sanitizer misreads an index into a table of member pointers
-    return entry;
 }
 
 }  // namespace
@@ -256,14 +221,14 @@ void frmMain::vfgOption_ValidateEdit(int Row, int Col, bool& Cancel)
             g.setEditText(QString::number(newPos));
             Cancel = false;
         } else if (Col >= ColWarning && Col <= ColAutoCal && !(inert && Col == ColAutoCal)) {
-            const QString letter = inert ? (inst.*at(kInertPairs, Col - 1).rng)() : (inst.*at(kGasPairs, Col - 1).rng)(ch);
+            const QString letter = inert ? (inst.*InertPair(Col - 1).rng)() : (inst.*GasPair(Col - 1).rng)(ch);
             auto store = [&](const QString& data) {
                 if (inert) {
-                    (inst.*at(kInertPairs, Col - 1).setRng)(letter);
-                    (inst.*at(kInertPairs, Col - 1).setData)(data);
+                    (inst.*InertPair(Col - 1).setRng)(letter);
+                    (inst.*InertPair(Col - 1).setData)(data);
                 } else {
-                    (inst.*at(kGasPairs, Col - 1).setRng)(ch, letter);
-                    (inst.*at(kGasPairs, Col - 1).setData)(ch, data);
+                    (inst.*GasPair(Col - 1).setRng)(ch, letter);
+                    (inst.*GasPair(Col - 1).setData)(ch, data);
                 }
             };
             const bool second = IsSecondRange(letter);
@@ -340,7 +305,7 @@ void frmMain::MarkOptionRangeErrors()
         for (int col : {ColWarning, ColAlarm, ColStel, ColTwa}) {
             if ((col == ColStel || col == ColTwa) && ch < 2)
                 continue;
-            const PointValue p = ReadPoint(inst, ch, (inst.*at(kGasPairs, col - 1).rng)(ch), (inst.*at(kGasPairs, col - 1).data)(ch));
+            const PointValue p = ReadPoint(inst, ch, (inst.*GasPair(col - 1).rng)(ch), (inst.*GasPair(col - 1).data)(ch));
             if (p.state == PointValue::Number && !CheckAlarmPointRange(inst, ch, p.value, kindOf(col))
                 && g.CellBackColor(ch + 2, col) != SetPageColors::FixedCell)
                 g.setCellBackColor(ch + 2, col, SetPageColors::Refused);

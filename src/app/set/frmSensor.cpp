@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/set/AlarmPointPairs.h"
 #include "app/set/AlarmRowWidgets.h"
 #include "app/set/AlarmValueBoxes.h"
 #include "common/ResourceTexts.h"
@@ -22,22 +23,8 @@
 
 namespace {
 
-using Rng = QString (clsInstrument::*)(qint16) const;
-using SetRng = void (clsInstrument::*)(qint16, QString);
-struct PairMembers
-{
-    Rng rng, data;
-    SetRng setRng, setData;
-};
-const PairMembers kPairs[frmSensor::kRows] = {
-    {&clsInstrument::A7_1st_Rng, &clsInstrument::A7_1st_Data, &clsInstrument::setA7_1st_Rng, &clsInstrument::setA7_1st_Data},
-    {&clsInstrument::A7_2nd_Rng, &clsInstrument::A7_2nd_Data, &clsInstrument::setA7_2nd_Rng, &clsInstrument::setA7_2nd_Data},
-    {&clsInstrument::A7_3rd_Rng, &clsInstrument::A7_3rd_Data, &clsInstrument::setA7_3rd_Rng, &clsInstrument::setA7_3rd_Data},
-    {&clsInstrument::A7_Stel_Rng, &clsInstrument::A7_Stel_Data, &clsInstrument::setA7_Stel_Rng, &clsInstrument::setA7_Stel_Data},
-    {&clsInstrument::A7_Twa_Rng, &clsInstrument::A7_Twa_Data, &clsInstrument::setA7_Twa_Rng, &clsInstrument::setA7_Twa_Data},
-    {&clsInstrument::SA_HI_Rng, &clsInstrument::SA_HI_Data, &clsInstrument::setSA_HI_Rng, &clsInstrument::setSA_HI_Data},
-};
-constexpr int kSpan = 5;
+using AlarmPointPairs::GasPair;
+using AlarmPointPairs::kSpan;
 
 QString gasListName(const clsInstrument& inst, qint16 ch, qint16 i)
 {
@@ -55,13 +42,6 @@ QString gasListName(const clsInstrument& inst, qint16 ch, qint16 i)
     } catch (const VbError&) {
         return {};
     }
-}
-
-template <typename T, size_t N>
-const T& at(const T (&table)[N], int i)
-{
-    const T& entry = table[i];  // bound first: the sanitizer misreads an index into a table of member pointers
-    return entry;
 }
 
 }  // namespace
@@ -240,7 +220,7 @@ void frmSensor::LoadFromInstrument()
         txtValue[size_t(i)]->setPalette(QPalette());
     }
     for (int i = 0; i < 5; ++i)
-        Boxes->load(i, (inst.*at(kPairs, i).rng)(c), (inst.*at(kPairs, i).data)(c), true);
+        Boxes->load(i, (inst.*GasPair(i).rng)(c), (inst.*GasPair(i).data)(c), true);
     grpHi->setVisible(true);
     const bool spanOptions = inst.S4_HIUpper_Rng(c) != inst.S4_HILower_Rng(c);
     optHi[kSpan]->setVisible(spanOptions);
@@ -266,8 +246,8 @@ void frmSensor::SaveToInstrument()
         inst.setPortCh(c, old);  // the last channel keeps its place; the write still marks it
     }
     for (int i = 0; i < kRows; ++i) {
-        (inst.*at(kPairs, i).setRng)(c, Boxes->letterOf(i));
-        (inst.*at(kPairs, i).setData)(c, Boxes->textOf(i, i == kSpan));
+        (inst.*GasPair(i).setRng)(c, Boxes->letterOf(i));
+        (inst.*GasPair(i).setData)(c, Boxes->textOf(i, i == kSpan));
     }
     inst.setI2(c, inst.I2C(c) == 1 && chkAlter->isChecked() ? 1 : 0);
 }

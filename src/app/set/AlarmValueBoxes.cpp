@@ -60,6 +60,22 @@ void AlarmValueBoxes::addRow(const Row& row)
     }
 }
 
+void AlarmValueBoxes::addPointRows(int count, QLineEdit* const* boxes, QRadioButton* const* hi,
+                                   QRadioButton* const* lo, QLabel* const* units, AlarmPointChecks::LimitSet set)
+{
+    for (int i = 0; i < count; ++i) {
+        Row r;
+        r.box = boxes[i];
+        r.hi = hi[i];
+        r.lo = lo[i];
+        r.unit = units[i];
+        r.set = i == 5 ? AlarmPointChecks::LimitSet::Span : set;
+        r.blankAllowed = i == 3 || i == 4;
+        r.order = i < 3 ? Order(i + 1) : NoOrder;
+        addRow(r);
+    }
+}
+
 bool AlarmValueBoxes::isNumber(const QString& text, float* value) const
 {
     const QString t = text.trimmed();

@@ -39,6 +39,10 @@ public:
     AlarmValueBoxes(QPushButton* ok, QPushButton* cancel, QObject* parent);
     void setContext(clsInstrument* inst, qint16 ch, bool oxygen);
     void addRow(const Row& row);
+    // The rows of a dialog: 0 warning, 1 alarm, 2 alarm H, 3 STEL, 4 TWA held to `set`, and a row 5 (the
+    // span, held to the span limits) when `count` is 6.
+    void addPointRows(int count, QLineEdit* const* boxes, QRadioButton* const* hi, QRadioButton* const* lo,
+                      QLabel* const* units, AlarmPointChecks::LimitSet set);
     const Row& row(int i) const { return m_rows[size_t(i)]; }
 
     // Shows a pair: the option of its range first (with its click handling on the box's previous text),

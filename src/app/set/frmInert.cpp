@@ -38,17 +38,8 @@ frmInert::frmInert(QWidget* parent) : QDialog(parent)
     main->addLayout(buttons);
 
     Boxes = new AlarmValueBoxes(OKButton, CancelButton, this);
-    for (int i = 0; i < kRows; ++i) {
-        AlarmValueBoxes::Row r;
-        r.box = txtValue[size_t(i)];
-        r.hi = optHi[size_t(i)];
-        r.lo = optLo[size_t(i)];
-        r.unit = lblUnit[size_t(i)];
-        r.set = AlarmPointChecks::LimitSet::Inert;
-        r.blankAllowed = i == 3 || i == 4;
-        r.order = i < 3 ? AlarmValueBoxes::Order(i + 1) : AlarmValueBoxes::NoOrder;
-        Boxes->addRow(r);
-    }
+    Boxes->addPointRows(kRows, txtValue.data(), optHi.data(), optLo.data(), lblUnit.data(),
+                        AlarmPointChecks::LimitSet::Inert);
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
 }

@@ -124,6 +124,21 @@ TEST_F(SensorDialog, SwitchingTheRangeKeepsTheNumberInsideTheAllowedZone)
     EXPECT_EQ(dlg.lblUnit[0]->text(), "ppm");
 }
 
+TEST_F(SensorDialog, WithoutAnLelRatioTheRangesCannotMeetAndValuesAreRefused)
+{
+    inst.setLELtype(7);  // no ratio: never divided by
+    dlg.Form_Load();
+    EXPECT_FALSE(enter(0, "50"));
+    EXPECT_EQ(dlg.txtValue[0]->text(), "10");
+    choose(0, true);
+    EXPECT_EQ(dlg.txtValue[0]->text(), "10");
+    inst.setLELtype(0);
+    inst.setGasName(4, "Hexane");  // not in its list: the ratio of entry 0 (17000 ppm)
+    dlg.Form_Load();
+    EXPECT_EQ(dlg.getRatio(4), 17000);
+    EXPECT_TRUE(enter(0, "50"));
+}
+
 TEST_F(SensorDialog, OrderMarksFollowTheNormalAndTheOxygenRule)
 {
     ASSERT_TRUE(enter(0, "30"));

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -275,4 +276,30 @@ TEST(InertDialog, UsesChannelOnesRangesTheInertLimitsAndNoOxygenReversal)
     EXPECT_EQ(inst.A3_3rd_Data(), "--------");
     EXPECT_EQ(inst.A3_Stel_Data(), "********");
     EXPECT_TRUE(inst.Change_A3());
+}
+
+TEST_F(SensorDialog, LeavingABoxChecksItAndARefusalKeepsTheFocusButCancelDoesNot)
+{
+    dlg.show();
+    dlg.activateWindow();
+    QApplication::setActiveWindow(&dlg);
+    dlg.txtValue[1]->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != dlg.txtValue[1])
+        GTEST_SKIP() << "this platform gives no window the focus";
+    dlg.txtValue[1]->setText("abc");
+    dlg.txtValue[0]->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.txtValue[1]->text(), "50");
+    EXPECT_EQ(QApplication::focusWidget(), dlg.txtValue[1]);
+    dlg.txtValue[1]->setText("30.4");
+    dlg.txtValue[0]->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.txtValue[1]->text(), "30");
+    EXPECT_EQ(QApplication::focusWidget(), dlg.txtValue[0]);
+    dlg.txtValue[0]->setText("abc");
+    dlg.CancelButton->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.txtValue[0]->text(), "abc");  // not checked on the way to Cancel
+    EXPECT_EQ(QApplication::focusWidget(), dlg.CancelButton);
 }

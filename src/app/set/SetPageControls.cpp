@@ -119,6 +119,7 @@ void frmMain::createSetPage(QWidget* page)
 
     Fillers.ShowSettings = [this] { ShowSettings(); };
     connectSetPage();
+    connectSetGrid();
 }
 
 void frmMain::connectSetPage()

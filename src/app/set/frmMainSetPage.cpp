@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 
 #include "app/set/FactoryRecordSuffix.h"
+#include "app/set/PointCellText.h"
 #include "app/set/SetPageColors.h"
 #include "app/window/frmMain.h"
 #include "common/IniSettings.h"
@@ -31,14 +32,9 @@ constexpr int kGridCols = 8;
 constexpr int kGridColsWithEnd = kGridCols + 1;
 const QString kNoPoint = QStringLiteral("-----");
 
-// A point's cell: the number with its range's decimals and unit, or the text as the instrument gave it.
 QString pointCell(const clsInstrument& inst, qint16 ch, const QString& letter, const QString& text)
 {
-    const AlarmPointChecks::PointValue p = AlarmPointChecks::ReadPoint(inst, ch, letter, text);
-    if (p.state != AlarmPointChecks::PointValue::Number)
-        return text.trimmed();
-    const AlarmPointChecks::GasRange r = AlarmPointChecks::RangeOf(inst, ch, p.second);
-    return FormatFixed(p.value, r.Decimals) + u' ' + r.Unit;
+    return PointCellText(inst, ch, letter, text);
 }
 
 // Fills an ID list and selects the last entry that holds the ID; none when no entry does.

@@ -270,6 +270,24 @@ private:
     std::vector<bool> m_heldEnabled;
 public:
 
+    // ---- Set page: the sensor and inert gas dialogs, in-place editing of the alarm point grid (app/set/) ----
+    // Shows a dialog modally and returns its result; tests answer the dialog through it.
+    std::function<int(class QDialog&)> ShowDialogModal;
+    class frmSensor& SensorDialog();
+    class frmInert& InertDialog();
+    // A press on the alarm point grid: a channel row opens the sensor dialog, the inert row the inert
+    // gas dialog; the page is filled again after OK.
+    void vfgOption_MouseDown();
+    void vfgOption_BeforeEdit(int Row, int Col, bool& Cancel);
+    void vfgOption_ValidateEdit(int Row, int Col, bool& Cancel);
+    void MarkOptionErrors();
+    void MarkOptionRangeErrors();
+private:
+    void connectSetGrid();
+    class frmSensor* m_frmSensor = nullptr;
+    class frmInert* m_frmInert = nullptr;
+public:
+
     // ---- Life cycle: start-up, activation, shut-down ----
     // Runs the start-up and shows the window; false when the start was refused and the program ends.
     bool Show();

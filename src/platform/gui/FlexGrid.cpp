@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/VbError.h"
+#include "platform/gui/FlexGridEditing.h"
 #include "platform/gui/QtDialogService.h"
 #include "platform/gui/ScreenTwips.h"
 
@@ -26,6 +27,33 @@ protected:
         if (m_grid->IsFixedCell(index.row(), index.column())
             && index.data(Qt::BackgroundRole).value<QBrush>().style() == Qt::NoBrush)
             option->backgroundBrush = m_grid->palette().button();
+    }
+
+public:
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        return FlexGridEditing::createEditor(*m_grid, parent, index);
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        FlexGridEditing::setEditorData(*m_grid, editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        FlexGridEditing::setModelData(*m_grid, editor, index);
+    }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        FlexGridEditing::destroyEditor(*m_grid, editor);
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override
+    {
+        if (FlexGridEditing::refuseLeave(*m_grid, editor, event))
+            return true;
+        return QStyledItemDelegate::eventFilter(editor, event);
     }
 
 private:

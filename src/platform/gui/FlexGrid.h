@@ -14,6 +14,7 @@ class FlexGrid : public QTableView
     Q_OBJECT
 public:
     explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
 
     int Rows() const { return m_model->Cells().Rows; }
     void setRows(int rows);
@@ -152,4 +153,48 @@ private:
     qint16 m_mousePointer = 0;
     QPixmap m_mouseIcon;
     QObject* m_mouseWatch = watchMouse(this);
+
+    // ---- Edit mode: cells edited in place, for the grid that turns it on ----
+public:
+    // Off unless the grid turns it on: then a scrolling cell may be edited (a key typed, F2 or a double
+    // click), in a text box or, while ComboList holds "item|item", in a drop-down list of those items.
+    bool Editable() const { return m_editable; }
+    void setEditable(bool editable);
+    // The current cell.
+    int Row() const;
+    void setRow(int row);
+    int Col() const;
+    void setCol(int col);
+    QString ComboList() const { return m_comboList; }
+    void setComboList(const QString& list) { m_comboList = list; }
+    // The open editor's text; empty while no editor is open.
+    QString EditText() const;
+    void setEditText(const QString& text);
+    bool Editing() const { return m_editor != nullptr; }
+    // Opens the editor on the current cell (BeforeEdit may refuse it); false when none opened.
+    bool EditCell();
+    // Ends the open edit as leaving the cell does: false when ValidateEdit refused it (the editor stays
+    // open); true, with EditText stored in the cell, otherwise and when no editor was open.
+    bool CommitEdit();
+
+signals:
+    // Raised before an editor opens on a cell; Cancel refuses the edit.
+    void BeforeEdit(int Row, int Col, bool& Cancel);
+    // Raised when the operator ends an edit, while the cell still holds its previous text and EditText
+    // the new one; Cancel keeps the editor open. Otherwise EditText, as the handler left it, is stored.
+    void ValidateEdit(int Row, int Col, bool& Cancel);
+    // Raised after the edited text was stored.
+    void AfterEdit(int Row, int Col);
+
+private:
+    friend class FlexGridEditing;
+    bool m_editable = false;
+    bool m_validating = false;
+    bool m_validated = false;        // the open edit passed ValidateEdit since it was last changed
+    bool m_afterEditPending = false;
+    bool m_editorFilled = false;
+    QString m_comboList;
+    QWidget* m_editor = nullptr;
+    int m_editRow = -1;
+    int m_editCol = -1;
 };

@@ -167,5 +167,8 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const
 
 Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return m_editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                      : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }

@@ -34,7 +34,8 @@ struct FlexGridCells
     void Empty();
 };
 
-// The item model behind a FlexGrid. Cells are shown, not edited.
+// The item model behind a FlexGrid. Cells are shown, and edited only where the grid turned its edit
+// mode on.
 class FlexGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -52,6 +53,7 @@ public:
     void setBackColor(int row, int col, qint32 color);
     void setAlignment(int row, int col, Qt::Alignment alignment);
     void clearCells();
+    void setEditable(bool editable) { m_editable = editable; }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_cells.Rows; }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_cells.Cols; }
@@ -63,4 +65,5 @@ private:
     void cellChanged(int row, int col);
 
     FlexGridCells m_cells;
+    bool m_editable = false;
 };

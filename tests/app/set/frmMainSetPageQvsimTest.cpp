@@ -1,12 +1,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QSpinBox>
 #include <QPushButton>
 
+#include "app/set/AlarmValueBoxes.h"
 #include "app/set/SetPageColors.h"
+#include "app/set/frmSensor.h"
 #include "app/window/MainWindowSimFixture.h"
 #include "app/window/MessageColors.h"
 #include "platform/gui/FlexGrid.h"
@@ -14,7 +19,8 @@
 #include "qvsim/SimFaults.h"
 
 // The Set page of the real window against the simulator, through the window's buttons: the page
-// after a settings read, Update, Date/Time Set and the zero adjustment.
+// after a settings read, Update, Date/Time Set and the zero adjustment, the sensor dialog and the
+// in-place edit of the alarm point grid.
 
 namespace {
 
@@ -87,6 +93,26 @@ protected:
         emit w->cmbInterval->activated(index);
     }
     bool logHas(const QString& line) const { return logLines().contains(line); }
+    // A left-button press on a cell of the alarm point grid.
+    void press(int row, int col)
+    {
+        FlexGrid& g = *w->vfgOption;
+        const QRect cell = g.visualRect(g.model()->index(row, col));
+        QMouseEvent down(QEvent::MouseButtonPress, cell.center(), g.viewport()->mapToGlobal(cell.center()),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g.viewport(), &down);
+    }
+    // Update answered Yes, then its outcome; the number of the first request it sent.
+    qsizetype update()
+    {
+        ScriptedDialogService dialogs;
+        dialogs.answerMsgBox(Vb::vbYes);
+        dialogs.answerMsgBox(Vb::vbOK);
+        const qsizetype before = pty.requests().size();
+        w->cmdOption[0]->click();
+        EXPECT_EQ(dialogs.asked().last().prompt, "Upload Complete.");
+        return before;
+    }
 };
 
 }  // namespace
@@ -332,4 +358,43 @@ TEST_F(SetPageOnSim, ZeroAdjustmentFromTheCalibrationFrame)
     EXPECT_TRUE(w->cmdInst[0]->isEnabled());
     EXPECT_FALSE(w->uclQV1750->RunDensty());
     EXPECT_FALSE(w->LiveView);
+}
+
+TEST_F(SetPageOnSim, TheSensorDialogsOkReachesTheInstrumentWithUpdate)
+{
+    connectAndRead();
+    int shown = 0;
+    w->ShowDialogModal = [&](QDialog& d) {
+        ++shown;
+        auto* sensor = qobject_cast<frmSensor*>(&d);
+        if (!sensor)
+            return 0;
+        sensor->Boxes->gotFocus(0);
+        sensor->txtValue[0]->setText("15");
+        sensor->txtPos->setValue(2);
+        sensor->OKButton->click();
+        return d.result();
+    };
+    press(2, 1);  // methane, channel 0
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(w->vfgOption->TextMatrix(2, 1), "15 %LEL");
+    EXPECT_EQ(w->vfgOption->TextMatrix(2, 7), "2");
+    const qsizetype from = update();
+    const QByteArray a7 = requestWith("A7,W", from);
+    EXPECT_TRUE(a7.contains("A7,W,00,H      15,")) << a7.toStdString();
+    EXPECT_FALSE(requestWith("UG,W", from).isEmpty());
+}
+
+TEST_F(SetPageOnSim, AnInPlaceWarningEditIsSentWithUpdate)
+{
+    connectAndRead();
+    FlexGrid& g = *w->vfgOption;
+    g.setRow(2);
+    g.setCol(1);
+    ASSERT_TRUE(g.EditCell());
+    g.setEditText("12");
+    ASSERT_TRUE(g.CommitEdit());
+    EXPECT_EQ(g.TextMatrix(2, 1), "12 %LEL");
+    const QByteArray a7 = requestWith("A7,W", update());
+    EXPECT_TRUE(a7.contains("A7,W,00,H      12,")) << a7.toStdString();
 }

@@ -161,7 +161,8 @@ void frmMain::vfgOption_BeforeEdit(int Row, int Col, bool& Cancel)
     const qint32 status = uclQV1750->Status();
     if (status == 0 || status == 1 || !inst.CommFlags())
         return;
-    if (Row < 2 || Col < 1 || g.CellBackColor(Row, Col) == SetPageColors::FixedCell)
+    // Past Position stands only the narrow empty end column.
+    if (Row < 2 || Col < 1 || Col > ColPosition || g.CellBackColor(Row, Col) == SetPageColors::FixedCell)
         return;
     if (Row >= kFirstChannelRow && Row <= kFirstChannelRow + 5) {
         if (inst.gasName(qint16(Row - 2)) == QLatin1String("----------"))

@@ -88,6 +88,9 @@ TEST_F(SetGrid, OnlyTheAlarmPointGridEditsAndNotItsHeadingsOrReadOnlyCells)
     EXPECT_FALSE(g().EditCell());
     w->SetPageBusy = false;
     EXPECT_TRUE(g().EditCell());
+    g().CommitEdit();
+    g().setCol(g().Cols() - 1);  // the narrow empty end column
+    EXPECT_FALSE(g().EditCell());
 }
 
 TEST_F(SetGrid, AWarningIsRoundedToItsStepOrRefusedWithTheEditorOpen)

@@ -574,3 +574,36 @@ TEST_F(BrowseData, SettingChangesComparedPageByPageNewestFirst)
     ASSERT_EQ(s.Rows(), 5);
     EXPECT_EQ(row(s, 1), QStringList({"Serial No.", "SN-14"}));
 }
+
+// A bar-hole log leaves neither view chosen; the next trend must come up as a table with both
+// options usable, whichever view was chosen before the bar-hole log.
+TEST_F(BrowseData, AfterABarHoleLogTheNextTrendTakesTheTableAndGraphOptions)
+{
+    storeLogs();
+    viewData(2);
+    w->optBrowse[1]->click();
+    ASSERT_TRUE(w->optBrowse[1]->isChecked());
+
+    viewData(9);
+    viewData(1);
+    EXPECT_TRUE(w->optBrowse[0]->isChecked()) << "interval trend";
+    EXPECT_TRUE(w->optBrowse[0]->isEnabled()) << "interval trend";
+
+    viewData(9);
+    viewData(2);
+    ASSERT_TRUE(w->optBrowse[0]->isChecked());
+    EXPECT_FALSE(w->optBrowse[1]->isChecked());
+    ASSERT_TRUE(w->optBrowse[1]->isEnabled());
+
+    w->optBrowse[1]->click();
+    EXPECT_TRUE(w->optBrowse[1]->isChecked());
+    EXPECT_FALSE(w->optBrowse[0]->isChecked());
+    EXPECT_TRUE(w->trendGraph->isVisible());
+    EXPECT_FALSE(w->vfgBrowse->isVisible());
+
+    w->optBrowse[0]->click();
+    EXPECT_TRUE(w->optBrowse[0]->isChecked());
+    EXPECT_FALSE(w->optBrowse[1]->isChecked());
+    EXPECT_TRUE(w->vfgBrowse->isVisible());
+    EXPECT_TRUE(w->BrowseTableForm()) << "Print, Export and To clipboard take the table";
+}

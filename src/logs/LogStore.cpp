@@ -29,7 +29,18 @@ qint32 NextSeqNo(Database& db, const QString& table)
 {
     requireIdentifier(table);
     Recordset rs = db.OpenRecordset(QStringLiteral("Select Max(SeqNo) As MaxSeq From %1;").arg(table));
-    const QVariant max = rs.Fields(QStringLiteral("MaxSeq"));
+    QVariant max = rs.Fields(QStringLiteral("MaxSeq"));
+    // A certificate keeps naming its log after the log is deleted: such a log number is never given
+    // again, or the issued certificate would belong to another calibration.
+    if (table.compare(QLatin1String("Log_Head"), Qt::CaseInsensitive) == 0
+        && db.OpenRecordset(QStringLiteral("Select name From sqlite_master Where type='table' And name=?;"),
+                            {QStringLiteral("T_CERTIFICATE")})
+                   .RecordCount() > 0) {
+        const QVariant rel =
+            db.OpenRecordset(QStringLiteral("Select Max(RelNo) As MaxRel From T_CERTIFICATE;")).Fields(0);
+        if (!rel.isNull() && rel.isValid() && (max.isNull() || !max.isValid() || rel.toLongLong() > max.toLongLong()))
+            max = rel;
+    }
     if (max.isNull() || !max.isValid())
         return 1;
     const qint64 next = max.toLongLong() + 1;

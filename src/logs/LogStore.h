@@ -15,7 +15,8 @@ namespace LogStore {
 using Columns = QList<std::pair<QString, QVariant>>;
 
 // The table's largest SeqNo + 1, or 1 for an empty table; VbError 6 when it would pass 32 bits.
-// `table` is one of the program's table names, never a text from outside.
+// For Log_Head the highest RelNo of T_CERTIFICATE counts too. `table` is one of the program's table
+// names, never a text from outside.
 qint32 NextSeqNo(Database& db, const QString& table);
 
 // Texts go in as the stored rows always held them: an empty text as one blank.

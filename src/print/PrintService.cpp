@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -11,6 +13,7 @@
 #include "common/modMain.h"
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
+#include "print/PrintedCertificate.h"
 #include "print/PrintedGraph.h"
 #include "print/ReportPages.h"
 #include "print/frmPrint.h"
@@ -18,6 +21,8 @@
 #include "view/uclTrendGraph.h"
 
 namespace {
+
+constexpr qint32 CertificateKind = 15;
 
 PrinterList systemPrinters()
 {
@@ -140,6 +145,31 @@ void PrintService::Print(const PrintRequest& request)
         return;
     }
 
+    run(kind, [&](PainterTarget& target) { PrintReportPages(target, request, graph); });
+}
+
+void PrintService::PrintCertificate(const CertificatePage& page)
+{
+    PrintRequest header;
+    header.DataType = CertificateKind;
+    run(CertificateKind, [&](PainterTarget& target) {
+        ReportPages(target, header).PrintHeader();
+        target.setFont(CertificatePageFont());
+        PrintedCertificate::Draw(target, page);
+    });
+}
+
+QFont CertificatePageFont()
+{
+    const QFont caption = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    QFont face = QApplication::font();
+    if (!caption.family().isEmpty())
+        face.setFamily(caption.family());
+    return face;
+}
+
+void PrintService::run(qint32 kind, const std::function<void(PainterTarget&)>& draw)
+{
     const std::optional<Destination> to = choose(Printers());
     if (!to)
         return;
@@ -171,7 +201,7 @@ void PrintService::Print(const PrintRequest& request)
         target.setPrinter(true);
         target.setFont(QApplication::font());
         try {
-            PrintReportPages(target, request, graph);
+            draw(target);
             target.EndDrawing();
             if (printer.printerState() == QPrinter::Error)
                 throw VbError(482, QStringLiteral("The printer reported an error."));

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QFont>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
+#include "print/CertificatePage.h"
 #include "print/ReportPrinter.h"
 
+class PainterTarget;
 class TwipsTarget;
 class frmPrint;
 class uclTrendGraph;
@@ -29,6 +32,9 @@ public:
     ~PrintService() override;
 
     void GoPrinter(const PrintRequest& request) override;
+    // The calibration certificate page: the same printer choice, portrait, the title without a
+    // date, then the page in the system's window caption face.
+    void PrintCertificate(const CertificatePage& page) override;
     // The print run of a request, without the preview.
     void Print(const PrintRequest& request);
 
@@ -41,8 +47,14 @@ public:
     frmPrint* Preview() const { return m_preview.get(); }
 
 private:
+    // Chooses the destination and draws one document on it; a failure is shown once.
+    void run(qint32 kind, const std::function<void(PainterTarget&)>& draw);
+
     std::unique_ptr<frmPrint> m_preview;
 };
+
+// The face of the certificate page: the system's window caption face, else the program's.
+QFont CertificatePageFont();
 
 // The header and the pages of the request on the target (a printer page or the preview's face);
 // the graph page draws `graph`, filled beforehand.

@@ -9,6 +9,7 @@ class clsLeak;
 class clsSettingEvent;
 class clsSnapShot;
 class FlexGrid;
+struct CertificatePage;
 
 // What a report of the opened log is printed from.
 struct PrintRequest
@@ -38,4 +39,7 @@ class ReportPrinter
 public:
     virtual ~ReportPrinter() = default;
     virtual void GoPrinter(const PrintRequest& request) = 0;
+    // The calibration certificate page, printed with the same printer choice, portrait, under the
+    // "CALIBRATION REPORT" title. A printer without that page prints nothing.
+    virtual void PrintCertificate(const CertificatePage& page) { Q_UNUSED(page); }
 };

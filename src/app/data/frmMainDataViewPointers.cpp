@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 
+#include "app/data/CertificateCommand.h"
 #include "app/data/CertificateEditor.h"
 #include "app/data/EventPointers.h"
 #include "app/data/TrendDetailWindow.h"
@@ -92,6 +93,7 @@ void frmMain::connectDataViewPointers()
     IntervalG = EventPointers::IntervalG();
     // The trend detail window opened on what the trend search finds; it lives as long as this window.
     TrendWindow = new frmIntermittence(*this);
+    Certificates = new CertificateCommand(*this);
 
     mnuCertificate = new QMenu(this);
     mnuCertificate->setObjectName(QStringLiteral("mnuCertificate"));

@@ -1,0 +1,219 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <functional>
+
+#include "DataViewWindowFixture.h"
+#include "app/data/CertificateCommand.h"
+#include "app/data/CertificateTextBox.h"
+#include "app/data/frmCertificate.h"
+#include "app/window/CaptionFit.h"
+#include "app/window/StartupFixture.h"
+#include "common/ResourceTexts.h"
+#include "common/DatabaseMigration.h"
+#include "logs/history/clsHistorys.h"
+#include "print/ReportPrinter.h"
+#include "support/HistoryImageBuilder.h"
+
+// The certificate command from a right click on a stored calibration history table: the form filled
+// from the grids, Print storing and numbering, Close storing nothing, a reprint keeping its number.
+
+namespace {
+
+class CertificatePrinter : public ReportPrinter
+{
+public:
+    void GoPrinter(const PrintRequest&) override {}
+    void PrintCertificate(const CertificatePage& page) override { Pages << page; }
+    QList<CertificatePage> Pages;
+};
+
+class CertificateCommandTest : public DataViewWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        DataViewWindowTest::SetUp();
+        {
+            Database db(gMain().DataBasePath);
+            gMain().DataBaseGuid = UpgradeDatabase(db);
+        }
+        w->Printer = &printer;
+        w->PopupMenu = [](QMenu&) {};
+        HistoryBlocks::Write(image, 0, HistoryBlocks::Calibration("ABC123", QDateTime(QDate(2021, 3, 1), QTime(9, 0))));
+        HistoryBlocks::Write(image, 1, HistoryBlocks::Calibration("ABC123", QDateTime(QDate(2021, 4, 1), QTime(0, 0))));
+        clsHistorys logs;
+        store(logs);
+        viewData(3);
+        ASSERT_EQ(w->vfgBrowse->Rows(), 7);
+    }
+
+    void rightClick(int row, int col)
+    {
+        FlexGrid& g = *w->vfgBrowse;
+        const QPoint at = g.visualRect(g.model()->index(row, col)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), QPointF(g.viewport()->mapToGlobal(at)), Qt::RightButton,
+                              Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(g.viewport(), &event);
+        }
+    }
+
+    // Right click on `row`, "Report", and `drive` on the form while it is shown.
+    void report(int row, const std::function<void(frmCertificate&)>& drive)
+    {
+        rightClick(row, 3);
+        bool driven = false;
+        QTimer::singleShot(0, [&] {
+            auto* form = dynamic_cast<frmCertificate*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            driven = true;
+            drive(*form);
+        });
+        w->btnCertificate->trigger();
+        EXPECT_TRUE(driven);
+    }
+
+    QString counter()
+    {
+        Database db(gMain().DataBasePath);
+        return db.OpenRecordset("SELECT ADMIN FROM M_RIGHTUSE WHERE [OBJECT]='CERTIFICATE_COUNT'").Fields(0).toString();
+    }
+    int certificates()
+    {
+        Database db(gMain().DataBasePath);
+        return db.OpenRecordset("SELECT count(*) FROM T_CERTIFICATE").Fields(0).toInt();
+    }
+
+    CertificatePrinter printer;
+};
+
+TEST_F(CertificateCommandTest, PrintStoresAndNumbersCloseStoresNothing)
+{
+    const QString guid = gMain().DataBaseGuid;
+    const FlexGrid& g = *w->vfgBrowse;
+    report(2, [&](frmCertificate& f) {
+        EXPECT_EQ(f.windowTitle(), "Calibration Report");
+        EXPECT_EQ(f.lblNumber_val->text(), guid + "-1");
+        EXPECT_EQ(f.lblDate_val->text(), g.TextMatrix(1, 1).section(' ', 0, 0));
+        EXPECT_EQ(f.lblSerial_val->text(), w->vfgSummary->TextMatrix(1, 1));
+        EXPECT_EQ(f.lblManu_val->text(), "VOREL DANTH");
+        EXPECT_EQ(f.lblModel_val->text(), "QV-4820");
+        EXPECT_FALSE(f.lblGas[0]->text().isEmpty());
+        EXPECT_EQ(g.TextMatrix(1, 3).section('(', 0, 0), f.lblGas[0]->text());
+        EXPECT_TRUE(f.lblGasRange[0]->text().startsWith("0-"));
+        EXPECT_EQ(f.lblGasBefore[0]->text(), g.TextMatrix(2, 3));
+        EXPECT_EQ(f.lblGasCons[0]->text(), g.TextMatrix(3, 3));
+        EXPECT_EQ(f.lblResult[0]->text(), "PASS");
+        f.cmdClose->click();
+    });
+    EXPECT_EQ(counter(), "0");
+    EXPECT_EQ(certificates(), 0);
+    EXPECT_TRUE(printer.Pages.isEmpty());
+
+    report(2, [&](frmCertificate& f) {
+        EXPECT_EQ(f.lblNumber_val->text(), guid + "-1");  // offered again
+        f.txtLABO_NAME->setText("O'Brien \"Lab\"\r\nSecond line");
+        f.txtEXEC->setText("J. Doe");
+        f.optCenter->click();
+        f.cmdPrint->click();
+    });
+    EXPECT_EQ(counter(), "1");
+    EXPECT_EQ(certificates(), 1);
+    ASSERT_EQ(printer.Pages.size(), 1);
+    EXPECT_EQ(printer.Pages[0].Number, guid + "-1");
+    EXPECT_EQ(printer.Pages[0].Texts[0], "O'Brien \"Lab\"\r\nSecond line");
+    EXPECT_FALSE(printer.Pages[0].Left);
+    EXPECT_EQ(printer.Pages[0].Headings[7], "CALIBRATION RESULT");
+
+    // A second record: the next number, the first one's texts.
+    report(5, [&](frmCertificate& f) {
+        EXPECT_EQ(f.lblNumber_val->text(), guid + "-2");
+        EXPECT_EQ(f.txtLABO_NAME->Text(), "O'Brien \"Lab\"\r\nSecond line");
+        EXPECT_EQ(f.txtEXEC->text(), "J. Doe");
+        f.cmdPrint->click();
+    });
+    EXPECT_EQ(counter(), "2");
+
+    // A reprint keeps its number and rewrites its texts.
+    report(2, [&](frmCertificate& f) {
+        EXPECT_EQ(f.lblNumber_val->text(), guid + "-1");
+        f.txtSTD->setText("ISO 1");
+        f.cmdPrint->click();
+    });
+    EXPECT_EQ(counter(), "2");
+    EXPECT_EQ(certificates(), 2);
+    Database db(gMain().DataBasePath);
+    Recordset rs = db.OpenRecordset("SELECT C_NUMBER, STANDARD, LABO_NAME, RelNo FROM T_CERTIFICATE WHERE C_NUMBER=1");
+    EXPECT_EQ(rs.Fields("STANDARD").toString(), "ISO 1");
+    EXPECT_EQ(rs.Fields("LABO_NAME").toString(), "O'Brien \"Lab\"\r\nSecond line");
+    EXPECT_EQ(rs.Fields("RelNo").toInt(), w->Browser().BrowseDatas.SeqNo);
+}
+
+TEST_F(CertificateCommandTest, CounterAtItsEndIsReportedAndNothingShown)
+{
+    {
+        Database db(gMain().DataBasePath);
+        db.Execute("UPDATE M_RIGHTUSE SET ADMIN='32767' WHERE [OBJECT]='CERTIFICATE_COUNT'");
+    }
+    dialogs.answerMsgBox(Vb::vbOK);
+    rightClick(2, 3);
+    w->btnCertificate->trigger();
+    EXPECT_EQ(dialogs.asked().size(), 1);
+    EXPECT_EQ(certificates(), 0);
+    EXPECT_TRUE(printer.Pages.isEmpty());
+}
+
+TEST(CertificateTextBox, MaxLengthCountsLineBreaksTwice)
+{
+    CertificateTextBox box;
+    box.setMaxLength(10);
+    box.setPlainText("12345\n6789012");  // 14 as stored
+    EXPECT_EQ(box.toPlainText(), "12345\n678");
+    EXPECT_EQ(box.Text(), "12345\r\n678");
+    box.setText("a\r\nb");
+    EXPECT_EQ(box.toPlainText(), "a\nb");
+    box.setText("\r\n\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(box.Text(), "\r\n\r\n\r\n\r\n\r\n");
+}
+
+TEST(CertificateForm, LowWorkAreaScrollsThePage)
+{
+    frmCertificate f;
+    f.FitToWorkArea(6000);
+    EXPECT_TRUE(f.VScroll1->isEnabled());
+    EXPECT_EQ(f.VScroll1->minimum(), 0);
+    EXPECT_EQ(f.VScroll1->maximum(), 10650 + 650 - 6000);
+    f.VScroll1->setValue(f.VScroll1->maximum());
+    EXPECT_LT(f.pic2->y(), 0);
+
+    frmCertificate tall;
+    tall.FitToWorkArea(20000);
+    EXPECT_FALSE(tall.VScroll1->isEnabled());
+}
+
+class CertificateFormCaptions : public StartupFixture, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(CertificateFormCaptions, EveryCaptionFits)
+{
+    LoadResStrings(GetParam());
+    frmCertificate f;
+    f.FitToWorkArea(20000);
+    f.show();
+    QApplication::processEvents();
+    const QStringList cut = CaptionsThatDoNotFit(&f);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("\n  ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTables, CertificateFormCaptions, ::testing::Values("en", "ja"));
+
+} // namespace

@@ -285,3 +285,21 @@ TEST_F(TimeSummary, AnEmptyDataBaseListsNothingAndKeepsTheTable)
     EXPECT_EQ(w->vfgTimeSummary->Rows(), 0);
     EXPECT_TRUE(dialogs.asked().isEmpty());
 }
+
+TEST_F(TimeSummary, AFailingDataBaseIsReportedAndThePageStaysUsable)
+{
+    gMain().DebugMode = true;
+    seedAll(db, QStringLiteral("S1"));
+    w->show();
+    w->cmdInst[6]->show();
+    w->cmdInst[6]->click();
+    ASSERT_FALSE(w->fraMenu[6]->isHidden());
+    const int rows = w->vfgTimeSummary->Rows();
+    db.db().Execute("DROP TABLE Alarm_Event");  // the build fails part way
+    dialogs.answerMsgBox(Vb::vbOK);
+    w->cmdInst[6]->click();
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_FALSE(w->fraMenu[6]->isHidden());
+    EXPECT_EQ(w->vfgTimeSummary->Rows(), rows);
+    EXPECT_TRUE(w->cmdSave->isEnabled());
+}

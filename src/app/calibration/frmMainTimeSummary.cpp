@@ -76,19 +76,13 @@ void frmMain::cmbSerial_Click()
         Database db(gMain().DataBasePath);
         table = TimeSummaryTable::Build(db, cmbSerial->currentText());
     }
-    // Only the boxes change which columns are shown, and the last two columns keep their widths.
+    // Only the boxes change which columns are shown. The column count stays, so the grid keeps the
+    // widths of the last two columns (a hidden column's too).
     FlexGrid& grid = *vfgTimeSummary;
-    const bool rebuilt = grid.Cols() == TimeSummaryTable::kCols;
-    int kept[2] = {0, 0};
-    for (int c = 0; rebuilt && c < TimeSummaryTable::kCols; ++c)
-        table.setColHidden(c, grid.ColHidden(c));
-    if (rebuilt)
-        for (int i = 0; i < 2; ++i)
-            kept[i] = grid.ColWidth(9 + i);
+    if (grid.Cols() == TimeSummaryTable::kCols)
+        for (int c = 0; c < TimeSummaryTable::kCols; ++c)
+            table.setColHidden(c, grid.ColHidden(c));
     ShowGridContent(grid, table);
-    if (rebuilt)
-        for (int i = 0; i < 2; ++i)
-            grid.setColWidth(9 + i, kept[i]);
     fitTimeSummaryColumns();
 }
 

@@ -230,6 +230,7 @@ TEST_F(TimeSummary, TheTimeButtonListsTheSerialsHidesColumnsAndExportsTheTable)
     EXPECT_EQ(w->vfgTimeSummary->TextMatrix(3, 4), "CH4(%LEL) " + StatusText(kGasCode) + ";O2(vol%) " + StatusText(kGasCode));
 
     // "Snap" hides "Snapshot", "Setting" hides "Setting Event"; both stay hidden after a rebuild.
+    w->vfgTimeSummary->setColWidth(10, 1500);
     w->chkItem[8]->click();
     w->chkItem[0]->click();
     EXPECT_TRUE(w->vfgTimeSummary->ColHidden(10));
@@ -241,6 +242,7 @@ TEST_F(TimeSummary, TheTimeButtonListsTheSerialsHidesColumnsAndExportsTheTable)
     EXPECT_FALSE(w->vfgTimeSummary->ColHidden(2));
     w->chkItem[8]->click();
     EXPECT_FALSE(w->vfgTimeSummary->ColHidden(10));
+    EXPECT_NEAR(w->vfgTimeSummary->ColWidth(10), 1500, 30) << "kept through the rebuild";
 
     // The export writes every cell, hidden columns too, in the 8-bit code page with CR LF.
     const QString path = db.dir() + "/Time.csv";

@@ -1,7 +1,7 @@
 // Printing: a 5,000-row interval table into a PDF (goal under 5 s), the full 54,001-row table on a
 // counting target (under 3 s), an event list of 30,000 power events into a PDF (under 10 s), and
 // the graph page of the longest trend a record takes (53,999 samples): its filling with the thinning (under 50 ms) and its
-// drawing into the PDF (under 1 s).
+// drawing into the PDF (under 1 s); a due list of 2,000 instruments into a PDF (under 3 s).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -170,6 +170,31 @@ void BM_GraphPageToPdf(benchmark::State& state)
         });
 }
 BENCHMARK(BM_GraphPageToPdf)->Unit(benchmark::kMillisecond);
+
+// A due list of 2,000 instruments in its date layout into a PDF (goal under 3 s).
+void BM_DueList2000ToPdf(benchmark::State& state)
+{
+    FlexGrid grid;
+    grid.setCols(12);
+    grid.setRows(2001);
+    for (int c = 0; c < 12; ++c)
+        grid.setTextMatrix(0, c, QStringLiteral("Title%1").arg(c));
+    for (int r = 1; r <= 2000; ++r) {
+        grid.setTextMatrix(r, 0, QString::number(r));
+        grid.setTextMatrix(r, 1, QStringLiteral("QV%1").arg(r, 7, 10, QLatin1Char('0')));
+        grid.setTextMatrix(r, 2, QStringLiteral("USER"));
+        grid.setTextMatrix(r, 3, QStringLiteral("STATION"));
+        for (int c = 4; c < 11; ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("6/%1/2026").arg(c));
+        grid.setTextMatrix(r, 11, QStringLiteral("6/15/2026 12:00:00 PM"));
+    }
+    PrintRequest request;
+    request.DataType = 4;
+    request.Table = &grid;
+    for (auto _ : state)
+        toPdf(request, [](ReportPages& pages, TwipsTarget&) { pages.PrintDueList(); });
+}
+BENCHMARK(BM_DueList2000ToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

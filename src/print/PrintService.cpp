@@ -123,8 +123,11 @@ void PrintReportPages(TwipsTarget& target, const PrintRequest& request, uclTrend
     case 9:
         pages.PrintSummary();
         break;
-    case 4: case 12: case 15:
-        // The due lists and the certificate print their own pages through this service.
+    case 4: case 12:
+        pages.PrintDueList();
+        break;
+    case 15:
+        // The certificate prints its own pages through this service.
         break;
     default:
         pages.PrintEventList();

@@ -41,6 +41,8 @@ public:
     void PrintEventList();
     // The calibration history or bump test page of the preview, read from the data base.
     void PrintCalHistory();
+    // The due list of the request's table grid (calibration or bump test), title row first.
+    void PrintDueList();
 
     // A line across the page 30 below the position, `width` pixels wide; the position ends on it.
     void Rule(float width = 1);

@@ -33,6 +33,7 @@ void frmMain::createCalibrationPages(QWidget* calibrationPage, QWidget* timePage
     cmdLastBump = MakeControl<CommandButton>(fraMenu42, "cmdLastBump");
     Fillers.ShowCalHistoryList = [this] { ShowCalHistoryList(); };
     Fillers.ShowBumpHistoryList = [this] { ShowBumpHistoryList(); };
+    connectDueListCommands();
 
     // The time summary page keeps its design captions in both languages.
     static_cast<QGroupBox*>(timePage)->setTitle(QStringLiteral("Time"));
@@ -47,4 +48,5 @@ void frmMain::createCalibrationPages(QWidget* calibrationPage, QWidget* timePage
     cmdSave = MakeControl<CommandButton>(timePage, "cmdSave");
     cmdSave->setText(QStringLiteral("Export"));
     vfgTimeSummary = MakeControl<FlexGrid>(timePage, "vfgTimeSummary");
+    connectTimeSummaryPage();
 }

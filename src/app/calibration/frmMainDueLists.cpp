@@ -1,3 +1,4 @@
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "app/window/WaitCursor.h"
@@ -61,16 +62,17 @@ void frmMain::ShowBumpHistoryList()
 }
 
 // Before the window's first activation the defaults' selection fills nothing.
+// The seven-row layout cannot be printed.
 void frmMain::optHistory_Click(int Index)
 {
-    Q_UNUSED(Index);  // the selected option decides
     if (!FirstActivate)
         ShowCalHistoryList();
+    cmdLastCal->setEnabled(Index != 2);
 }
 
 void frmMain::optBumpHistory_Click(int Index)
 {
-    Q_UNUSED(Index);
     if (!FirstActivate)
         ShowBumpHistoryList();
+    cmdLastBump->setEnabled(Index != 2);
 }

@@ -54,6 +54,8 @@ public:
 
     // What the rest of the window lends the browser; the parts that are built later set theirs here.
     Hooks& hooks() { return m_hooks; }
+    // Asks for the administrator password through the AdminLogin hook; true when it was given.
+    bool adminLogin();
     const LogTreeModel& Tree() const { return m_tree; }
     QMenu* mnuDeletes() const { return m_menu; }
     QAction* mnuDelete() const { return m_delete; }
@@ -109,7 +111,6 @@ private:
     void selectionStep(QTreeWidgetItem* item);
     void sortList();
     void popUpMenu();
-    bool adminLogin();
     bool confirm(qint16 textId, qint16 titleId, const QString& arg = {});
     void deleteFolder(const QString& key, const QString& model);
     void deleteItem(const LogKind& kind, const QString& key, const QString& model);

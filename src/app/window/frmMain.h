@@ -200,6 +200,40 @@ private:
     void createCalibrationPages(QWidget* calibrationPage, QWidget* timePage);
 public:
 
+    // ---- Time summary page (debug mode) ----
+    // Lists the stored serial numbers in cmbSerial and shows the table of the first.
+    void LoadSerialList();
+    // Rebuilds vfgTimeSummary for the serial number in cmbSerial; hidden columns stay hidden.
+    void cmbSerial_Click();
+    // Shows or hides the column the box Index names.
+    void chkItem_Click(int Index);
+    // "Export": asks for a file (Time.csv in the start folder) and writes the table to it.
+    void cmdSave_Click();
+    // Writes every cell of the table, hidden columns too, in the 8-bit code page; false after a
+    // failure it reported (the old file is then kept).
+    bool SaveData(const QString& path);
+    // ---- Last Calibration page: due list commands ----
+    // Print the list (report kind 4 or 12) when its grid has a row.
+    void cmdLastCal_Click();
+    void cmdLastBump_Click();
+    // A right button in layout 0 or 1 offers the list's Delete.
+    void vfgHistory_MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void vfgBumpHistory_MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    // Removes the instrument and user of the current row after the password and a confirmation.
+    void mnuHistDel_Click();
+    void mnuBumpHistDel_Click();
+    class QMenu* mnuHistDels = nullptr;  // pop-up only; its one item is mnuHistDel ("Delete")
+    class QAction* mnuHistDel = nullptr;
+    class QMenu* mnuBumpHistDels = nullptr;
+    class QAction* mnuBumpHistDel = nullptr;
+private:
+    void connectDueListCommands();
+    void printDueList(FlexGrid& grid, qint32 dataType);
+    void deleteDueListRow(FlexGrid& grid, bool calibration);
+    void connectTimeSummaryPage();
+    void fitTimeSummaryColumns();
+public:
+
     // ---- Data view pointers and trend search ----
     // Event pointers over the graph's marks and the interval table's event cells; a click on one opens
     // the alarm trend recorded around it; a right click on a calibration entry offers its certificate.

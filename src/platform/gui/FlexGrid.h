@@ -121,6 +121,21 @@ private:
     int m_fixedCols = 1;
     QMap<int, Qt::Alignment> m_colAlignment;
 
+    // ---- Current row (only grids that turn it on) ----
+public:
+    // While on, a press of any button makes the row under the pointer current (none where no row
+    // lies) before MouseDown is raised, and that row is the one row shown selected; the keys move
+    // it, and a change of the row count or a cleared cursor leaves no row current.
+    bool TracksCurrentRow() const { return m_tracksCurrentRow; }
+    void setTracksCurrentRow(bool on);
+    // -1: no row is current.
+    int CurrentRow() const { return m_currentRow; }
+    void setCurrentRow(int row);
+
+private:
+    bool m_tracksCurrentRow = false;
+    int m_currentRow = -1;
+
     // ---- Mouse position and pointer ----
 public:
     // The row and column under the mouse pointer at the last mouse event over the cells (fixed cells

@@ -26,8 +26,15 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!m_grid->m_tracksCurrentRow) {
+                raise(mouse, &FlexGrid::MouseDown, mouse->button());
+                break;
+            }
+            // The grid selects the row itself; the view's own press would select again after a
+            // handler may have refilled the grid.
+            m_grid->setCurrentRow(m_grid->shownRowAt(qRound(mouse->position().y())));
             raise(mouse, &FlexGrid::MouseDown, mouse->button());
-            break;
+            return true;
         }
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);

@@ -18,7 +18,6 @@ TEST_F(FramDumpOnSim, TheButtonWritesTheDumpListAndEndsIdle)
 {
     connect();
     ASSERT_FALSE(QFileInfo::exists(dumpList()));
-    w->cmdOptionDisp[8]->setEnabled(true);
     w->cmdOptionDisp[8]->click();
     EXPECT_TRUE(QFileInfo::exists(dumpList())) << logLines().join(u'|').toStdString();
     EXPECT_GT(QFileInfo(dumpList()).size(), 0);

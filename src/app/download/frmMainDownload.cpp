@@ -204,7 +204,7 @@ bool frmMain::RunDownloadCommand(int Index)
         ShowUpload(GetResString(6056));
         if (DownloadInstrument()) {
             EnableAfterRead();
-            // Index 5 also appends the settings to the factory record file once the Set page has it.
+            WriteFactoryRecord(CurrentInstrument());
         } else {
             RestoreCommands();
         }

@@ -150,4 +150,5 @@ void frmMain::connectSetPage()
         connect(cmdOption[size_t(i)], &QPushButton::clicked, this, [this, i] { ReportErrors([&] { cmdOption_Click(i); }); });
     for (int i = 0; i < 3; ++i)
         connect(cmdCal[size_t(i)], &QPushButton::clicked, this, [this, i] { ReportErrors([&] { cmdCal_Click(i); }); });
+    connect(cmdOptionDisp[8], &QPushButton::clicked, this, [this] { ReportErrors([&] { cmdOptionDisp_Click(8); }); });
 }

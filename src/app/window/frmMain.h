@@ -322,6 +322,13 @@ private:
     class frmInert* m_frmInert = nullptr;
 public:
 
+    // ---- Set page: the factory record file (app/set/) ----
+    // Appends one line of the instrument's settings to the factory record file in the start folder;
+    // a failed write is reported in the message log.
+    void WriteFactoryRecord(const clsInstrument& instrument);
+    // The display buttons of the Set page; 8 ("FRAM DUMP") reads the dump list.
+    void cmdOptionDisp_Click(int Index);
+
     // ---- Life cycle: start-up, activation, shut-down ----
     // Runs the start-up and shows the window; false when the start was refused and the program ends.
     bool Show();

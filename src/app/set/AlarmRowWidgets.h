@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -31,4 +33,16 @@ inline void MakeAlarmRow(QGridLayout* grid, int line, qint16 captionText, QLabel
     grid->addWidget(box, line, 1);
     grid->addWidget(pair, line, 2);
     grid->addWidget(unit, line, 3);
+}
+
+// The dialog's OK and Cancel buttons, right-aligned in a row under the rest.
+inline void MakeOkCancelRow(QVBoxLayout* main, QWidget* dialog, QPushButton*& ok, QPushButton*& cancel)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    ok = new QPushButton(QStringLiteral("OK"), dialog);
+    cancel = new QPushButton(dialog);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    main->addLayout(buttons);
 }

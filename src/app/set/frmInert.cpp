@@ -29,13 +29,7 @@ frmInert::frmInert(QWidget* parent) : QDialog(parent)
         MakeAlarmRow(rows, i, captions[i], lblCaption[size_t(i)], txtValue[size_t(i)], optHi[size_t(i)],
                      optLo[size_t(i)], lblUnit[size_t(i)]);
     main->addWidget(Frame1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    CancelButton = new QPushButton(this);
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
-    main->addLayout(buttons);
+    MakeOkCancelRow(main, this, OKButton, CancelButton);
 
     Boxes = new AlarmValueBoxes(OKButton, CancelButton, this);
     Boxes->addPointRows(kRows, txtValue.data(), optHi.data(), optLo.data(), lblUnit.data(),

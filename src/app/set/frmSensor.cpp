@@ -101,13 +101,7 @@ frmSensor::frmSensor(QWidget* parent) : QDialog(parent)
     tabControl1->addTab(calTab, QString());
     main->addWidget(tabControl1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    CancelButton = new QPushButton(this);
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
-    main->addLayout(buttons);
+    MakeOkCancelRow(main, this, OKButton, CancelButton);
 
     Boxes = new AlarmValueBoxes(OKButton, CancelButton, this);
     Boxes->addPointRows(kRows, txtValue.data(), optHi.data(), optLo.data(), lblUnit.data(),

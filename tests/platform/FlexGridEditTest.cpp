@@ -120,6 +120,49 @@ TEST_F(EditGrid, AComboListGivesADropDownListOfItsItems)
     EXPECT_EQ(g.TextMatrix(3, 2), "ppm");
 }
 
+// The typing events: a key typed on a closed cell opens the editor and reaches KeyPressEdit like every
+// later one; the handler drops or replaces keys; ChangeEdit follows the editor's text.
+TEST_F(EditGrid, KeyPressEditDropsOrReplacesTypedKeysAndChangeEditFollowsTheText)
+{
+    int changes = 0;
+    QObject::connect(&g, &FlexGrid::ChangeEdit, [&] { ++changes; });
+    QObject::connect(&g, &FlexGrid::KeyPressEdit, [this](int r, int c, qint16& key) {
+        events.push_back("key " + std::to_string(r) + "," + std::to_string(c) + " " + std::to_string(key));
+        if (key == '#')
+            key = 0;
+        else if (key >= 'a' && key <= 'z')
+            key = qint16(key - 'a' + 'A');
+    });
+    g.setRow(2);
+    g.setCol(1);
+    g.setFocus();
+    const auto press = [](QWidget* to, int key, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &event);
+    };
+    press(&g, Qt::Key_A, "a");  // opens the editor over the selected old text
+    ASSERT_TRUE(g.Editing());
+    QWidget* box = g.viewport()->findChild<QLineEdit*>();
+    press(box, Qt::Key_NumberSign, "#");
+    press(box, Qt::Key_1, "1");
+    press(box, Qt::Key_Backspace, {});
+    press(box, Qt::Key_B, "b");
+    EXPECT_EQ(g.EditText(), "AB");
+    EXPECT_GE(changes, 3);
+    EXPECT_EQ(events, (std::vector<std::string>{"before 2,1", "key 2,1 97", "key 2,1 35", "key 2,1 49",
+                                                "key 2,1 8", "key 2,1 98"}));
+}
+
+TEST_F(EditGrid, RowColChangeFollowsTheCurrentCell)
+{
+    int moves = 0;
+    QObject::connect(&g, &FlexGrid::RowColChange, [&] { ++moves; });
+    g.setRow(1);
+    g.setCol(2);
+    g.setCol(2);
+    EXPECT_EQ(moves, 2);
+}
+
 TEST(FlexGridEditMode, IsOffUnlessTheGridTurnsItOn)
 {
     FlexGrid g;

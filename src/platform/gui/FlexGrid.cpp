@@ -51,7 +51,8 @@ public:
 protected:
     bool eventFilter(QObject* editor, QEvent* event) override
     {
-        if (FlexGridEditing::refuseLeave(*m_grid, editor, event))
+        if (FlexGridEditing::refuseLeave(*m_grid, editor, event)
+            || FlexGridEditing::filterKey(*m_grid, editor, event))
             return true;
         return QStyledItemDelegate::eventFilter(editor, event);
     }
@@ -67,6 +68,7 @@ FlexGrid::FlexGrid(QWidget* parent)
 {
     setModel(m_model);
     setItemDelegate(new FlexGridDelegate(this));
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { emit RowColChange(); });
     QFont sheetFont(QStringLiteral("Arial"));
     sheetFont.setStyleHint(QFont::SansSerif);
     sheetFont.setPointSize(9);

@@ -200,6 +200,13 @@ signals:
     void ValidateEdit(int Row, int Col, bool& Cancel);
     // Raised after the edited text was stored.
     void AfterEdit(int Row, int Col);
+    // Raised for each character typed into the text editor (KeyAscii its code, 8 for Backspace):
+    // 0 drops the key, another code types that character instead.
+    void KeyPressEdit(int Row, int Col, qint16& KeyAscii);
+    // Raised whenever the open editor's text changes.
+    void ChangeEdit();
+    // Raised when the current cell moves.
+    void RowColChange();
 
 private:
     friend class FlexGridEditing;

@@ -135,12 +135,38 @@ void FlexGridEditing::setEditorData(FlexGrid& grid, QWidget* editor, const QMode
         return;
     grid.m_editorFilled = true;
     const QString text = grid.m_model->Cells().Text(index.row(), index.column());
+    FlexGrid* g = &grid;
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         line->setText(text);
         line->selectAll();
+        QObject::connect(line, &QLineEdit::textChanged, g, [g] { emit g->ChangeEdit(); });
     } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
         list->setCurrentIndex(list->findText(text));
+        QObject::connect(list, &QComboBox::currentTextChanged, g, [g] { emit g->ChangeEdit(); });
     }
+}
+
+bool FlexGridEditing::filterKey(FlexGrid& grid, QObject* watched, QEvent* event)
+{
+    auto* line = qobject_cast<QLineEdit*>(watched);
+    if (!line || line != grid.m_editor || event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    // Only a typed character is a key press of the editor; moves, Delete and shortcuts pass.
+    const bool backspace = key->key() == Qt::Key_Backspace;
+    if (!backspace && (text.size() != 1 || !text.at(0).isPrint()))
+        return false;
+    const qint16 typed = backspace ? 8 : qint16(text.at(0).unicode());
+    qint16 keyAscii = typed;
+    emit grid.KeyPressEdit(grid.m_editRow, grid.m_editCol, keyAscii);
+    if (keyAscii == typed)
+        return false;
+    if (keyAscii != 0 && keyAscii != 8)
+        line->insert(QString(QChar(char16_t(keyAscii))));
+    else if (keyAscii == 8)
+        line->backspace();
+    return true;
 }
 
 void FlexGridEditing::setModelData(FlexGrid& grid, QWidget* editor, const QModelIndex& index)

@@ -20,6 +20,8 @@ public:
     static void destroyEditor(FlexGrid& grid, QWidget* editor);
     // True when the event ends the edit and ValidateEdit refused it: the event is swallowed.
     static bool refuseLeave(FlexGrid& grid, QObject* editor, QEvent* event);
+    // True when KeyPressEdit dropped or replaced a typed key: the event is swallowed.
+    static bool filterKey(FlexGrid& grid, QObject* editor, QEvent* event);
     // Raises ValidateEdit on the open edit; false when refused.
     static bool validate(FlexGrid& grid);
 };

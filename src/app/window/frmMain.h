@@ -326,8 +326,14 @@ public:
     // Appends one line of the instrument's settings to the factory record file in the start folder;
     // a failed write is reported in the message log.
     void WriteFactoryRecord(const clsInstrument& instrument);
-    // The display buttons of the Set page; 8 ("FRAM DUMP") reads the dump list.
+    // The display buttons of the Set page: 0 the program font, 1 to 6 the graph colours of gas
+    // channels 0 to 5, 7 the detail settings dialog, 8 ("FRAM DUMP") reads the dump list.
     void cmdOptionDisp_Click(int Index);
+private:
+    void chooseProgramFont();           // app/set/frmMainFontAndColors.cpp
+    void chooseGraphColor(int Index);   // app/set/frmMainFontAndColors.cpp
+    void ShowDetailSettings();          // app/set/frmMainDetailSettings.cpp
+public:
 
     // ---- Life cycle: start-up, activation, shut-down ----
     // Runs the start-up and shows the window; false when the start was refused and the program ends.

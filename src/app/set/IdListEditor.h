@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+
+class FlexGrid;
+class QLabel;
+class QPushButton;
+class QWidget;
+class clsInstrument;
+struct FileChoice;
+
+// One of the detail dialog's two ID lists (station or user): a 128-row grid of IDs edited in place,
+// its caption, and the export to and import from a list file. It edits the dialog's work copy; the
+// dialog places the controls and writes the grid back at OK.
+class IdListEditor : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Kind { Station, User };
+
+    // Makes the controls as children of `parent`, named after the list (vfgStation, LblStation,
+    // cmdStationExport, cmdStationImport; vfgUser, lblUser, cmdUserExport, cmdUserImport).
+    // `spaceCount` is the dialog's one leading-space label; `files` the dialog's one file choice,
+    // shared by the four list commands.
+    IdListEditor(Kind kind, QWidget* parent, QLabel* spaceCount, FileChoice& files);
+
+    FlexGrid* grid = nullptr;
+    QLabel* caption = nullptr;
+    QPushButton* exportButton = nullptr;
+    QPushButton* importButton = nullptr;
+
+    // Captions of the label and the buttons from the loaded string table.
+    void SetCaptions();
+    // Fills the grid from the work copy's list; an import flags its rows in that copy.
+    void Fill(clsInstrument& work);
+    // False while an ID cell is marked invalid.
+    bool IsValid() const;
+    // Writes every ID that differs from the work copy's list into it, with its change flag.
+    void SaveTo(clsInstrument& work) const;
+
+private:
+    Kind m_kind;
+    QLabel* m_spaceCount;
+    FileChoice& m_files;
+    clsInstrument* m_work = nullptr;
+};

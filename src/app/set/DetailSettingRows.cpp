@@ -24,8 +24,9 @@ const Row kTable[kRows] = {
     {Kind::Choice, 8028, &I::StelTwaOnOff, &I::setStelTwaOnOff, &I::Change_StelTwaOnOff},  // STEL・TWA Function
     {Kind::Choice, 8029, &I::BumpTime, &I::setBumpTime, &I::Change_BumpTime},  // Bump Test Time
     {Kind::Choice, 8030, &I::BumpThreshold, &I::setBumpThreshold, &I::Change_BumpThreshold},  // Bump Test Threshold
-    {Kind::Choice, 8032, &I::BumpFailCalTime, &I::setBumpFailCalTime, &I::Change_BumpFailCalTime},  // Calibration Time after failure
-    {Kind::Choice, 8031, &I::BumpFailAfter, &I::setBumpFailAfter, &I::Change_BumpFailAfter},  // Calibration after failure
+    // Calibration Time(sec) after Bump Test Failed; Calibration after Bump Test Failed
+    {Kind::Choice, 8032, &I::BumpFailCalTime, &I::setBumpFailCalTime, &I::Change_BumpFailCalTime},
+    {Kind::Choice, 8031, &I::BumpFailAfter, &I::setBumpFailAfter, &I::Change_BumpFailAfter},
     {Kind::Choice, 8033, &I::LcBhMode, &I::setLcBhMode, &I::Change_LcBhMode},  // LC/BH Mode
     {Kind::Choice, 8034, &I::BhTime, &I::setBhTime, &I::Change_BhTime},  // Bar Hole Measure Time
     {Kind::Choice, 8035, &I::LcBuzzer, &I::setLcBuzzer, &I::Change_LcBuzzer},  // Leak Check Buzzer

@@ -1,4 +1,16 @@
+#include "app/set/frmFsDialog.h"
 #include "app/window/frmMain.h"
 
-// The detail settings dialog comes with its own change.
-void frmMain::ShowDetailSettings() {}
+// Button 7 of the Set page: the detail settings of the current instrument, then the page drawn again
+// from the model, whichever way the dialog was closed.
+void frmMain::ShowDetailSettings()
+{
+    frmFsDialog dialog(this);
+    dialog.setInstrument(&CurrentInstrument());
+    dialog.Form_Load();
+    if (ShowDialogModal)
+        ShowDialogModal(dialog);
+    else
+        dialog.exec();
+    ShowSettings();
+}

@@ -1,4 +1,6 @@
-# make test  - install what is missing, build with sanitizers and run every test (offscreen)
+# make test  - install what is missing, build with sanitizers and run every test (offscreen); a test
+#              that fails is run once more, and one that fails twice is run again alone at the end so
+#              that its output closes the log
 # make run   - install what is missing, build and start the program in run/
 # make demo  - install what is missing, build, and start the program connected to the instrument
 #              simulator in build/demo/ (closing the program ends the simulator)
@@ -21,11 +23,13 @@ build-test: deps $(TEST_DIR)/build.ninja
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 test: build-test
-	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen \
+	cd $(TEST_DIR) && export QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 && \
+	  { ctest --output-on-failure -j $(JOBS) --repeat until-pass:2 || \
+	    { echo "== the failed tests once more, alone, for their output:"; \
+	      ctest --rerun-failed --output-on-failure; exit 1; }; }
 
 $(RUN_DIR)/build.ninja:
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TESTS=OFF

@@ -132,6 +132,8 @@ void IdListEditor::Fill(clsInstrument& work)
         grid->setTextMatrix(i, 1, Entry(work, i));
     }
     grid->setEditable(true);
+    grid->setRow(0);
+    grid->setCol(1);
     m_spaceCount->setText(LeftSpaceText(QString()));
 }
 
@@ -188,16 +190,26 @@ void IdListEditor::ShowLeftSpace()
     m_spaceCount->setText(idCell ? LeftSpaceText(grid->TextMatrix(grid->Row(), 1)) : QString());
 }
 
-// The cell editor is part of the grid: moving into it or back is no change of focus.
+bool IdListEditor::HoldsFocus(const QWidget* w) const
+{
+    return w && (w == grid || grid->isAncestorOf(w));
+}
+
+// The cell editor is part of the grid: moving into it or back is no change of focus. The label is
+// shared: when the focus goes to the other list's grid, that grid's editor writes it.
 void IdListEditor::FocusChanged(QWidget* old, QWidget* now)
 {
-    auto inGrid = [this](QWidget* w) { return w && (w == grid || grid->isAncestorOf(w)); };
-    if (inGrid(old) == inGrid(now))
+    if (HoldsFocus(old) == HoldsFocus(now))
         return;
-    if (inGrid(now))
+    if (HoldsFocus(now)) {
         ShowLeftSpace();
-    else
-        m_spaceCount->clear();
+        return;
+    }
+    if (parent())
+        for (const IdListEditor* other : parent()->findChildren<IdListEditor*>(Qt::FindDirectChildrenOnly))
+            if (other != this && other->m_spaceCount == m_spaceCount && other->HoldsFocus(now))
+                return;
+    m_spaceCount->clear();
 }
 
 void IdListEditor::ReportFailure(const QString& what, const QString& path, const QString& reason) const

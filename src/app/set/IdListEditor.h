@@ -47,6 +47,7 @@ private:
     // The leading-space label from the current cell (current cell moved, focus came in).
     void ShowLeftSpace();
     void FocusChanged(QWidget* old, QWidget* now);
+    bool HoldsFocus(const QWidget* w) const;
     void ExportList();
     void ImportList();
 

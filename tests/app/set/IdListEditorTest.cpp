@@ -12,6 +12,7 @@
 #include "app/set/IdListEditor.h"
 #include "common/ResourceTexts.h"
 #include "instrument/clsInstrument.h"
+#include "platform/CodePage.h"
 #include "platform/DialogService.h"
 #include "platform/gui/FlexGrid.h"
 #include "support/LocaleScope.h"
@@ -409,4 +410,26 @@ TEST_F(IdLists, FailuresAreReportedAndKeepWhatWasRead)
     dialogs.answerOpenFile(QString());  // Cancel
     user->importButton->click();
     EXPECT_EQ(dialogs.asked().size(), 7);
+}
+
+// An ID the instrument gave in the Japanese page is written in that page and read back from it; an
+// ID that was never edited is not judged.
+TEST_F(IdLists, ListFilesUseTheProgramsCodePage)
+{
+    LocaleScope locale(QLocale::c());
+    CodePage::setAnsi(CodePage::Japanese);
+    work.setStationList(0, QString::fromUtf8("\xEF\xBD\xB1\xEF\xBD\xB2"));  // half-width katakana A I
+    station->Fill(work);
+    const QString path = dir.filePath("kana.csv");
+    dialogs.answerSaveFile(path);
+    dialogs.answerMsgBox(Vb::vbOK);
+    station->exportButton->click();
+    const QByteArray bytes = read(path);
+    dialogs.answerOpenFile(path);
+    user->importButton->click();
+    CodePage::setAnsi(CodePage::Western);
+
+    EXPECT_TRUE(bytes.startsWith("1,\xB1\xB2\r\n2,ST2\r\n"));
+    EXPECT_EQ(user->grid->TextMatrix(0, 1), QString::fromUtf8("\xEF\xBD\xB1\xEF\xBD\xB2"));
+    EXPECT_EQ(user->grid->CellBackColor(0, 1), Red);
 }

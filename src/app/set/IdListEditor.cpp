@@ -70,12 +70,6 @@ QList<QByteArray> FileLines(const QByteArray& bytes)
     return lines;
 }
 
-QString ErrorText(const std::exception& e)
-{
-    const auto* vb = dynamic_cast<const VbError*>(&e);
-    return vb ? vb->Description() : QString::fromLocal8Bit(e.what());
-}
-
 }  // namespace
 
 IdListEditor::IdListEditor(Kind kind, QWidget* parent, QLabel* spaceCount, FileChoice& files)
@@ -278,8 +272,8 @@ void IdListEditor::ImportList()
     for (; r < grid->Rows() && r < lines.size(); ++r) {
         try {
             fields.setSource(CodePage::AnsiToText(lines.at(r)));
-        } catch (const std::exception& e) {
-            failure = QStringLiteral("line %1: %2").arg(r + 1).arg(ErrorText(e));
+        } catch (const VbError& e) {  // more fields than the tokenizer holds
+            failure = QStringLiteral("line %1: %2").arg(r + 1).arg(e.Description());
             break;
         }
         // The first field is the entry's number, whatever it says; the rest is the ID.

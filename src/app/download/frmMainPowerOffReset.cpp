@@ -28,7 +28,6 @@ void frmMain::ResetAfterPowerOff()
     InitDefaults();
     frmMainIniItems window(*this);
     ReadIniFile(InstrumentDefaults(), window);
-    ShowDisplaySettingButtons();
     try {
         ApplyProgramFont(this);
         for (QGroupBox* page : fraMenu) {
@@ -39,6 +38,8 @@ void frmMain::ResetAfterPowerOff()
     } catch (const std::exception&) {
         // A control that takes no font keeps its own.
     }
+    // After the program font: the font button carries the settings' own face.
+    ShowDisplaySettingButtons();
     ShowStatusIds();
     FirstActivate = true;
     EnableAutoBoxes();

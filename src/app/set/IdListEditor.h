@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class FlexGrid;
 class QLabel;
@@ -39,6 +40,24 @@ public:
     void SaveTo(clsInstrument& work) const;
 
 private:
+    // The grid's and the buttons' handlers, each on this list's own controls.
+    void KeyPressEdit(int Row, int Col, qint16& KeyAscii);
+    void AfterEdit(int Row, int Col);
+    void ChangeEdit();
+    // The leading-space label from the current cell (current cell moved, focus came in).
+    void ShowLeftSpace();
+    void FocusChanged(QWidget* old, QWidget* now);
+    bool HoldsFocus(const QWidget* w) const;
+    void ExportList();
+    void ImportList();
+
+    // Text number of the list's name.
+    int ListTextId() const;
+    QString Entry(const clsInstrument& work, int i) const;
+    // White for a valid ID, red otherwise.
+    void ColourRow(int row);
+    void ReportFailure(const QString& what, const QString& path, const QString& reason) const;
+
     Kind m_kind;
     QLabel* m_spaceCount;
     FileChoice& m_files;

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include "app/download/StatusLamps.h"
+#include "app/set/DisplaySettingButtons.h"
 #include "app/window/frmMain.h"
 #include "common/AdminPassword.h"
 #include "common/IniSettings.h"
@@ -71,24 +72,16 @@ void setDefaultGases(clsInstrument& d, IniSettings& s)
         SkipErrors([&] { d.setGasDesit(4, 1); });
 }
 
-void setBackColor(QWidget* w, quint32 color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Button, QtDialogService::ToQColor(color));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 void frmMain::ShowDisplaySettingButtons()
 {
     const IniSettings& s = gIniSettings();
     if (auto* font = findChild<QPushButton*>(QStringLiteral("cmdOptionDisp(0)")))
-        font->setText(ProgramFontFace() + u'(' + IniValue::FontSizeText(static_cast<float>(s.ProgramFont.Size)) + u')');
+        ShowProgramFontButton(*font);
     for (int i = 1; i <= 6; ++i)
         if (auto* button = findChild<QPushButton*>(QStringLiteral("cmdOptionDisp(%1)").arg(i)))
-            setBackColor(button, static_cast<quint32>(s.GraphColor[static_cast<size_t>(i - 1)]));
+            ShowGraphColorButton(*button, static_cast<quint32>(s.GraphColor[static_cast<size_t>(i - 1)]));
 }
 
 void frmMain::InitDefaults()

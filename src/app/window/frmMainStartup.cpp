@@ -118,8 +118,9 @@ bool frmMain::Form_Load()
         chkAutoLoad[2]->setEnabled(s.AutoLoad);
         AutoBoxesArmed = true;
     });
-    SkipErrors([&] { ShowDisplaySettingButtons(); });
     SkipErrors([&] { ApplyProgramFont(this); });
+    // After the program font: the font button carries the settings' own face.
+    SkipErrors([&] { ShowDisplaySettingButtons(); });
     SkipErrors([&] {
         for (QGroupBox* page : fraMenu) {
             QFont bold = page->font();

@@ -4,10 +4,12 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "app/set/IdListEditor.h"
 #include "app/set/frmFsDialog.h"
 #include "common/ResourceTexts.h"
 #include "instrument/clsInstrument.h"
 #include "platform/gui/FlexGrid.h"
+#include "support/ScriptedDialogService.h"
 
 // The detail settings dialog on a model with known settings: what it shows, what each row accepts,
 // and that OK copies back exactly the changed settings with their flags while Cancel copies none.
@@ -373,6 +375,42 @@ TEST_F(DetailDialog, OkEndsAnOpenEditAndStaysOpenWhileItIsRefused)
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(inst.CalLimit(), 100);
     EXPECT_EQ(flaggedRows(inst), std::vector<int>{3});
+}
+
+// An invalid ID in either list keeps the dialog open with the station list named first; the
+// corrected lists then go back with their flags.
+TEST_F(DetailDialog, OkIsRefusedWhileAnIdListHoldsAnInvalidId)
+{
+    open();
+    const auto enter = [](IdListEditor* list, int row, const QString& text) {
+        list->grid->setRow(row);
+        list->grid->setCol(1);
+        ASSERT_TRUE(list->grid->EditCell());
+        list->grid->setEditText(text);
+        ASSERT_TRUE(list->grid->CommitEdit());
+    };
+    enter(dlg->User, 2, "user-2");  // lower case: invalid
+    enter(dlg->Station, 1, "ABCDEFGHIJKLMNOPQ");  // 17 characters: invalid
+    ScriptedDialogService dialogs;
+    dialogs.answerMsgBox(Vb::vbOK);
+    dlg->cmdOK->click();
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_EQ(dialogs.asked()[0].prompt, "Improper data found  ( Station List )");
+    EXPECT_EQ(dialogs.asked()[0].style & Vb::IconMask, Vb::vbCritical);
+    EXPECT_TRUE(dlg->isVisible());
+    enter(dlg->Station, 1, "ST-2");
+    dialogs.answerMsgBox(Vb::vbOK);
+    dlg->cmdOK->click();
+    ASSERT_EQ(dialogs.asked().size(), 2);
+    EXPECT_EQ(dialogs.asked()[1].prompt, "Improper data found  ( User List )");
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(flaggedRows(inst).empty());
+    enter(dlg->User, 2, "USER-2");
+    dlg->cmdOK->click();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(inst.StationList(1), "ST-2");
+    EXPECT_EQ(inst.UserList(2), "USER-2");
+    EXPECT_EQ(flaggedRows(inst), (std::vector<int>{1001, 1002}));
 }
 
 TEST_F(DetailDialog, ChangedListEntriesAndIdentityGoBackOnlyWhenFlagged)

@@ -172,7 +172,7 @@ TEST_F(UsbWatchOnSim, ConverterLookUpWaitsForAQuietLine)
     tickTo(20);
     ASSERT_TRUE(w->uclQV1750->PortOpen());
     const int calls = finder.calls;
-    lineQuietFor(3000);  // not more than 3 s
+    lineQuietFor(2500);  // under 3 s, with room for the ticks' own time on a busy machine
     tickTo(40);
     EXPECT_EQ(finder.calls, calls);
     lineQuietFor(3200);

@@ -1,31 +1,54 @@
 #include "app/data/BrowseColumnNeeds.h"
 
-#include "common/ResourceTexts.h"
+#include <QFontMetrics>
+#include <QSet>
+
 #include "platform/gui/FlexGrid.h"
 
 namespace {
 
-constexpr int kHeadingRow = 0;
-constexpr qint16 kDateHeading = 5621;  // "Date/Time"
+// The digit the grid's font draws widest (in most fonts they share one width).
+QChar widestDigit(const QFontMetrics& metrics)
+{
+    QChar widest = u'0';
+    for (char16_t d = u'1'; d <= u'9'; ++d)
+        if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widest))
+            widest = QChar(d);
+    return widest;
+}
 
 } // namespace
 
 std::vector<int> BrowseColumnNeeds(const FlexGrid& table)
 {
+    // Texts that differ only in their digits are measured once, with every digit the widest: a
+    // column of a trend holds many thousand dates or readings but few such shapes.
+    const QFontMetrics metrics = table.fontMetrics();
+    const QChar digit = widestDigit(metrics);
+    const FlexGridCells& cells = table.Cells();
     std::vector<int> needs(size_t(qMax(0, table.Cols())), 0);
-    if (table.Rows() == 0)
-        return needs;
-    const QString dateHeading = GetResString(kDateHeading);
-    for (int c = 0; c < table.Cols(); ++c) {
-        const QString heading = table.TextMatrix(kHeadingRow, c);
-        if (heading.trimmed().isEmpty())
-            continue;
-        int& need = needs[size_t(c)];
-        need = table.TextWidthInCell(heading);
-        if (heading != dateHeading)
-            continue;
-        for (int r = kHeadingRow + 1; r < table.Rows(); ++r)
-            need = qMax(need, table.TextWidthInCell(table.TextMatrix(r, c)));
+    for (int c = 0; c < cells.Cols; ++c) {
+        QSet<QString> shapes;
+        QString widest;
+        int widestPixels = -1;
+        for (int r = 0; r < cells.Rows; ++r) {
+            QString shape = cells.Text(r, c);
+            if (shape.trimmed().isEmpty())
+                continue;
+            for (QChar& ch : shape)
+                if (ch.isDigit())
+                    ch = digit;
+            if (shapes.contains(shape))
+                continue;
+            const int pixels = metrics.horizontalAdvance(shape);
+            if (pixels > widestPixels) {
+                widestPixels = pixels;
+                widest = shape;
+            }
+            shapes.insert(shape);
+        }
+        if (!widest.isEmpty())
+            needs[size_t(c)] = table.TextWidthInCell(widest);
     }
     return needs;
 }

@@ -6,8 +6,8 @@
 
 class FlexGrid;
 
-// The width (twips) each column of a data table needs to be read in full: its heading, and in the
-// column headed "Date/Time" every date too; 0 for a column with an empty heading. Measured once
+// The width (twips) each column of a data table needs to show every text it holds in full: its
+// heading, dates with four-digit years, gas titles, readings; 0 for an empty column. Measured once
 // as a table is filled, since a trend may have many thousand rows.
 std::vector<int> BrowseColumnNeeds(const FlexGrid& table);
 

@@ -253,8 +253,8 @@ public:
     class CertificateEditor* Certificates = nullptr;
     // The times of the rows of the interval table shown in vfgBrowse, kept as the table is shown.
     void KeepBrowseRowTimes(const class GridContent& table);
-    // vfgBrowse's columns with what their headings and dates need, measured as the table was filled:
-    // the layout widens a column too narrow for them.
+    // vfgBrowse's columns with what their texts need, measured as the table was filled: the layout
+    // widens a column too narrow for them.
     BrowseColumns BrowseColumnFit() const;
 private:
     qint32 SearchTrendLog(qint32 SeqNo, const QString& SerialNo, const QDateTime& EventTime, const QString& Model);

@@ -70,7 +70,7 @@ private:
 };
 
 // A column of vfgBrowse as a pass finds it: its width, whether it is hidden, and the width its
-// heading and, in the date column, its dates need to be read in full (twips).
+// texts (heading, dates, gas titles, readings) need to be read in full (twips).
 struct BrowseColumn
 {
     int Width = 0;

@@ -157,8 +157,8 @@ int setBrowseColumnWidths(LayoutPass& pass, int browseCols, qint32 browseTypes, 
     case 11: set(0, 0.05 * w); set(1, 0.16 * w); setRange(2, 10, 0.79 * w / 6); break;
     default: break;
     }
-    // A share too narrow for a long gas heading or a date with a four-digit year widens by what the
-    // text lacks; every other column keeps its share, so the table may scroll sideways.
+    // A share too narrow for its texts (a long gas heading, a date with a four-digit year) widens by
+    // what they lack; every other column keeps its share, so the table may scroll sideways.
     for (int c = 0; c < browseCols && c < int(fit.size()); ++c) {
         const BrowseColumn& column = fit[size_t(c)];
         if (!column.Hidden && column.Needs > pass.colWidth("vfgBrowse", c).value_or(column.Width))

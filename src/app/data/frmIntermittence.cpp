@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include "app/data/BrowseColumnNeeds.h"
 #include "app/data/DataViewGraphControls.h"
 #include "app/window/LayoutApplier.h"
 #include "app/window/WaitCursor.h"
@@ -322,6 +323,7 @@ void frmIntermittence::ShowBrowseTable()
     } else if (kind == kAlarmKind) {
         ShowGridContent(*vfgBrowse, TrendTables::BuildAlarm(BrowseDatas.Alarm()));
     }
+    m_browseColNeeds = BrowseColumnNeeds(*vfgBrowse);
     vfgBrowse->viewport()->update();
 }
 
@@ -429,6 +431,7 @@ void frmIntermittence::Form_Resize()
     in.SummaryCols = vfgSummary->Cols();
     for (int col = 0; col < 2 && col < in.BrowseCols; ++col)
         in.BrowseColWidths[size_t(col)] = vfgBrowse->ColWidth(col);
+    in.BrowseFit = BrowseColumnsOf(*vfgBrowse, m_browseColNeeds);
     const LayoutPass pass = layoutTrendDetailWindow(in, m_places);
     pass.mergeInto(m_places);
     applyLayout(this, pass);

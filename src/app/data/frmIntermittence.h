@@ -99,4 +99,5 @@ private:
     bool m_irUpdating = false;   // set while the graph filling selects a range option
     bool m_laidOut = false;      // the zoom list has a place of a previous pass
     ControlRects m_places;
+    std::vector<int> m_browseColNeeds;  // what vfgBrowse's texts need, as last filled
 };

@@ -124,14 +124,14 @@ LayoutPass layoutTrendDetailWindow(const DetailLayoutInput& in, const ControlRec
     placeRowsUnderGraph(pass, w);
     placeBrowseButtons(pass);
 
-    setBrowseColumnWidths(pass, in.BrowseCols, 0);
+    setBrowseColumnWidths(pass, in.BrowseCols, 0, in.BrowseFit);
     if (in.SummaryVisible) {
         pass.setColWidth("vfgSummary", 0, tableWidth(pass, in, 0) + tableWidth(pass, in, 1));
         // With the alarm table the summary's value columns line up with its channel columns.
         const int divisor = in.BrowseCols == kAlarmTableCols ? 7 : 1;
         const double width = pass.rect("vfgSummary").Width;
         for (int i = 1; i <= in.SummaryCols - 2; ++i)
-            pass.setColWidth("vfgSummary", i, 0.79 * width / divisor);
+            pass.setColWidth("vfgSummary", i, summaryValueWidth(pass, in.BrowseCols, divisor, i, 0.79 * width / divisor));
     }
     return pass;
 }

@@ -22,6 +22,7 @@ struct DetailLayoutInput
     int BrowseCols = 0;          // column counts of vfgBrowse and vfgSummary
     int SummaryCols = 0;
     std::array<int, 2> BrowseColWidths{}; // vfgBrowse's columns 0 and 1 before the pass (twips)
+    BrowseColumns BrowseFit;     // vfgBrowse's columns and what their texts need
 };
 
 // Design places of the controls the layout reads.

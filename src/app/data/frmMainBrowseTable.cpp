@@ -4,6 +4,7 @@
 
 #include "app/window/WaitCursor.h"
 #include "app/window/frmMain.h"
+#include "app/data/BrowseColumnNeeds.h"
 #include "app/data/LogBrowser.h"
 #include "common/ResourceTexts.h"
 #include "common/gui/GridContent.h"
@@ -105,6 +106,7 @@ void frmMain::ShowBrowseTable()
             vfgBrowse->Clear();
             vfgBrowse->setCols(kBarHoleCols);
         }
+        m_browseColNeeds = BrowseColumnNeeds(*vfgBrowse);
         vfgBrowse->setUpdatesEnabled(true);
         vfgBrowse->viewport()->update();
     });
@@ -162,6 +164,11 @@ void frmMain::ShowBrowseTable()
     default:
         break;
     }
+}
+
+BrowseColumns frmMain::BrowseColumnFit() const
+{
+    return BrowseColumnsOf(*vfgBrowse, m_browseColNeeds);
 }
 
 void frmMain::showIntervalTable()

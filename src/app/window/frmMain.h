@@ -253,12 +253,16 @@ public:
     class CertificateEditor* Certificates = nullptr;
     // The times of the rows of the interval table shown in vfgBrowse, kept as the table is shown.
     void KeepBrowseRowTimes(const class GridContent& table);
+    // vfgBrowse's columns with what their texts need, measured as the table was filled: the layout
+    // widens a column too narrow for them.
+    BrowseColumns BrowseColumnFit() const;
 private:
     qint32 SearchTrendLog(qint32 SeqNo, const QString& SerialNo, const QDateTime& EventTime, const QString& Model);
     // The search from an event of the opened interval trend and the trend window on what it finds;
     // `setPointer` sets the pointer of the control clicked.
     void openTrendAround(const QDateTime& eventTime, const std::function<void(qint16)>& setPointer);
     QVector<QDateTime> m_browseRowTimes;
+    std::vector<int> m_browseColNeeds;
 public:
 
     // ---- Set page (app/set/) ----

@@ -69,6 +69,16 @@ private:
     std::vector<GridColumnWidth> m_columns;
 };
 
+// A column of vfgBrowse as a pass finds it: its width, whether it is hidden, and the width its
+// texts (heading, dates, gas titles, readings) need to be read in full (twips).
+struct BrowseColumn
+{
+    int Width = 0;
+    bool Hidden = false;
+    int Needs = 0;
+};
+using BrowseColumns = std::vector<BrowseColumn>;
+
 constexpr int kPageCount = 7;         // fraMenu(0..6)
 constexpr int kPageButtonCount = 7;   // cmdInst(0..6)
 constexpr double kMinOuterWidth = 11640;
@@ -92,6 +102,7 @@ struct MainLayoutInput
     int SummaryCols = 0;
     std::array<int, 2> BrowseColWidths{}; // vfgBrowse's columns 0 and 1 before the pass (twips)
     qint32 BrowseTypes = 0;     // kind code of the opened log
+    BrowseColumns BrowseFit;    // vfgBrowse's columns and what their texts need
     // Set page
     bool SetStatusVisible = true;  // fraOption(1) shows (else the calibration frame fraOption(2))
     int OptionCols = 0;            // column count of vfgOption
@@ -121,9 +132,13 @@ void setPageDesignRects(ControlRects& r);
 void layoutCalHistoryPage(LayoutPass& pass, int historyCols, int bumpHistoryCols);
 void layoutTimeSummaryPage(LayoutPass& pass);
 void addCalibrationPagesDesignRects(ControlRects& rects);
-// The widths of vfgBrowse's columns by its column count, as fractions of its width; returns the
-// divisor of the data view summary's value columns. The trend detail window shares it.
-int setBrowseColumnWidths(LayoutPass& pass, int browseCols, qint32 browseTypes);
+// The widths of vfgBrowse's columns by its column count, as fractions of its width; a shown column
+// of `fit` whose width is too narrow for its texts widens by what they lack. Returns the divisor of
+// the data view summary's value columns. The trend detail window shares it.
+int setBrowseColumnWidths(LayoutPass& pass, int browseCols, qint32 browseTypes, const BrowseColumns& fit = {});
+// With a trend table (9 columns and `divisor` 7, or 10 and 6) the summary's value column `col`
+// lines up with the table's channel column under it; else, and beyond those, it takes `share`.
+double summaryValueWidth(const LayoutPass& pass, int browseCols, int divisor, int col, double share);
 // The commands Print, Export, Summary and Return right-aligned to vfgBrowse on the top row.
 void placeBrowseButtons(LayoutPass& pass);
 

@@ -107,17 +107,27 @@ void layoutDataViewPage(LayoutPass& pass, const MainLayoutInput& in)
     placeBlocks(pass, in, page);
     placeRowsUnderGraph(pass, page);
     placeBrowseButtons(pass);
-    const int divisor = setBrowseColumnWidths(pass, in.BrowseCols, in.BrowseTypes);
+    const int divisor = setBrowseColumnWidths(pass, in.BrowseCols, in.BrowseTypes, in.BrowseFit);
     if (in.SummaryVisible) {
         pass.setColWidth("vfgSummary", 0,
                          tableWidth(pass, in, 0) + tableWidth(pass, in, 1));
         const double width = pass.rect("vfgSummary").Width;
         for (int i = 1; i < in.SummaryCols; ++i)
-            pass.setColWidth("vfgSummary", i, 0.79 * width / divisor);
+            pass.setColWidth("vfgSummary", i, summaryValueWidth(pass, in.BrowseCols, divisor, i, 0.79 * width / divisor));
     }
 }
 
-int setBrowseColumnWidths(LayoutPass& pass, int browseCols, qint32 browseTypes)
+double summaryValueWidth(const LayoutPass& pass, int browseCols, int divisor, int col, double share)
+{
+    // The channel columns the shares set: 2 to 7 of the alarm trend table, 2 to 8 of the interval one.
+    const int lastChannel = browseCols == 9 && divisor == 7 ? 7 : browseCols == 10 && divisor == 6 ? 8 : 0;
+    if (col + 1 <= lastChannel)
+        if (auto under = pass.colWidth("vfgBrowse", col + 1))
+            return *under;
+    return share;
+}
+
+int setBrowseColumnWidths(LayoutPass& pass, int browseCols, qint32 browseTypes, const BrowseColumns& fit)
 {
     const double w = pass.rect("vfgBrowse").Width;
     auto set = [&](int col, double width) { pass.setColWidth("vfgBrowse", col, width); };
@@ -146,6 +156,13 @@ int setBrowseColumnWidths(LayoutPass& pass, int browseCols, qint32 browseTypes)
         break;
     case 11: set(0, 0.05 * w); set(1, 0.16 * w); setRange(2, 10, 0.79 * w / 6); break;
     default: break;
+    }
+    // A share too narrow for its texts (a long gas heading, a date with a four-digit year) widens by
+    // what they lack; every other column keeps its share, so the table may scroll sideways.
+    for (int c = 0; c < browseCols && c < int(fit.size()); ++c) {
+        const BrowseColumn& column = fit[size_t(c)];
+        if (!column.Hidden && column.Needs > pass.colWidth("vfgBrowse", c).value_or(column.Width))
+            set(c, column.Needs);
     }
     return divisor;
 }

@@ -40,6 +40,7 @@ MainLayoutInput frmMain::layoutInput()
     for (int col = 0; col < 2 && col < in.BrowseCols; ++col)
         in.BrowseColWidths[static_cast<size_t>(col)] = vfgBrowse->ColWidth(col);
     in.BrowseTypes = m_LogBrowser ? m_LogBrowser->BrowseDatas.Types : 0;
+    in.BrowseFit = BrowseColumnFit();
     in.SetStatusVisible = !fraOption[1] || !fraOption[1]->isHidden();
     in.OptionCols = vfgOption ? vfgOption->Cols() : 0;
     in.HistoryCols = vfgHistory->Cols();

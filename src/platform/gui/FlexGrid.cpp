@@ -1,6 +1,7 @@
 #include "platform/gui/FlexGrid.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <cmath>
@@ -117,6 +118,15 @@ void FlexGrid::setColWidth(int col, int twips)
 {
     checkCol(col);
     setColumnWidth(col, ScreenTwips::ToPixelsX(qMax(0, twips), this));
+}
+
+int FlexGrid::TextWidthInCell(const QString& text) const
+{
+    // The item view draws a cell's text inside the focus frame's margin on either side, and the
+    // grid line takes the last pixel of the column.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int pixels = fontMetrics().horizontalAdvance(text) + margins + (showGrid() ? 1 : 0);
+    return static_cast<int>(std::ceil(ScreenTwips::FromPixelsX(pixels, this)));
 }
 
 bool FlexGrid::ColHidden(int col) const

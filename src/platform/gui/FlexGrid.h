@@ -26,6 +26,8 @@ public:
     void setColWidth(int col, int twips);
     bool ColHidden(int col) const;
     void setColHidden(int col, bool hidden);
+    // The width in twips a cell needs to show `text` on one line in full, its margins included.
+    int TextWidthInCell(const QString& text) const;
 
     // Cells; a cell outside the grid throws VbError 9.
     QString TextMatrix(int row, int col) const;

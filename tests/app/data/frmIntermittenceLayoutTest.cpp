@@ -52,6 +52,22 @@ TEST(TrendDetailLayout, AlarmTableColumnsAndTheSummaryAboveThem)
     EXPECT_FALSE(pass.colWidth("vfgSummary", 7).has_value()) << "the summary's last column keeps its width";
 }
 
+TEST(TrendDetailLayout, ColumnsTooNarrowForTheirDatesOrTitlesWidenAndTheSummaryFollows)
+{
+    const double width = (14000 + 240 + 240) / 0.88;
+    DetailLayoutInput in = input(width, 12000, false, true, 9, 8);
+    in.BrowseFit = {{0, false, 500}, {0, false, 2600}, {0, false, 1900}, {0, true, 1900}, {}, {}, {}, {}, {1000, false, 1200}};
+    const LayoutPass pass = layoutTrendDetailWindow(in);
+    EXPECT_EQ(pass.colWidth("vfgBrowse", 0), 700);
+    EXPECT_EQ(pass.colWidth("vfgBrowse", 1), 2600);
+    EXPECT_EQ(pass.colWidth("vfgBrowse", 2), 1900);
+    EXPECT_EQ(pass.colWidth("vfgBrowse", 3), 1580) << "a hidden channel keeps its share";
+    EXPECT_EQ(pass.colWidth("vfgBrowse", 8), 1200) << "the temperature widens from its own width";
+    EXPECT_EQ(pass.colWidth("vfgSummary", 0), 3300);
+    EXPECT_EQ(pass.colWidth("vfgSummary", 1), 1900);
+    EXPECT_EQ(pass.colWidth("vfgSummary", 2), 1580);
+}
+
 TEST(TrendDetailLayout, TableAndGraphModesAndTheRangeFrame)
 {
     const LayoutPass table = layoutTrendDetailWindow(input(16000, 10000, false, false, 8, 7));

@@ -348,8 +348,8 @@ TEST_F(TrendDetailWindowTest, AMissingTrendFileShowsTheLogWithoutSamplesInTheTab
     EXPECT_TRUE(ran);
 }
 
-// At the smallest size a channel title as long as "CH4(100.0%LEL)" needs more than its seventh of
-// the frame, as on the data view page; the check runs at a common screen size.
+// The table at the window's smallest size; the graph at a common screen size, since at the smallest
+// one a series box of a title as long as "CH4(100.0%LEL)" needs more than a seventh of the frame.
 TEST_F(TrendDetailWindowTest, EveryCaptionFitsInBothLanguages)
 {
     storeLogs();
@@ -357,8 +357,11 @@ TEST_F(TrendDetailWindowTest, EveryCaptionFitsInBothLanguages)
         SCOPED_TRACE(language);
         LoadResStrings(language);
         openAndRun([&](frmIntermittence& d) {
-            d.resize(1280, 800);
             for (int mode : {0, 1}) {
+                if (mode == 0)
+                    d.resize(ScreenTwips::ToPixelsX(kDetailMinWidth, &d), ScreenTwips::ToPixelsY(kDetailMinHeight, &d));
+                else
+                    d.resize(1280, 800);
                 d.optBrowse[size_t(mode)]->click();
                 d.fraIr->setProperty("Tag", QStringLiteral("True"));
                 d.Form_Resize();

@@ -44,29 +44,70 @@ INSTANTIATE_TEST_SUITE_P(BothTables, DataViewCaptionFit, ::testing::Values("en",
 
 }  // namespace
 
-// The same with a log open: its series boxes and table headings carry the gases' names and scales.
-#include <QRegularExpression>
+// The same with a log of every kind open: its series boxes carry the gases' names and scales, its
+// table headings too, and its date column dates with four-digit years.
+#include <QLocale>
 
 #include "app/data/DataViewWindowFixture.h"
 #include "logs/alarm/clsAlarms.h"
+#include "logs/events/clsAlarmEvents.h"
+#include "logs/events/clsTroubleEvents.h"
+#include "logs/history/clsHistorys.h"
 #include "logs/interval/clsIntervals.h"
+#include "logs/power/clsPowerEvents.h"
+#include "logs/setting/clsSettingEvents.h"
+#include "logs/snapshot/clsSnapShots.h"
 #include "qvsim/DefaultImage.h"
 
 namespace {
 
-class DataViewCaptionFitWithLog : public DataViewWindowTest
+struct Language
+{
+    const char* strings;
+    QLocale::Language locale;
+    QLocale::Territory territory;
+};
+
+class DataViewCaptionFitWithLog : public DataViewWindowTest, public ::testing::WithParamInterface<Language>
 {
 protected:
     void SetUp() override
     {
         DataViewWindowTest::SetUp();
+        LoadResStrings(GetParam().strings);
         image.bytes(0, DefaultImage());
-        clsIntervals intervals;
-        store(intervals);
-        clsAlarms alarms;
-        store(alarms);
+        storeAll<clsIntervals, clsAlarms, clsHistorys, clsSnapShots, clsAlarmEvents, clsTroubleEvents, clsPowerEvents,
+                 clsSettingEvents>();
+        // The default image has no sensor change; one stored as a download stores it.
+        Database db(gMain().DataBasePath);
+        db.Execute("Insert Into Log_head (SeqNo, Model, Types, SerialNo, UserID, Dates) "
+                   "Values (800, 'QV-4820', 8, 'SN-8', 'Bob', ?);",
+                   {kLongest});
+        db.Execute("Insert Into SensorHistory (RelNo, Dates, SensorNo, gasName, FullScale) Values (800, ?, 1, 'CO', 500);",
+                   {kLongest});
         w->resize(ScreenTwips::ToPixelsX(11910, w.get()), ScreenTwips::ToPixelsY(9570, w.get()));
         QApplication::processEvents();
+    }
+    template <class... Collections>
+    void storeAll()
+    {
+        (storeNew<Collections>(), ...);
+    }
+    template <class Collection>
+    void storeNew()
+    {
+        Collection logs;
+        store(logs);
+    }
+    // The first stored log of each kind, by its start.
+    QList<QPair<qint32, QDateTime>> firstOfEachKind()
+    {
+        Database db(gMain().DataBasePath);
+        Recordset rs = db.OpenRecordset("Select Types, Min(Dates) As First From Log_head Group By Types;", {});
+        QList<QPair<qint32, QDateTime>> kinds;
+        for (; !rs.Eof(); rs.MoveNext())
+            kinds.append({rs.Fields("Types").toInt(), rs.Fields("First").toDateTime()});
+        return kinds;
     }
     QStringList cutIn(int mode)
     {
@@ -75,20 +116,37 @@ protected:
         QApplication::processEvents();
         return CaptionsThatDoNotFit(w.get());
     }
+
+    // A date as long as a short date with a four-digit year and a 12-hour time gets.
+    const QDateTime kLongest{QDate(2024, 12, 28), QTime(22, 58, 58)};
+    LocaleScope language{QLocale(GetParam().locale, GetParam().territory)};
 };
 
-TEST_F(DataViewCaptionFitWithLog, AFourGasLogsSeriesBoxesAndHeadingsFit)
+TEST_P(DataViewCaptionFitWithLog, ATrendsSeriesBoxesAndHeadingsFitInBothModes)
 {
     for (qint32 kind : {1, 2}) {
         viewData(kind, kind == 1 ? QDateTime(QDate(2024, 5, 14), QTime(9, 10, 0)) : QDateTime());
         for (int mode : {0, 1}) {
-            // Known and left for a later change: the sample table's columns take fixed shares of the
-            // window, which at this size cut a long gas heading such as "CH4(100.0%LEL)".
-            const QStringList cut = cutIn(mode).filter(QRegularExpression("^(?!vfgBrowse\\(0, )"));
-            EXPECT_TRUE(cut.isEmpty()) << "kind " << kind << " mode " << mode << ":\n  "
-                                       << cut.join("\n  ").toStdString();
+            const QStringList cut = cutIn(mode);
+            EXPECT_TRUE(cut.isEmpty()) << "kind " << kind << " mode " << mode << ":\n  " << cut.join("\n  ").toStdString();
         }
     }
 }
+
+TEST_P(DataViewCaptionFitWithLog, EveryKindsTableShowsItsHeadingsAndDatesInFull)
+{
+    const auto kinds = firstOfEachKind();
+    ASSERT_EQ(kinds.size(), 13) << "every kind the data view opens";
+    for (const auto& [kind, first] : kinds) {
+        viewData(kind, first);
+        const QStringList cut = cutIn(0);
+        EXPECT_TRUE(cut.isEmpty()) << "kind " << kind << ":\n  " << cut.join("\n  ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, DataViewCaptionFitWithLog,
+                         ::testing::Values(Language{"en", QLocale::English, QLocale::UnitedStates},
+                                           Language{"ja", QLocale::Japanese, QLocale::Japan}),
+                         [](const auto& info) { return std::string(info.param.strings); });
 
 } // namespace

@@ -8,10 +8,13 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
+#include "common/ResourceTexts.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/WrappedCaption.h"
 
 namespace {
+
+constexpr qint16 kDateHeading = 5621;  // "Date/Time"
 
 struct Fit
 {
@@ -105,23 +108,39 @@ bool canBeCovered(const QWidget* w)
            || (qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QPushButton*>(w));
 }
 
-// The heading cells of a grid (its fixed rows) that their shown columns cut, one line each:
-// "grid(row, col): "text" needs W, has W". Merged rows span columns and are left out.
-void gridHeadingsThatDoNotFit(const FlexGrid* g, QStringList& cut)
+// The heading cells of a grid (its fixed rows), and the cells of a column headed "Date/Time", that
+// their shown columns cut, one line each: "grid(row, col): "text" needs W, has W". Merged rows span
+// columns and are left out.
+void gridCellsThatDoNotFit(const FlexGrid* g, QStringList& cut)
 {
     const int padding = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
-    for (int r = 0; r < qMin(g->FixedRows(), g->Rows()); ++r) {
-        if (g->RowHidden(r) || g->MergeRow(r))
+    // The width a shown cell's text needs beyond its column's, else 0.
+    auto excess = [&](int r, int c) {
+        const QString text = g->TextMatrix(r, c);
+        if (g->RowHidden(r) || g->MergeRow(r) || text.trimmed().isEmpty() || g->ColHidden(c) || g->columnWidth(c) == 0)
+            return 0;
+        return qMax(0, g->fontMetrics().horizontalAdvance(text) + padding - g->columnWidth(c));
+    };
+    auto report = [&](int r, int c) {
+        cut << QStringLiteral("%1(%2, %3): \"%4\" needs %5, has %6")
+                   .arg(g->objectName()).arg(r).arg(c).arg(g->TextMatrix(r, c))
+                   .arg(g->columnWidth(c) + excess(r, c)).arg(g->columnWidth(c));
+    };
+    const int fixedRows = qMin(g->FixedRows(), g->Rows());
+    for (int r = 0; r < fixedRows; ++r)
+        for (int c = 0; c < g->Cols(); ++c)
+            if (excess(r, c) > 0)
+                report(r, c);
+    // A date column is reported once, by its widest cut date.
+    for (int c = 0; c < g->Cols() && fixedRows > 0; ++c) {
+        if (g->TextMatrix(0, c) != GetResString(kDateHeading))
             continue;
-        for (int c = 0; c < g->Cols(); ++c) {
-            const QString text = g->TextMatrix(r, c);
-            if (text.trimmed().isEmpty() || g->ColHidden(c) || g->columnWidth(c) == 0)
-                continue;
-            const int needs = g->fontMetrics().horizontalAdvance(text) + padding;
-            if (needs > g->columnWidth(c))
-                cut << QStringLiteral("%1(%2, %3): \"%4\" needs %5, has %6")
-                           .arg(g->objectName()).arg(r).arg(c).arg(text).arg(needs).arg(g->columnWidth(c));
-        }
+        int widest = -1;
+        for (int r = fixedRows; r < g->Rows(); ++r)
+            if (excess(r, c) > 0 && (widest < 0 || excess(r, c) > excess(widest, c)))
+                widest = r;
+        if (widest >= 0)
+            report(widest, c);
     }
 }
 
@@ -132,7 +151,7 @@ QStringList CaptionsThatDoNotFit(const QWidget* root)
     QStringList cut;
     for (const QWidget* w : root->findChildren<QWidget*>()) {
         if (auto* grid = qobject_cast<const FlexGrid*>(w); grid && grid->isVisibleTo(root))
-            gridHeadingsThatDoNotFit(grid, cut);
+            gridCellsThatDoNotFit(grid, cut);
         Fit fit;
         if (!w->isVisibleTo(root) || !fitOf(w, fit))
             continue;

@@ -33,6 +33,7 @@ inline MainLayoutInput inputOf(frmMain& w, int page)
     for (int col = 0; col < 2 && col < in.BrowseCols; ++col)
         in.BrowseColWidths[static_cast<size_t>(col)] = w.vfgBrowse->ColWidth(col);
     in.BrowseTypes = w.Browser().BrowseDatas.Types;
+    in.BrowseFit = w.BrowseColumnFit();
     return in;
 }
 

@@ -156,6 +156,45 @@ TEST(frmMainLayoutDataView, ColumnWidthsOfBothGridsByCount)
     EXPECT_FALSE(layoutMainWindow(in).colWidth("vfgSummary", 0).has_value());
 }
 
+TEST(frmMainLayoutDataView, AColumnTooNarrowForItsTextsWidensByWhatTheyLack)
+{
+    // W = 10080. Width before the pass, hidden, needs; then the width the pass gives (none: kept).
+    const struct { BrowseColumn before; std::optional<int> after; } alarm[] = {
+        {{0, false, 300}, 504},      // share wide enough: kept
+        {{0, false, 1900}, 1900},    // a date with a four-digit year: widened to what it needs
+        {{0, false, 1500}, 1500},    // a long gas heading
+        {{0, false, 1138}, 1138},    // exactly enough
+        {{0, true, 3000}, 1138},     // hidden: takes no room
+        {{0, false, 0}, 1138},       // nothing measured
+        {{0, false, 900}, 1138},
+        {{0, false, 900}, 1138},
+        {{1320, false, 1400}, 1400}, // a column the shares leave alone widens too
+    };
+    MainLayoutInput in = dataView(0, true);
+    in.BrowseCols = 9;
+    in.SummaryCols = 9;
+    in.BrowseTypes = 2;
+    for (const auto& c : alarm)
+        in.BrowseFit.push_back(c.before);
+    const LayoutPass pass = layoutMainWindow(in);
+    for (size_t col = 0; col < std::size(alarm); ++col)
+        EXPECT_EQ(pass.colWidth("vfgBrowse", int(col)), alarm[col].after) << col;
+    // The header block's first column spans the table's first two; its value columns stay over the
+    // channel columns, the widened one too; the one beyond them keeps its share.
+    EXPECT_EQ(pass.colWidth("vfgSummary", 0), 504 + 1900);
+    EXPECT_EQ(pass.colWidth("vfgSummary", 1), 1500);
+    for (int col = 2; col <= 7; ++col)
+        EXPECT_EQ(pass.colWidth("vfgSummary", col), 1138) << col;
+
+    // A header block over a table of another kind keeps its shares.
+    in.BrowseCols = 10;
+    in.BrowseTypes = 3;
+    in.BrowseFit.push_back({0, false, 0});
+    const LayoutPass calibration = layoutMainWindow(in);
+    EXPECT_EQ(calibration.colWidth("vfgBrowse", 2), 1500);
+    EXPECT_EQ(calibration.colWidth("vfgSummary", 1), 7963);
+}
+
 TEST(frmMainLayoutDataView, TheWindowPlacesThePageAsTheLayoutSays)
 {
     frmMain w;

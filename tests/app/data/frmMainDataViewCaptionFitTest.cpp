@@ -68,6 +68,12 @@ struct Language
     QLocale::Territory territory;
 };
 
+// The test's name in the listings: its string table, not the bytes of the struct.
+void PrintTo(const Language& l, std::ostream* os)
+{
+    *os << l.strings;
+}
+
 class DataViewCaptionFitWithLog : public DataViewWindowTest, public ::testing::WithParamInterface<Language>
 {
 protected:

@@ -31,24 +31,7 @@ protected:
             return;
         gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
         ASSERT_EQ(w->DataBaseLock.Take(dir.filePath("QV-4820.LCK"), "PC", "user"), DatabaseLock::Result::Taken);
-        // Stands in for the watch timer: the automatic mode's waits count its ticks.
-        ticker.setInterval(5);
-        QObject::connect(&ticker, &QTimer::timeout, w.get(), [this] { ++w->TimerTicks; });
         ticker.start();
-    }
-    bool sent(const QByteArray& command) const
-    {
-        for (const QByteArray& r : pty.requests())
-            if (r.contains(command))
-                return true;
-        return false;
-    }
-    bool serialLogHas(const QString& part) const
-    {
-        for (const QString& l : serialLog())
-            if (l.contains(part))
-                return true;
-        return false;
     }
     // Runs the automatic mode to its last line; true when it ended complete.
     bool run()
@@ -73,7 +56,6 @@ protected:
         });
     }
 
-    QTimer ticker;
     std::unique_ptr<SimDatabaseHold> hold;
     bool imageRead = false;
     bool taken = false;

@@ -33,30 +33,6 @@ class DownloadOnSim : public MainWindowSimTest
 {
 protected:
     DownloadOnSim() : MainWindowSimTest(kDeliveryMs) {}
-
-    void SetUp() override
-    {
-        MainWindowSimTest::SetUp();
-        // Stands in for the watch timer: the automatic mode's waits count its ticks.
-        ticker.setInterval(5);
-        QObject::connect(&ticker, &QTimer::timeout, w.get(), [this] { ++w->TimerTicks; });
-    }
-    bool sent(const QByteArray& command) const
-    {
-        for (const QByteArray& r : pty.requests())
-            if (r.contains(command))
-                return true;
-        return false;
-    }
-    bool serialLogHas(const QString& prefix) const
-    {
-        for (const QString& l : serialLog())
-            if (l.startsWith(prefix))
-                return true;
-        return false;
-    }
-
-    QTimer ticker;
 };
 
 }  // namespace

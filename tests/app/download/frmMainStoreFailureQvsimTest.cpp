@@ -17,30 +17,6 @@ class StoreFailureOnSim : public MainWindowSimTest
 {
 protected:
     StoreFailureOnSim() : MainWindowSimTest(60000) {}
-
-    void SetUp() override
-    {
-        MainWindowSimTest::SetUp();
-        // Stands in for the watch timer: the automatic mode's waits count its ticks.
-        ticker.setInterval(5);
-        QObject::connect(&ticker, &QTimer::timeout, w.get(), [this] { ++w->TimerTicks; });
-    }
-    bool sent(const QByteArray& command) const
-    {
-        for (const QByteArray& r : pty.requests())
-            if (r.contains(command))
-                return true;
-        return false;
-    }
-    bool serialLogHas(const QString& prefix) const
-    {
-        for (const QString& l : serialLog())
-            if (l.startsWith(prefix))
-                return true;
-        return false;
-    }
-
-    QTimer ticker;
 };
 
 // Three interval trend logs, numbered 1 to 3, each with samples and an event.

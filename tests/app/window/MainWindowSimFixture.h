@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QString>
+#include <QTimer>
 #include <functional>
 
 #include "MainWindowFixture.h"
@@ -32,6 +33,9 @@ protected:
         gIniSettings().CommSettings = "921600,n,8,1";
         w->uclQV1750->setTimeout(3);
         w->uclQV1750->setRetry(3);
+        // Stands in for the watch timer where a test starts it: the automatic mode's waits count its ticks.
+        ticker.setInterval(5);
+        QObject::connect(&ticker, &QTimer::timeout, w.get(), [this] { ++w->TimerTicks; });
     }
     void TearDown() override
     {
@@ -65,8 +69,25 @@ protected:
         ASSERT_TRUE(waitFor([&] { return logLines().size() > 1; }));
     }
 
+    // True when a frame sent to the simulator holds `command`.
+    bool sent(const QByteArray& command) const
+    {
+        for (const QByteArray& r : pty.requests())
+            if (r.contains(command))
+                return true;
+        return false;
+    }
+    bool serialLogHas(const QString& part) const
+    {
+        for (const QString& l : serialLog())
+            if (l.contains(part))
+                return true;
+        return false;
+    }
+
     SimEngine engine;
     SimPty pty{engine};
+    QTimer ticker;
 
 private:
     int m_deliveryMs;

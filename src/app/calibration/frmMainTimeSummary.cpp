@@ -137,7 +137,6 @@ bool frmMain::SaveData(const QString& path)
     });
     if (failure.isEmpty())
         return true;
-    Dialogs().MsgBox(QStringLiteral("The file \"%1\" could not be written; nothing was changed.\n%2").arg(path, failure),
-                     Vb::vbExclamation);
+    ReportFileNotWritten(path, failure);
     return false;
 }

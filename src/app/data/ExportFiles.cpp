@@ -6,6 +6,7 @@
 
 #include "app/data/ExportTextSource.h"
 #include "platform/CodePage.h"
+#include "platform/DialogService.h"
 #include "platform/VbError.h"
 
 namespace {
@@ -90,4 +91,10 @@ QString WriteBitmapFile(const QString& path, const QImage& image)
         return QStringLiteral("The graph holds no picture.");
     QSaveFile file(path);
     return saveAtOnce(file, [&](QSaveFile& out) { return image.save(&out, "BMP"); });
+}
+
+void ReportFileNotWritten(const QString& path, const QString& reason)
+{
+    Dialogs().MsgBox(QStringLiteral("The file \"%1\" could not be written; nothing was changed.\n%2").arg(path, reason),
+                     Vb::vbExclamation);
 }

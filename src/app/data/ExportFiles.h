@@ -27,3 +27,6 @@ QString ProposedExportName(const QString& lastExport, const QString& startFolder
 
 // `image` as a Windows bitmap file.
 QString WriteBitmapFile(const QString& path, const QImage& image);
+
+// Tells the user that the file at `path` was not written, and why; the old file is unchanged.
+void ReportFileNotWritten(const QString& path, const QString& reason);

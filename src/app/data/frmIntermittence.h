@@ -89,7 +89,6 @@ private:
     void copyTrend();
     bool exportTrend();
     QString exportText(const QString& path);
-    void reportWriteFailure(const QString& path, const QString& reason);
     void makeExportText(const QString& separator, const std::function<void(const QString&)>& line,
                         const std::function<void()>& yield = {});
     QString chooseExportFile(bool table);

@@ -138,7 +138,7 @@ bool frmIntermittence::exportTrend()
         return false;
     const QString failure = table ? exportText(path) : WriteBitmapFile(path, trendGraph->Picture());
     if (!failure.isEmpty()) {
-        reportWriteFailure(path, failure);
+        ReportFileNotWritten(path, failure);
         return false;
     }
     LastExportPath = path;
@@ -168,10 +168,4 @@ QString frmIntermittence::exportText(const QString& path)
         makeExportText(separator, sink, yield);
         sink(QString()); // the text's own line end after its last line
     });
-}
-
-void frmIntermittence::reportWriteFailure(const QString& path, const QString& reason)
-{
-    Dialogs().MsgBox(QStringLiteral("The file \"%1\" could not be written; nothing was changed.\n%2").arg(path, reason),
-                     Vb::vbExclamation);
 }

@@ -44,12 +44,6 @@ ExportTarget chooseExportTarget(const QString& proposed, const QString& filter, 
     return {path};
 }
 
-void reportWriteFailure(const QString& path, const QString& reason)
-{
-    Dialogs().MsgBox(QStringLiteral("The file \"%1\" could not be written; nothing was changed.\n%2").arg(path, reason),
-                     Vb::vbExclamation);
-}
-
 } // namespace
 
 QString frmMain::proposedExportName(const QString& ext) const
@@ -88,7 +82,7 @@ bool frmMain::exportBrowseText()
                                       kind == 1 || kind == 9);
     }
     if (!failure.isEmpty()) {
-        reportWriteFailure(path, failure);
+        ReportFileNotWritten(path, failure);
         return false;
     }
     LastExportFile = path;
@@ -106,7 +100,7 @@ bool frmMain::exportBrowseBitmap()
     const QString& path = target.path;
     const QString failure = WriteBitmapFile(path, trendGraph->Picture());
     if (!failure.isEmpty()) {
-        reportWriteFailure(path, failure);
+        ReportFileNotWritten(path, failure);
         return false;
     }
     LastExportFile = path;

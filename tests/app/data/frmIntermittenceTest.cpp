@@ -369,8 +369,9 @@ TEST_F(TrendDetailWindowTest, EveryCaptionFitsInBothLanguages)
                 const QStringList cut = CaptionsThatDoNotFit(&d);
                 EXPECT_TRUE(cut.isEmpty()) << "mode " << mode << ":\n  " << cut.join("\n  ").toStdString();
             }
-            if (QString(language) == "ja")
+            if (QString(language) == "ja") {
                 EXPECT_TRUE(d.windowTitle().endsWith(" [P.No.90417]")) << d.windowTitle().toStdString();
+            }
         });
     }
     LoadResStrings("en");

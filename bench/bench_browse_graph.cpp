@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <cmath>
 
+#include "BenchIntervalLog.h"
 #include "BenchMain.h"
 #include "common/ResourceTexts.h"
 #include "logs/interval/clsInterval.h"
@@ -18,27 +19,7 @@ namespace {
 
 void fillLog(clsInterval& log)
 {
-    constexpr int Samples = 50000;
-    constexpr int Events = 2000;
-    log.setGasBaseInfo(0, QStringLiteral("bench"));
-    for (qint16 c = 0; c < 8; ++c) {
-        log.setGasListInfo(c, 0, QStringLiteral("G%1").arg(c));
-        log.setGasListInfo(c, 1, 100);
-        log.setGasListInfo(c, 2, 0.1);
-        log.setGasListInfo(c, 3, 1);
-        log.setGasListInfo(c, 4, QStringLiteral("ppm"));
-        log.setGasListInfo(c, 22, QStringLiteral("ppm"));
-        log.setGasListInfo(c, 10, true);
-    }
-    log.setDataCount(Samples);
-    const QDateTime start = VbDate::Make(QDate(2024, 5, 6), QTime(0, 0, 0));
-    for (int i = 0; i < Samples; ++i) {
-        log.setDateTimes(i, start.addSecs(10LL * i));
-        for (qint16 c = 0; c < 8; ++c)
-            log.setGasValue(c, i, static_cast<float>(std::round(500 + 400 * std::sin(i / 700.0 + c)) / 10));
-    }
-    for (int j = 0; j < Events; ++j)
-        log.AddEvents(static_cast<qint16>(j % 6), start.addSecs(250LL * j + 5), -10002 - (j % 5), start, QString());
+    FillBenchInterval(log, VbDate::Make(QDate(2024, 5, 6), QTime(0, 0, 0)), 50000, 2000);
 }
 
 void BM_DrawBrowseGraph(benchmark::State& state)

@@ -4,6 +4,7 @@
 // grid and drawn once. Goal: each under 0.5 s.
 #include <benchmark/benchmark.h>
 
+#include "BenchIntervalLog.h"
 #include "BenchMain.h"
 
 #include <QApplication>
@@ -42,26 +43,7 @@ void showAndDraw(FlexGrid& grid, const GridContent& table)
 
 void fillInterval(clsInterval& log)
 {
-    constexpr int Samples = clsInterval::MaxDataCount - 1; // the most a log holds
-    constexpr int Events = 2000;
-    log.setGasBaseInfo(0, QStringLiteral("bench"));
-    for (qint16 c = 0; c < 8; ++c) {
-        log.setGasListInfo(c, 0, QStringLiteral("G%1").arg(c));
-        log.setGasListInfo(c, 1, 100);
-        log.setGasListInfo(c, 2, 0.1);
-        log.setGasListInfo(c, 3, 1);
-        log.setGasListInfo(c, 4, QStringLiteral("ppm"));
-        log.setGasListInfo(c, 22, QStringLiteral("ppm"));
-        log.setGasListInfo(c, 10, true);
-    }
-    log.setDataCount(Samples);
-    for (int i = 0; i < Samples; ++i) {
-        log.setDateTimes(i, kStart.addSecs(10LL * i));
-        for (qint16 c = 0; c < 8; ++c)
-            log.setGasValue(c, i, static_cast<float>(std::round(500 + 400 * std::sin(i / 700.0 + c)) / 10));
-    }
-    for (int j = 0; j < Events; ++j)
-        log.AddEvents(static_cast<qint16>(j % 6), kStart.addSecs(250LL * j + 5), -10002 - (j % 5), kStart, QString());
+    FillBenchInterval(log, kStart, clsInterval::MaxDataCount - 1, 2000);
 }
 
 void BM_IntervalTable(benchmark::State& state)

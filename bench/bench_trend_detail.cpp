@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "BenchIntervalLog.h"
 #include "BenchMain.h"
 #include "app/data/ExportFiles.h"
 #include "common/ResourceTexts.h"
@@ -28,26 +29,7 @@ const QDateTime kStart = VbDate::Make(QDate(2024, 5, 6), QTime(0, 0, 0));
 
 void fillInterval(clsInterval& log)
 {
-    constexpr int Samples = clsInterval::MaxDataCount - 1;
-    constexpr int Events = 2049;
-    log.setGasBaseInfo(0, QStringLiteral("bench"));
-    for (qint16 c = 0; c < 8; ++c) {
-        log.setGasListInfo(c, 0, QStringLiteral("G%1").arg(c));
-        log.setGasListInfo(c, 1, 100);
-        log.setGasListInfo(c, 2, 0.1);
-        log.setGasListInfo(c, 3, 1);
-        log.setGasListInfo(c, 4, QStringLiteral("ppm"));
-        log.setGasListInfo(c, 22, QStringLiteral("ppm"));
-        log.setGasListInfo(c, 10, true);
-    }
-    log.setDataCount(Samples);
-    for (int i = 0; i < Samples; ++i) {
-        log.setDateTimes(i, kStart.addSecs(10LL * i));
-        for (qint16 c = 0; c < 8; ++c)
-            log.setGasValue(c, i, static_cast<float>(std::round(500 + 400 * std::sin(i / 700.0 + c)) / 10));
-    }
-    for (int j = 0; j < Events; ++j)
-        log.AddEvents(static_cast<qint16>(j % 6), kStart.addSecs(250LL * j + 5), -10002 - (j % 5), kStart, QString());
+    FillBenchInterval(log, kStart, clsInterval::MaxDataCount - 1, 2049);
 }
 
 clsInterval& trend()

@@ -1,6 +1,9 @@
 #include "logs/LogStore.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "platform/Database.h"
@@ -61,7 +64,23 @@ QString IdentityText(const QString& text, int width)
 
 double StoredSingle(float v)
 {
-    return QString::number(double(v), 'g', 7).toDouble();
+    const auto throughText = [v] { return QString::number(double(v), 'g', 7).toDouble(); };
+    if (!std::isfinite(v))
+        return throughText();
+    if (v == 0.0f)
+        return 0.0; // the text "-0" reads back as 0
+    // Seven significant digits without a QString for each of the many values a row holds. Qt rounds
+    // a value half way between two seven-digit numbers away from zero, the C++ library to the even
+    // one: a value whose eighth digit is 5 goes through Qt's text.
+    char text[32];
+    const auto eight = std::to_chars(text, text + sizeof text, double(v), std::chars_format::scientific, 7);
+    const char* e = std::find(text, eight.ptr, 'e');
+    if (e == eight.ptr || e[-1] == '5')
+        return throughText();
+    const auto seven = std::to_chars(text, text + sizeof text, double(v), std::chars_format::scientific, 6);
+    double stored = 0.0;
+    std::from_chars(text, seven.ptr, stored);
+    return stored;
 }
 
 QString InsertStatement(const QString& table, const QStringList& columns)

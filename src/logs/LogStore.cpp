@@ -1,5 +1,6 @@
 #include "logs/LogStore.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
@@ -98,11 +99,29 @@ void InsertRow(Database& db, const QString& table, const Columns& columns)
 {
     QStringList names;
     QVariantList values;
+    names.reserve(columns.size());
+    values.reserve(columns.size());
     for (const auto& [name, value] : columns) {
         names << name;
         values << value;
     }
-    db.Execute(InsertStatement(table, names), values);
+    // A store inserts row after row with the same columns (a snapshot's head row has nearly 200):
+    // the statement text of each table's last column list is kept rather than checked and joined
+    // again.
+    struct KeptStatement
+    {
+        QStringList Names;
+        QString Sql;
+    };
+    thread_local QHash<QString, KeptStatement> kept;
+    auto it = kept.find(table);
+    if (it == kept.end() || it->Names != names) {
+        if (kept.size() >= 16)
+            kept.clear();
+        QString sql = InsertStatement(table, names);
+        it = kept.insert(table, {names, std::move(sql)});
+    }
+    db.Execute(it->Sql, values);
 }
 
 } // namespace LogStore

@@ -36,6 +36,21 @@ qint32 status(float v)
     return qint32(roundHalfEven(double(v)));
 }
 
+QString seqKey(const QString& table)
+{
+    return QStringLiteral("snapshot seq") + QChar(0x1F) + table;
+}
+
+// A table's next SeqNo: asked of the data base by the session's first snapshot, then carried on
+// from one snapshot to the next while the session's transaction holds the data base. Only the
+// snapshots write these tables in their session.
+qint32 nextSeqNo(StoreSession::Record& record, const QString& table)
+{
+    if (const auto known = record.Remembered(seqKey(table)))
+        return *known;
+    return LogStore::NextSeqNo(record.db(), table);
+}
+
 } // namespace
 
 void clsSnapShot::Update()
@@ -99,11 +114,14 @@ void clsSnapShot::store(StoreSession::Record& record, bool leak)
     if (CheckDuplicate(db, types) || m_error)
         return;
 
-    const qint32 seqNo = LogStore::NextSeqNo(db, QStringLiteral("Log_Head"));
-    LogStore::InsertRow(db, QStringLiteral("Log_Head"), headRow(seqNo, types));
+    const QString head = QStringLiteral("Log_Head");
+    const qint32 seqNo = nextSeqNo(record, head);
+    LogStore::InsertRow(db, head, headRow(seqNo, types));
     const QString detail = leak ? QStringLiteral("Leak") : QStringLiteral("SnapShot");
-    const qint32 detailSeqNo = LogStore::NextSeqNo(db, detail);
+    const qint32 detailSeqNo = nextSeqNo(record, detail);
     LogStore::InsertRow(db, detail, detailRow(detailSeqNo, seqNo, leak));
+    record.Remember(seqKey(head), seqNo + 1);
+    record.Remember(seqKey(detail), detailSeqNo + 1);
     record.Commit();
 }
 

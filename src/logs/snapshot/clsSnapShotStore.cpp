@@ -178,7 +178,7 @@ LogStore::Columns clsSnapShot::headRow(qint32 seqNo, qint32 types) const
 
 LogStore::Columns clsSnapShot::detailRow(qint32 seqNo, qint32 relNo, bool leak) const
 {
-    const SnapShotRow& r = m_rows[0];
+    const SnapShotRow& r = rowAt(0);
     const QDateTime now = QDateTime::currentDateTime();
     LogStore::Columns row = {{"SeqNo", seqNo},
                              {"RelNo", relNo},

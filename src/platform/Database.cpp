@@ -305,7 +305,8 @@ void bindAndRun(QSqlQuery& q, const QString& sql, const QVariantList& values)
 bool keepable(const QString& sql)
 {
     const QStringView text = QStringView(sql).trimmed();
-    for (const char* verb : {"INSERT", "UPDATE", "DELETE"})
+    // A store session sets and releases a savepoint around each record.
+    for (const char* verb : {"INSERT", "UPDATE", "DELETE", "SAVEPOINT", "RELEASE"})
         if (text.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
             return true;
     return text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) && !text.contains(u'*');

@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/Database.h"
@@ -63,7 +65,9 @@ QString IdentityText(const QString& text, int width)
     return text.trimmed().isEmpty() ? QString(width, QLatin1Char(' ')) : text;
 }
 
-double StoredSingle(float v)
+namespace {
+
+double storedSingle(float v)
 {
     const auto throughText = [v] { return QString::number(double(v), 'g', 7).toDouble(); };
     if (!std::isfinite(v))
@@ -82,6 +86,27 @@ double StoredSingle(float v)
     double stored = 0.0;
     std::from_chars(text, seven.ptr, stored);
     return stored;
+}
+
+} // namespace
+
+double StoredSingle(float v)
+{
+    // A log repeats few distinct values (a channel's range and alarm levels in every row): each is
+    // worked out once while it stays in its slot.
+    struct Slot
+    {
+        quint32 Bits = 0;
+        bool Used = false;
+        double Stored = 0.0;
+    };
+    thread_local std::array<Slot, 256> kept;
+    quint32 bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    Slot& slot = kept[(bits * 2654435761u) >> 24];
+    if (!slot.Used || slot.Bits != bits)
+        slot = {bits, true, storedSingle(v)};
+    return slot.Stored;
 }
 
 QString InsertStatement(const QString& table, const QStringList& columns)

@@ -380,20 +380,19 @@ Recordset Database::OpenRecordset(const QString& sql, const QVariantList& values
     names.reserve(rec.count());
     for (int i = 0; i < rec.count(); ++i)
         names.append(rec.fieldName(i));
-    QList<QVariantList> rows;
+    QVariantList fields;
+    int rows = 0;
     DateTextCache dates;
     while (q.next()) {
-        QVariantList row;
-        row.reserve(names.size());
         for (int i = 0; i < names.size(); ++i)
-            row.append(fromStored(q.value(i), dates));
-        rows.append(std::move(row));
+            fields.append(fromStored(q.value(i), dates));
+        ++rows;
     }
     const QSqlError error = q.lastError();
     q.finish();
     if (error.isValid())
         throw DbError(errorNumber(error), errorText(error), sql);
-    return Recordset(std::move(names), std::move(rows));
+    return Recordset(std::move(names), std::move(fields), rows);
 }
 
 // A transaction takes the write lock when it begins: one that only asked for it at its first write

@@ -4,18 +4,18 @@
 
 namespace {
 
+// Digits written into a buffer and appended at once: a table formats tens of thousands of dates.
 void appendNumber(QString& out, int n, int width)
 {
-    char digits[12];
-    int len = 0;
+    char16_t digits[12];
+    int first = 12;
     do {
-        digits[len++] = char('0' + n % 10);
+        digits[--first] = char16_t(u'0' + n % 10);
         n /= 10;
     } while (n > 0);
-    for (int pad = len; pad < width; ++pad)
-        out += QLatin1Char('0');
-    while (len > 0)
-        out += QLatin1Char(digits[--len]);
+    while (12 - first < width && first > 0)
+        digits[--first] = u'0';
+    out.append(reinterpret_cast<const QChar*>(digits + first), 12 - first);
 }
 
 bool isAsciiLetter(QChar c)
@@ -115,25 +115,25 @@ CompiledDatePattern::CompiledDatePattern(const QString& pattern, const QLocale& 
     m_fast = true;
 }
 
-void CompiledDatePattern::appendPart(QString& out, const Part& part, const QDate& date, const QTime& time) const
+void CompiledDatePattern::appendPart(QString& out, const Part& part, const QDate& date, const Fields& f) const
 {
     switch (part.field) {
     case Field::Literal: out += part.text; break;
-    case Field::Day: appendNumber(out, date.day(), part.width); break;
+    case Field::Day: appendNumber(out, f.day, part.width); break;
     case Field::DayName: out += part.names[date.dayOfWeek() - 1]; break;
-    case Field::Month: appendNumber(out, date.month(), part.width); break;
-    case Field::MonthName: out += part.names[date.month() - 1]; break;
-    case Field::Year2: appendNumber(out, date.year() % 100, 2); break;
-    case Field::Year4: appendNumber(out, date.year(), 4); break;
+    case Field::Month: appendNumber(out, f.month, part.width); break;
+    case Field::MonthName: out += part.names[f.month - 1]; break;
+    case Field::Year2: appendNumber(out, f.year % 100, 2); break;
+    case Field::Year4: appendNumber(out, f.year, 4); break;
     case Field::Hour12: {
-        const int h = time.hour() % 12;
+        const int h = f.hour % 12;
         appendNumber(out, h == 0 ? 12 : h, part.width);
         break;
     }
-    case Field::Hour24: appendNumber(out, time.hour(), part.width); break;
-    case Field::Minute: appendNumber(out, time.minute(), part.width); break;
-    case Field::Second: appendNumber(out, time.second(), part.width); break;
-    case Field::AmPm: out += time.hour() < 12 ? m_am : m_pm; break;
+    case Field::Hour24: appendNumber(out, f.hour, part.width); break;
+    case Field::Minute: appendNumber(out, f.minute, part.width); break;
+    case Field::Second: appendNumber(out, f.second, part.width); break;
+    case Field::AmPm: out += f.hour < 12 ? m_am : m_pm; break;
     }
 }
 
@@ -147,12 +147,19 @@ QString CompiledDatePattern::Format(const QDateTime& value) const
 void CompiledDatePattern::AppendTo(QString& out, const QDateTime& value) const
 {
     const QDate date = value.date();
-    if (!m_fast || !value.isValid() || date.year() < 1 || date.year() > 9999) {
+    Fields f;
+    if (m_fast && value.isValid())
+        date.getDate(&f.year, &f.month, &f.day);
+    if (!m_fast || !value.isValid() || f.year < 1 || f.year > 9999) {
         out += m_locale.toString(value, m_pattern);
         return;
     }
-    const QTime time = value.time();
+    // The calendar's fields are worked out once, not once for each part that shows one.
+    const int seconds = value.time().msecsSinceStartOfDay() / 1000;
+    f.hour = seconds / 3600;
+    f.minute = seconds / 60 % 60;
+    f.second = seconds % 60;
     out.reserve(out.size() + m_pattern.size() + 16);
     for (const Part& part : m_parts)
-        appendPart(out, part, date, time);
+        appendPart(out, part, date, f);
 }

@@ -32,7 +32,11 @@ private:
         QStringList names;
     };
 
-    void appendPart(QString& out, const Part& part, const QDate& date, const QTime& time) const;
+    struct Fields
+    {
+        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    };
+    void appendPart(QString& out, const Part& part, const QDate& date, const Fields& fields) const;
 
     QString m_pattern;
     QLocale m_locale;

@@ -1,6 +1,12 @@
 #include "logs/LogStore.h"
 
+#include <QHash>
 #include <QStringList>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/Database.h"
@@ -59,9 +65,48 @@ QString IdentityText(const QString& text, int width)
     return text.trimmed().isEmpty() ? QString(width, QLatin1Char(' ')) : text;
 }
 
+namespace {
+
+double storedSingle(float v)
+{
+    const auto throughText = [v] { return QString::number(double(v), 'g', 7).toDouble(); };
+    if (!std::isfinite(v))
+        return throughText();
+    if (v == 0.0f)
+        return 0.0; // the text "-0" reads back as 0
+    // Seven significant digits without a QString for each of the many values a row holds. Qt rounds
+    // a value half way between two seven-digit numbers away from zero, the C++ library to the even
+    // one: a value whose eighth digit is 5 goes through Qt's text.
+    char text[32];
+    const auto eight = std::to_chars(text, text + sizeof text, double(v), std::chars_format::scientific, 7);
+    const char* e = std::find(text, eight.ptr, 'e');
+    if (e == eight.ptr || e[-1] == '5')
+        return throughText();
+    const auto seven = std::to_chars(text, text + sizeof text, double(v), std::chars_format::scientific, 6);
+    double stored = 0.0;
+    std::from_chars(text, seven.ptr, stored);
+    return stored;
+}
+
+} // namespace
+
 double StoredSingle(float v)
 {
-    return QString::number(double(v), 'g', 7).toDouble();
+    // A log repeats few distinct values (a channel's range and alarm levels in every row): each is
+    // worked out once while it stays in its slot.
+    struct Slot
+    {
+        quint32 Bits = 0;
+        bool Used = false;
+        double Stored = 0.0;
+    };
+    thread_local std::array<Slot, 256> kept;
+    quint32 bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    Slot& slot = kept[(bits * 2654435761u) >> 24];
+    if (!slot.Used || slot.Bits != bits)
+        slot = {bits, true, storedSingle(v)};
+    return slot.Stored;
 }
 
 QString InsertStatement(const QString& table, const QStringList& columns)
@@ -79,11 +124,29 @@ void InsertRow(Database& db, const QString& table, const Columns& columns)
 {
     QStringList names;
     QVariantList values;
+    names.reserve(columns.size());
+    values.reserve(columns.size());
     for (const auto& [name, value] : columns) {
         names << name;
         values << value;
     }
-    db.Execute(InsertStatement(table, names), values);
+    // A store inserts row after row with the same columns (a snapshot's head row has nearly 200):
+    // the statement text of each table's last column list is kept rather than checked and joined
+    // again.
+    struct KeptStatement
+    {
+        QStringList Names;
+        QString Sql;
+    };
+    thread_local QHash<QString, KeptStatement> kept;
+    auto it = kept.find(table);
+    if (it == kept.end() || it->Names != names) {
+        if (kept.size() >= 16)
+            kept.clear();
+        QString sql = InsertStatement(table, names);
+        it = kept.insert(table, {names, std::move(sql)});
+    }
+    db.Execute(it->Sql, values);
 }
 
 } // namespace LogStore

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/DatabaseBusyWait.h"
 #include "platform/DbError.h"
@@ -75,16 +76,25 @@ int digits(const QChar* p, int n)
     return v;
 }
 
-// A stored date text "yyyy-MM-dd HH:mm:ss" as a local QDateTime; an invalid one for any other text.
-QDateTime parseDateText(const QString& s)
+// The fields of a stored date text "yyyy-MM-dd HH:mm:ss" as one number yyyyMMddHHmmss, the same for
+// the same text; -1 for any other text.
+qint64 dateTextKey(const QString& s)
 {
     if (s.size() != 19 || s[4] != u'-' || s[7] != u'-' || s[10] != u' ' || s[13] != u':' || s[16] != u':')
-        return {};
+        return -1;
     const QChar* p = s.constData();
     const int y = digits(p, 4), mo = digits(p + 5, 2), d = digits(p + 8, 2);
     const int h = digits(p + 11, 2), mi = digits(p + 14, 2), sec = digits(p + 17, 2);
     if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || sec < 0)
-        return {};
+        return -1;
+    return ((((qint64(y) * 100 + mo) * 100 + d) * 100 + h) * 100 + mi) * 100 + sec;
+}
+
+// The local QDateTime of a date text's key; an invalid one where the fields name no date or time.
+QDateTime dateOfKey(qint64 key)
+{
+    const int sec = int(key % 100), mi = int(key / 100 % 100), h = int(key / 10000 % 100);
+    const int d = int(key / 1000000 % 100), mo = int(key / 100000000 % 100), y = int(key / 10000000000);
     const QDate date(y, mo, d);
     const QTime time(h, mi, sec);
     if (!date.isValid() || !time.isValid())
@@ -115,38 +125,50 @@ QVariant toBound(const QVariant& v)
 
 // Stored date texts already turned into local dates during one query: a local date costs a time
 // zone look-up, and a result repeats its dates (every channel of one calibration, one download).
+// A fixed table of slots by the date's fields, so a result of all different dates costs no
+// allocation per row either.
 class DateTextCache
 {
 public:
+    // The local date of a text that holds one, else an invalid QDateTime.
     QDateTime parse(const QString& s)
     {
-        auto it = m_dates.constFind(s);
-        if (it != m_dates.constEnd())
-            return *it;
-        if (m_dates.size() >= 4096)
-            m_dates.clear();
-        const QDateTime dt = parseDateText(s);
-        m_dates.insert(s, dt);
-        return dt;
+        const qint64 key = dateTextKey(s);
+        if (key < 0)
+            return {};
+        if (m_slots.empty())
+            m_slots.resize(size_t(1) << SlotBits); // only for a result that holds dates
+        Slot& slot = m_slots[size_t(quint64(key) * 0x9E3779B97F4A7C15ULL >> (64 - SlotBits))];
+        if (slot.Key != key) {
+            slot.Key = key;
+            slot.Date = dateOfKey(key);
+        }
+        return slot.Date;
     }
 
 private:
-    QHash<QString, QDateTime> m_dates;
+    static constexpr int SlotBits = 10;
+    struct Slot
+    {
+        qint64 Key = -1;
+        QDateTime Date;
+    };
+    std::vector<Slot> m_slots;
 };
 
-QVariant fromStored(const QVariant& v, DateTextCache& dates)
+QVariant fromStored(QVariant&& v, DateTextCache& dates)
 {
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::QString) {
-        const QString s = v.toString();
+        const QString& s = *static_cast<const QString*>(v.constData());
         if (s.size() == 19) {
-            const QDateTime dt = dates.parse(s);
+            QDateTime dt = dates.parse(s);
             if (dt.isValid())
-                return dt;
+                return QVariant(std::move(dt));
         }
     }
-    return v;
+    return std::move(v);
 }
 
 // Enough for the statements one operation repeats; a connection that runs more distinct texts
@@ -283,7 +305,8 @@ void bindAndRun(QSqlQuery& q, const QString& sql, const QVariantList& values)
 bool keepable(const QString& sql)
 {
     const QStringView text = QStringView(sql).trimmed();
-    for (const char* verb : {"INSERT", "UPDATE", "DELETE"})
+    // A store session sets and releases a savepoint around each record.
+    for (const char* verb : {"INSERT", "UPDATE", "DELETE", "SAVEPOINT", "RELEASE"})
         if (text.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
             return true;
     return text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) && !text.contains(u'*');
@@ -357,20 +380,19 @@ Recordset Database::OpenRecordset(const QString& sql, const QVariantList& values
     names.reserve(rec.count());
     for (int i = 0; i < rec.count(); ++i)
         names.append(rec.fieldName(i));
-    QList<QVariantList> rows;
+    QVariantList fields;
+    int rows = 0;
     DateTextCache dates;
     while (q.next()) {
-        QVariantList row;
-        row.reserve(names.size());
         for (int i = 0; i < names.size(); ++i)
-            row.append(fromStored(q.value(i), dates));
-        rows.append(std::move(row));
+            fields.append(fromStored(q.value(i), dates));
+        ++rows;
     }
     const QSqlError error = q.lastError();
     q.finish();
     if (error.isValid())
         throw DbError(errorNumber(error), errorText(error), sql);
-    return Recordset(std::move(names), std::move(rows));
+    return Recordset(std::move(names), std::move(fields), rows);
 }
 
 // A transaction takes the write lock when it begins: one that only asked for it at its first write

@@ -2,21 +2,21 @@
 
 #include "platform/DbError.h"
 
-Recordset::Recordset(QStringList fieldNames, QList<QVariantList> rows)
-    : m_names(std::move(fieldNames)), m_rows(std::move(rows))
+Recordset::Recordset(QStringList fieldNames, QVariantList values, int rows)
+    : m_names(std::move(fieldNames)), m_values(std::move(values)), m_rowCount(rows)
 {
 }
 
 void Recordset::MoveFirst()
 {
-    if (m_rows.isEmpty())
+    if (m_rowCount == 0)
         throw DbError(DbError::NoCurrentRecord, {});
     m_pos = 0;
 }
 
 void Recordset::MoveLast()
 {
-    if (m_rows.isEmpty())
+    if (m_rowCount == 0)
         throw DbError(DbError::NoCurrentRecord, {});
     m_pos = RecordCount() - 1;
 }
@@ -37,11 +37,11 @@ int Recordset::fieldIndex(const QString& name) const
     return -1;
 }
 
-const QVariantList& Recordset::currentRow() const
+const QVariant* Recordset::currentRow() const
 {
     if (Eof())
         throw DbError(DbError::NoCurrentRecord, {});
-    return m_rows[m_pos];
+    return m_values.constData() + qsizetype(m_pos) * m_names.size();
 }
 
 QVariant Recordset::Fields(const QString& name) const
@@ -62,6 +62,7 @@ QVariant Recordset::Fields(int index) const
 void Recordset::Close()
 {
     m_names.clear();
-    m_rows.clear();
+    m_values.clear();
+    m_rowCount = 0;
     m_pos = 0;
 }

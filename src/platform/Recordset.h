@@ -12,10 +12,11 @@ class Recordset
 {
 public:
     Recordset() = default;
-    Recordset(QStringList fieldNames, QList<QVariantList> rows);
+    // `values` row after row, FieldCount of them in each of the `rows` rows.
+    Recordset(QStringList fieldNames, QVariantList values, int rows);
 
     // Number of rows (the whole result, at once).
-    int RecordCount() const { return static_cast<int>(m_rows.size()); }
+    int RecordCount() const { return m_rowCount; }
     // The record set's EOF (a macro name in C): true when there is no current row, that is an empty
     // result or a move past the last row.
     bool Eof() const { return m_pos >= RecordCount(); }
@@ -36,9 +37,12 @@ public:
 
 private:
     int fieldIndex(const QString& name) const;
-    const QVariantList& currentRow() const;
+    // The current row's first value.
+    const QVariant* currentRow() const;
 
     QStringList m_names;
-    QList<QVariantList> m_rows;
+    // One list for all rows, not a list per row: a table's result may hold 100,000 rows.
+    QVariantList m_values;
+    int m_rowCount = 0;
     int m_pos = 0;
 };

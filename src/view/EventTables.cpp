@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include <QHash>
+
 #include "common/ResourceTexts.h"
 #include "common/gui/SetGridRow.h"
 #include "common/modGasCommon.h"
@@ -48,6 +50,11 @@ QString generalDate(const QVariant& v)
     return FormatDateTime(v.toDateTime(), QStringLiteral("General Date"));
 }
 
+QString generalDate(const QDateTime& v)
+{
+    return FormatDateTime(v, QStringLiteral("General Date"));
+}
+
 } // namespace
 
 GridContent BuildGasEvents(Database& db, const QString& model, qint32 seqNo, qint32 kind)
@@ -64,13 +71,26 @@ GridContent BuildGasEvents(Database& db, const QString& model, qint32 seqNo, qin
     t.setRows(rs.RecordCount() + 1);
     // By position in the query's column list: a table of many rows looks no name up per field.
     enum { Dates, GasNo, GasName, AlarmType };
+    // A log repeats a few channels and events over many rows: each of their texts is made once.
+    QHash<qint32, QString> channelTexts;
+    QHash<qint32, QString> eventTexts;
     for (int i = 0; !rs.Eof(); ++i, rs.MoveNext()) {
+        const int row = i + 1;
         const qint32 gas = rs.Fields(GasNo).toInt();
-        const QVariant date = rs.Fields(Dates);
-        SetGridRow(t, i + 1, 0, false,
-                   {i + 1, generalDate(date), gas == kBodyGas ? QVariant(QStringLiteral("-")) : QVariant(gas + 1),
-                    rs.Fields(GasName).toString(), StatusText(rs.Fields(AlarmType).toInt())});
-        t.setRowTime(i + 1, date.toDateTime());
+        auto channel = channelTexts.constFind(gas);
+        if (channel == channelTexts.constEnd())
+            channel = channelTexts.insert(gas, gas == kBodyGas ? QStringLiteral("-") : QString::number(gas + 1));
+        const qint32 type = rs.Fields(AlarmType).toInt();
+        auto event = eventTexts.constFind(type);
+        if (event == eventTexts.constEnd())
+            event = eventTexts.insert(type, StatusText(type));
+        const QDateTime date = rs.Fields(Dates).toDateTime();
+        t.setTextMatrix(row, 0, QString::number(row));
+        t.setTextMatrix(row, 1, generalDate(date));
+        t.setTextMatrix(row, 2, *channel);
+        t.setTextMatrix(row, 3, rs.Fields(GasName).toString());
+        t.setTextMatrix(row, 4, *event);
+        t.setRowTime(row, date);
     }
     align(t, 2);
     return t;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
 #include "logs/LogStore.h"
 #include "platform/Database.h"
 #include "support/ErrorNumber.h"
@@ -40,6 +45,31 @@ TEST(LogStore, StoredForms)
     EXPECT_EQ(StoredSingle(-10000.0f), -10000.0);
     EXPECT_EQ(StoredSingle(20.9f), 20.9);
     EXPECT_EQ(InsertStatement("Bump", {"SeqNo", "RelNo"}), "Insert Into Bump(SeqNo,RelNo) Values (?,?);");
+}
+
+// The stored double of a single is the one its seven-digit text names: the same value whatever
+// the float, as the rows stored before hold it.
+TEST(LogStoreSingles, StoredAsTheirSevenDigitText)
+{
+    const auto throughText = [](float v) { return QString::number(double(v), 'g', 7).toDouble(); };
+    std::vector<float> values = {0.0f, -0.0f, 0.1f, 20.9f, -10000.0f, 1e-45f, 3.4028235e38f, -1.17549435e-38f,
+                                 123456.7f, 0.3f, 99.95f, 1.0e7f, 16777217.0f};
+    quint32 bits = 0x12345678u;
+    for (int i = 0; i < 20000; ++i) {
+        bits = bits * 1664525u + 1013904223u; // every exponent, sign and mantissa in turn
+        float v = 0.0f;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+        values.push_back(float(i) / 100.0f);
+    }
+    for (const float v : values) {
+        if (!std::isfinite(v))
+            continue;
+        const double stored = StoredSingle(v);
+        const double expected = throughText(v);
+        ASSERT_EQ(std::memcmp(&stored, &expected, sizeof stored), 0) << v; // -0 too
+    }
+    EXPECT_TRUE(std::isinf(StoredSingle(std::numeric_limits<float>::infinity())));
 }
 
 } // namespace

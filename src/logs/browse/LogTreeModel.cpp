@@ -179,8 +179,13 @@ QStringList ListModels(const QString& dataBasePath, const QString& linkModel)
     QStringList models;
     Database db(dataBasePath);
     try {
-        Recordset rs = db.OpenRecordset(
-            QStringLiteral("SELECT Model FROM Log_head WHERE Model IS NOT NULL GROUP BY Model ORDER BY Model"));
+        // Model by model through the index, each the least one above the last, instead of a walk
+        // over every log's index entry.
+        Recordset rs = db.OpenRecordset(QStringLiteral(
+            "WITH RECURSIVE m(Model) AS ("
+            "SELECT MIN(Model) FROM Log_head WHERE Model IS NOT NULL "
+            "UNION ALL SELECT (SELECT MIN(Model) FROM Log_head WHERE Model > m.Model) FROM m WHERE m.Model IS NOT NULL) "
+            "SELECT Model FROM m WHERE Model IS NOT NULL ORDER BY Model"));
         for (; !rs.Eof(); rs.MoveNext())
             models << rs.Fields(0).toString();
     } catch (const std::exception&) {

@@ -34,14 +34,25 @@ ChannelInfo zeroChannel()
 
 } // namespace
 
-clsSnapShot::clsSnapShot() : m_rows(size_t(SnapShotRowCount))
+clsSnapShot::clsSnapShot()
 {
     const QDateTime zero = VbDate::Zero();
     m_head.Dates = m_head.Last = m_periodStart = m_periodEnd = m_baseDate = zero;
     m_channels.fill(zeroChannel());
-    for (SnapShotRow& r : m_rows)
-        r.GasDate = zero;
     ClearDatas();
+}
+
+// A download makes hundreds of records that each use one row of the 273 a read-back may fill.
+SnapShotRow& clsSnapShot::rowAt(qint32 index) const
+{
+    if (size_t(index) >= m_rows.size()) {
+        const QDateTime zero = VbDate::Zero();
+        const size_t first = m_rows.size();
+        m_rows.resize(size_t(index) + 1);
+        for (size_t i = first; i < m_rows.size(); ++i)
+            m_rows[i].GasDate = zero;
+    }
+    return m_rows[size_t(index)];
 }
 
 QVariant clsSnapShot::Null()
@@ -80,7 +91,7 @@ void clsSnapShot::ClearDatas()
     const qint32 last = std::min<qint32>(std::max<qint32>(m_snapCount, 0), SnapShotRowCount - 1);
     const QDateTime empty = VbDate::EmptyDate();
     for (qint32 i = 0; i <= last; ++i) {
-        SnapShotRow& r = m_rows[size_t(i)];
+        SnapShotRow& r = rowAt(i);
         r.SeqNo = 0;
         r.GasDate = empty;
         r.StationID.clear();
@@ -124,14 +135,14 @@ const SnapShotRow& clsSnapShot::row(qint32 Index) const
 {
     if (Index < 0 || Index >= SnapShotRowCount)
         throw VbError(VbError::SubscriptOutOfRange);
-    return m_rows[size_t(Index)];
+    return rowAt(Index);
 }
 
 SnapShotRow& clsSnapShot::row(qint32 Index)
 {
     if (Index < 0 || Index >= SnapShotRowCount)
         throw VbError(VbError::SubscriptOutOfRange);
-    return m_rows[size_t(Index)];
+    return rowAt(Index);
 }
 
 QVariant clsSnapShot::GasEvent(qint16 GasNo, qint32 Index) const

@@ -103,6 +103,9 @@ private:
     QDateTime m_periodEnd;
 
     std::array<ChannelInfo, SnapShotChannels> m_channels;
-    std::vector<SnapShotRow> m_rows;
+    // Rows 0 up to the highest one used: a downloaded snapshot uses one, a read-back a period's.
+    // Made as they are first reached (see rowAt); a row never reached is as a new record holds it.
+    mutable std::vector<SnapShotRow> m_rows;
+    SnapShotRow& rowAt(qint32 index) const;
     std::weak_ptr<StoreSession> m_session;
 };

@@ -65,7 +65,7 @@ bool clsSnapShot::SetHeaderA(const QByteArray& vData, qint16& st)
 
 bool clsSnapShot::SetData(const QByteArray& vData, qint16& st, qint32 /*spare*/)
 {
-    SnapShotRow& r = m_rows[0];
+    SnapShotRow& r = rowAt(0);
     r.LoFlag = 0;
     int enabled[SnapShotGasChannels];
     int n = 0;

@@ -56,7 +56,7 @@ void clsSnapShot::ReLoad()
     const qint32 count = rs.RecordCount();
     const RowValues v(rs);
     for (qint32 i = 0; i < count; ++i, rs.MoveNext()) {
-        SnapShotRow& r = m_rows[size_t(i)];
+        SnapShotRow& r = rowAt(i);
         r.GasDate = v.date(QStringLiteral("Dates"), VbDate::EmptyDate());
         r.UserID = v.text(QStringLiteral("UserID"), QString());
         r.StationID = v.text(QStringLiteral("StationID"), QString());

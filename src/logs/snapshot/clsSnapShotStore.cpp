@@ -1,5 +1,8 @@
 // Store of a decoded snapshot by its mode byte: a normal or benzene-select snapshot as a Log_Head
 // row with one SnapShot row, a leak check peak or base reading as a Log_Head row with one Leak row.
+#include <QHash>
+#include <array>
+
 #include "common/RoundHalfEven.h"
 #include "common/modHelpers.h"
 #include "instrument/clsInstrument.h"
@@ -34,6 +37,33 @@ qint32 kindOf(qint16 mode)
 qint32 status(float v)
 {
     return qint32(roundHalfEven(double(v)));
+}
+
+// "Gas<n><field>": every snapshot stores the same columns, so each name is made once. Keyed by the
+// field's literal.
+const QString& gasColumn(int group, const char* field)
+{
+    thread_local std::array<QHash<const char*, QString>, SnapShotStoredChannels> names;
+    QHash<const char*, QString>& ofGroup = names[size_t(group)];
+    auto it = ofGroup.constFind(field);
+    if (it == ofGroup.constEnd())
+        it = ofGroup.insert(field, QStringLiteral("Gas%1").arg(group + 1) + QLatin1String(field));
+    return *it;
+}
+
+QString seqKey(const QString& table)
+{
+    return QStringLiteral("snapshot seq") + QChar(0x1F) + table;
+}
+
+// A table's next SeqNo: asked of the data base by the session's first snapshot, then carried on
+// from one snapshot to the next while the session's transaction holds the data base. Only the
+// snapshots write these tables in their session.
+qint32 nextSeqNo(StoreSession::Record& record, const QString& table)
+{
+    if (const auto known = record.Remembered(seqKey(table)))
+        return *known;
+    return LogStore::NextSeqNo(record.db(), table);
 }
 
 } // namespace
@@ -99,11 +129,14 @@ void clsSnapShot::store(StoreSession::Record& record, bool leak)
     if (CheckDuplicate(db, types) || m_error)
         return;
 
-    const qint32 seqNo = LogStore::NextSeqNo(db, QStringLiteral("Log_Head"));
-    LogStore::InsertRow(db, QStringLiteral("Log_Head"), headRow(seqNo, types));
+    const QString head = QStringLiteral("Log_Head");
+    const qint32 seqNo = nextSeqNo(record, head);
+    LogStore::InsertRow(db, head, headRow(seqNo, types));
     const QString detail = leak ? QStringLiteral("Leak") : QStringLiteral("SnapShot");
-    const qint32 detailSeqNo = LogStore::NextSeqNo(db, detail);
+    const qint32 detailSeqNo = nextSeqNo(record, detail);
     LogStore::InsertRow(db, detail, detailRow(detailSeqNo, seqNo, leak));
+    record.Remember(seqKey(head), seqNo + 1);
+    record.Remember(seqKey(detail), detailSeqNo + 1);
     record.Commit();
 }
 
@@ -127,32 +160,32 @@ LogStore::Columns clsSnapShot::headRow(qint32 seqNo, qint32 types) const
     // Every group goes in, carried by the block or not; the seventh is the temperature.
     for (int g = 0; g < SnapShotStoredChannels; ++g) {
         const ChannelInfo& c = m_channels[g];
-        const QString p = QStringLiteral("Gas%1").arg(g + 1);
-        head << LogStore::Columns{{p + "Name", BlankIfEmpty(c.Name)},
-                                  {p + "Full", StoredSingle(c.Full)},
-                                  {p + "Desit", StoredSingle(c.Desit)},
-                                  {p + "Enable", c.Enable},
-                                  {p + "Point", c.Point},
-                                  {p + "Unit", BlankIfEmpty(c.Unit)},
-                                  {p + "Max", StoredSingle(c.Max)},
-                                  {p + "Avr", StoredSingle(c.Avr)},
-                                  {p + "Min", StoredSingle(c.Min)},
-                                  {p + "MaxDate", c.MaxDate},
-                                  {p + "MinDate", c.MinDate},
-                                  {p + "Warning", StoredSingle(c.Warning)},
-                                  {p + "Alarm", StoredSingle(c.Alarm)},
-                                  {p + "Stel", StoredSingle(c.Stel)},
-                                  {p + "Twa", StoredSingle(c.Twa)},
-                                  {p + "Ratio", StoredSingle(c.Ratio)},
-                                  {p + "Full_l", StoredSingle(c.Full_l)},
-                                  {p + "Desit_l", StoredSingle(c.Desit_l)},
-                                  {p + "Point_l", c.Point_l},
-                                  {p + "Unit_l", BlankIfEmpty(c.Unit_l)},
+        const auto p = [g](const char* field) { return gasColumn(g, field); };
+        head << LogStore::Columns{{p("Name"), BlankIfEmpty(c.Name)},
+                                  {p("Full"), StoredSingle(c.Full)},
+                                  {p("Desit"), StoredSingle(c.Desit)},
+                                  {p("Enable"), c.Enable},
+                                  {p("Point"), c.Point},
+                                  {p("Unit"), BlankIfEmpty(c.Unit)},
+                                  {p("Max"), StoredSingle(c.Max)},
+                                  {p("Avr"), StoredSingle(c.Avr)},
+                                  {p("Min"), StoredSingle(c.Min)},
+                                  {p("MaxDate"), c.MaxDate},
+                                  {p("MinDate"), c.MinDate},
+                                  {p("Warning"), StoredSingle(c.Warning)},
+                                  {p("Alarm"), StoredSingle(c.Alarm)},
+                                  {p("Stel"), StoredSingle(c.Stel)},
+                                  {p("Twa"), StoredSingle(c.Twa)},
+                                  {p("Ratio"), StoredSingle(c.Ratio)},
+                                  {p("Full_l"), StoredSingle(c.Full_l)},
+                                  {p("Desit_l"), StoredSingle(c.Desit_l)},
+                                  {p("Point_l"), c.Point_l},
+                                  {p("Unit_l"), BlankIfEmpty(c.Unit_l)},
                                   // The channel's range flags; the reading's own go to the detail row.
-                                  {p + "LoFlag", c.LoFlag},
-                                  {p + "AlarmH", StoredSingle(c.AlarmH)},
-                                  {p + "LowerLimit", StoredSingle(c.LowerLimit)},
-                                  {p + "Name10", BlankIfEmpty(c.Name)}};
+                                  {p("LoFlag"), c.LoFlag},
+                                  {p("AlarmH"), StoredSingle(c.AlarmH)},
+                                  {p("LowerLimit"), StoredSingle(c.LowerLimit)},
+                                  {p("Name10"), BlankIfEmpty(c.Name)}};
     }
     head << LogStore::Columns{{"Model", m_modelName}};
     return head;
@@ -160,7 +193,7 @@ LogStore::Columns clsSnapShot::headRow(qint32 seqNo, qint32 types) const
 
 LogStore::Columns clsSnapShot::detailRow(qint32 seqNo, qint32 relNo, bool leak) const
 {
-    const SnapShotRow& r = m_rows[0];
+    const SnapShotRow& r = rowAt(0);
     const QDateTime now = QDateTime::currentDateTime();
     LogStore::Columns row = {{"SeqNo", seqNo},
                              {"RelNo", relNo},
@@ -175,17 +208,17 @@ LogStore::Columns clsSnapShot::detailRow(qint32 seqNo, qint32 relNo, bool leak) 
     row << LogStore::Columns{{"LoFlag", r.LoFlag}};
     for (int g = 0; g < DetailChannels; ++g) {
         const ChannelInfo& c = m_channels[g];
-        const QString p = QStringLiteral("Gas%1").arg(g + 1);
-        row << LogStore::Columns{{p + "Name", BlankIfEmpty(c.Name)},
-                                 {p + "Full", StoredSingle(c.Full)},
-                                 {p + "Desit", StoredSingle(c.Desit)},
-                                 {p + "Point", c.Point},
-                                 {p + "Unit", BlankIfEmpty(c.Unit)},
-                                 {p + "Enable", c.Enable},
-                                 {p + "val", StoredSingle(r.GasValue[g])}};
+        const auto p = [g](const char* field) { return gasColumn(g, field); };
+        row << LogStore::Columns{{p("Name"), BlankIfEmpty(c.Name)},
+                                 {p("Full"), StoredSingle(c.Full)},
+                                 {p("Desit"), StoredSingle(c.Desit)},
+                                 {p("Point"), c.Point},
+                                 {p("Unit"), BlankIfEmpty(c.Unit)},
+                                 {p("Enable"), c.Enable},
+                                 {p("val"), StoredSingle(r.GasValue[g])}};
         if (!leak)
-            row << LogStore::Columns{{p + "Mval", StoredSingle(r.MGasValue[g])}};
-        row << LogStore::Columns{{p + "sts", status(r.GasEvent[g])}, {p + "Name10", BlankIfEmpty(c.Name)}};
+            row << LogStore::Columns{{p("Mval"), StoredSingle(r.MGasValue[g])}};
+        row << LogStore::Columns{{p("sts"), status(r.GasEvent[g])}, {p("Name10"), BlankIfEmpty(c.Name)}};
     }
     return row;
 }

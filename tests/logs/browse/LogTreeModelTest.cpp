@@ -73,6 +73,15 @@ TEST(LogTreeModel, TwoModelsNumberTheirRootsAndFirstLevels)
     EXPECT_EQ(tree.GetNodeModel("2.01/21 I"), "QV-B");
 }
 
+TEST(LogTreeModel, ModelListHoldsEachStoredModelOnceInOrder)
+{
+    BrowseTestDb t;
+    for (const char* model : {"QV-C", "QV-A", "QV-C", "QV-B", "QV-A", "QV-B2"})
+        t.addLog({.Model = model});
+    t.db().Execute(QStringLiteral("Update Log_head Set Model = NULL Where Model = 'QV-B2';"));
+    EXPECT_EQ(ListModels(t.path(), QStringLiteral("QV-4820")), (QStringList{"QV-A", "QV-B", "QV-C"}));
+}
+
 TEST(LogTreeModel, KindFoldersInKindOrderOnlyWhereTheMonthHasRows)
 {
     BrowseTestDb t;

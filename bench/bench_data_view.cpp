@@ -6,6 +6,7 @@
 
 #include "BenchIntervalLog.h"
 #include "BenchMain.h"
+#include "app/data/BrowseColumnNeeds.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -60,6 +61,21 @@ void BM_IntervalTable(benchmark::State& state)
     state.counters["rows"] = grid.Rows();
 }
 BENCHMARK(BM_IntervalTable)->Unit(benchmark::kMillisecond);
+
+// What the filled table's columns need, measured once per fill so that no date or title is cut.
+void BM_IntervalTableColumnNeeds(benchmark::State& state)
+{
+    LoadResStrings(QStringLiteral("en"));
+    clsInterval log;
+    fillInterval(log);
+    FlexGrid grid;
+    place(grid);
+    ShowGridContent(grid, TrendTables::BuildInterval(log, {}).Table);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BrowseColumnNeeds(grid).size());
+    state.counters["rows"] = grid.Rows();
+}
+BENCHMARK(BM_IntervalTableColumnNeeds)->Unit(benchmark::kMillisecond);
 
 // The content alone, without the grid.
 void BM_IntervalTableContent(benchmark::State& state)

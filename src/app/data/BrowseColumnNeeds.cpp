@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QSet>
 
+#include <algorithm>
+
 #include "platform/gui/FlexGrid.h"
 
 namespace {
@@ -22,30 +24,35 @@ QChar widestDigit(const QFontMetrics& metrics)
 std::vector<int> BrowseColumnNeeds(const FlexGrid& table)
 {
     // Texts that differ only in their digits are measured once, with every digit the widest: a
-    // column of a trend holds many thousand dates or readings but few such shapes.
+    // column of a trend holds many thousand dates or readings but few such shapes. The shape is
+    // made in one buffer, so a text already seen costs no allocation.
     const QFontMetrics metrics = table.fontMetrics();
     const QChar digit = widestDigit(metrics);
     const FlexGridCells& cells = table.Cells();
     std::vector<int> needs(size_t(qMax(0, table.Cols())), 0);
+    if (cells.Texts.isEmpty())
+        return needs;
+    QString shape;
     for (int c = 0; c < cells.Cols; ++c) {
         QSet<QString> shapes;
         QString widest;
         int widestPixels = -1;
         for (int r = 0; r < cells.Rows; ++r) {
-            QString shape = cells.Text(r, c);
-            if (shape.trimmed().isEmpty())
+            const QString& text = cells.Texts[cells.Index(r, c)];
+            if (std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isSpace(); }))
                 continue;
-            for (QChar& ch : shape)
-                if (ch.isDigit())
-                    ch = digit;
+            shape.resize(text.size());
+            for (qsizetype i = 0; i < text.size(); ++i)
+                shape[i] = text[i].isDigit() ? digit : text[i];
             if (shapes.contains(shape))
                 continue;
             const int pixels = metrics.horizontalAdvance(shape);
             if (pixels > widestPixels) {
                 widestPixels = pixels;
                 widest = shape;
+                widest.detach();
             }
-            shapes.insert(shape);
+            shapes.insert(QString(shape.constData(), shape.size()));
         }
         if (!widest.isEmpty())
             needs[size_t(c)] = table.TextWidthInCell(widest);

@@ -20,6 +20,29 @@ protected:
 
     bool read(clsSnapShots& logs) { return readImage(logs); }
 
+    // Stores the image's snapshots under a model name and starts a new image.
+    void downloadAs(const QString& model = "QV-4820")
+    {
+        clsSnapShots logs;
+        ASSERT_TRUE(image.save(imagePath()));
+        logs.setModelName(model);
+        ASSERT_TRUE(logs.ReadBinaryLog(imagePath()));
+        for (qint32 i = 1; i <= logs.Count(); ++i) {
+            logs.Item(i)->setInstrument(&instrument);
+            logs.Item(i)->Update();
+        }
+        image = ImageBuilder();
+    }
+    // Opens the stored log `seqNo` of `model` in a snapshot or leak check record.
+    template <class Record>
+    static void open(Record& r, int seqNo, const QString& model = "QV-4820")
+    {
+        r.ClearDatas();
+        r.setSeqNo(seqNo);
+        r.setModelName(model);
+        r.ReLoad();
+    }
+
     // Decodes and stores the current image as the loader does; the number of records read.
     int download()
     {

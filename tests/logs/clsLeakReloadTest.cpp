@@ -19,19 +19,6 @@ constexpr quint8 Base = 3;
 class LeakReload : public SnapShotLogFixture
 {
 protected:
-    // Stores the image's snapshots under a model name and starts a new image.
-    void downloadAs(const QString& model = "QV-4820")
-    {
-        clsSnapShots logs;
-        ASSERT_TRUE(image.save(imagePath()));
-        logs.setModelName(model);
-        ASSERT_TRUE(logs.ReadBinaryLog(imagePath()));
-        for (qint32 i = 1; i <= logs.Count(); ++i) {
-            logs.Item(i)->setInstrument(&instrument);
-            logs.Item(i)->Update();
-        }
-        image = ImageBuilder();
-    }
     // A leak check reading of `serial` at `at`.
     void reading(int index, const QDateTime& at, quint8 mode = Peak, const QByteArray& serial = "ABC123")
     {
@@ -61,13 +48,6 @@ protected:
     {
         Recordset rs = query("Select SeqNo From Log_Head Where Dates = ? And Types = 13 Order By SeqNo;", {at});
         return rs.RecordCount() > 0 ? rs.Fields("SeqNo").toInt() : 0;
-    }
-    void open(clsLeak& r, int seqNo, const QString& model = "QV-4820")
-    {
-        r.ClearDatas();
-        r.setSeqNo(seqNo);
-        r.setModelName(model);
-        r.ReLoad();
     }
     static QList<QDateTime> times(const clsLeak& r)
     {

@@ -12,19 +12,6 @@ const QDateTime Taken(QDate(2024, 3, 15), QTime(14, 5, 9));
 class SnapShotReload : public SnapShotLogFixture
 {
 protected:
-    // Stores the image's snapshots under a model name.
-    void downloadAs(const QString& model)
-    {
-        clsSnapShots logs;
-        ASSERT_TRUE(image.save(imagePath()));
-        logs.setModelName(model);
-        ASSERT_TRUE(logs.ReadBinaryLog(imagePath()));
-        for (qint32 i = 1; i <= logs.Count(); ++i) {
-            logs.Item(i)->setInstrument(&instrument);
-            logs.Item(i)->Update();
-        }
-        image = ImageBuilder();
-    }
     // An interval trend log of the instrument running from `from` to `to`.
     void intervalLog(const QDateTime& from, const QDateTime& to, const QString& serial = "ABC123")
     {
@@ -38,13 +25,6 @@ protected:
     {
         Recordset rs = query("Select SeqNo From Log_Head Where Dates = ? And Types = ? Order By SeqNo;", {at, types});
         return rs.RecordCount() > 0 ? rs.Fields("SeqNo").toInt() : 0;
-    }
-    void open(clsSnapShot& r, int seqNo, const QString& model = "QV-4820")
-    {
-        r.ClearDatas();
-        r.setSeqNo(seqNo);
-        r.setModelName(model);
-        r.ReLoad();
     }
     static QList<QDateTime> times(const clsSnapShot& r)
     {

@@ -36,19 +36,10 @@ ImageBuilder fullArea()
         b.Log.LogNo = quint16(i + 1);
         b.Log.UserID = QStringLiteral("USER");
         b.Log.StationID = QStringLiteral("STATION");
-        IntervalPages::Channel c = b.Log.Channels.front();
-        b.Log.Channels.clear();
-        b.Log.Alarms.clear();
+        IntervalPages::SetFourChannels(b.Log, b.Log.Channels.front(), bump ? 0x42 : 0x02);
         b.Results.clear();
-        for (quint8 g = 0; g < 4; ++g) {
-            c.Code = quint8((bump ? 0x42 : 0x02) + g);
-            b.Log.Channels << c;
-            IntervalPages::AlarmPoints a;
-            a.Code = quint8(0x12 + g);
-            a.Points[0] = 100;
-            b.Log.Alarms << a;
+        for (quint8 g = 0; g < 4; ++g)
             b.Results << Result{quint8((bump ? 0xB0 : 0xA0) + g), quint16(480 + g), 500, 0, 0, 0};
-        }
         Write(image, i, b);
     }
     return image;

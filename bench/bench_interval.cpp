@@ -27,17 +27,7 @@ ImageBuilder fullRing()
         Log log;
         log.LogNo = quint16(logNo);
         log.Start = start.addSecs(qint64(logNo) * 86400);
-        log.Channels.clear();
-        log.Alarms.clear();
-        for (quint8 c = 0; c < 4; ++c) {
-            Channel ch;
-            ch.Code = quint8(0x02 + c);
-            log.Channels << ch;
-            AlarmPoints a;
-            a.Code = quint8(0x12 + c);
-            a.Points[0] = 100;
-            log.Alarms << a;
-        }
+        SetFourChannels(log);
         const int pages = std::min(PagesPerLog, Pages - first);
         // About 63 records a page; keep room for the headers and the trailer.
         const int records = (pages - 1) * 63 + 20;

@@ -48,17 +48,7 @@ void intervalRing(ImageBuilder& image)
         Log log;
         log.LogNo = quint16(logNo);
         log.Start = Start.addDays(logNo);
-        log.Channels.clear();
-        log.Alarms.clear();
-        for (quint8 c = 0; c < 4; ++c) {
-            Channel ch;
-            ch.Code = quint8(0x02 + c);
-            log.Channels << ch;
-            AlarmPoints a;
-            a.Code = quint8(0x12 + c);
-            a.Points[0] = 100;
-            log.Alarms << a;
-        }
+        SetFourChannels(log);
         const int records = (std::min(PagesPerLog, Pages - first) - 1) * 63 + 20;
         QList<QByteArray> data;
         for (int i = 0; data.size() < records; ++i) {
@@ -120,19 +110,10 @@ void historyArea(ImageBuilder& image)
         const bool bump = i % 3 == 2;
         Block b = Calibration(QByteArray("QV") + QByteArray::number(1000 + i % 20), Start.addSecs(qint64(i) * 3600), bump);
         b.Log.LogNo = quint16(i + 1);
-        IntervalPages::Channel c = b.Log.Channels.front();
-        b.Log.Channels.clear();
-        b.Log.Alarms.clear();
+        IntervalPages::SetFourChannels(b.Log, b.Log.Channels.front(), bump ? 0x42 : 0x02);
         b.Results.clear();
-        for (quint8 g = 0; g < 4; ++g) {
-            c.Code = quint8((bump ? 0x42 : 0x02) + g);
-            b.Log.Channels << c;
-            IntervalPages::AlarmPoints a;
-            a.Code = quint8(0x12 + g);
-            a.Points[0] = 100;
-            b.Log.Alarms << a;
+        for (quint8 g = 0; g < 4; ++g)
             b.Results << Result{quint8((bump ? 0xB0 : 0xA0) + g), quint16(480 + g), 500, 0, 0, 0};
-        }
         Write(image, i, b);
     }
 }

@@ -4,6 +4,7 @@
 #include "common/gui/SetGridRow.h"
 #include "common/modGasCommon.h"
 #include "common/modHelpers.h"
+#include "logs/history/HistoryCellText.h"
 #include "logs/history/clsHistory.h"
 
 namespace HistoryTables {
@@ -14,27 +15,6 @@ constexpr int kChannels = 6;
 constexpr int kCalibrationCols = 10;
 constexpr int kBumpCols = 9;
 constexpr int kSeqNoCol = 9;
-
-enum Reading { BeforeReading, AfterReading };
-
-QString readingText(const clsHistory& log, qint16 g, qint16 i, Reading which)
-{
-    const qint32 flags = static_cast<qint32>(log.LoFlag(g, i));
-    const bool secondRange = (flags & (which == BeforeReading ? 1 : 2)) != 0;
-    const float value = which == BeforeReading ? log.Before(g, i) : log.After(g, i);
-    QString unitOut;
-    return FormatGasValue(value, log.Points(g, i), log.LowerLimit(g, i), log.FullScale(g, i), log.Point_l(g, i),
-                          log.FullScale_l(g, i), secondRange, log.unit(g, i), log.unit_l(g, i), unitOut);
-}
-
-QString judgeText(float judge)
-{
-    if (judge == 0.0f)
-        return QStringLiteral("PASS");
-    if (judge == 1.0f)
-        return QStringLiteral("FAIL");
-    return QStringLiteral("-----");
-}
 
 GridContent start(int rows, int cols)
 {
@@ -53,11 +33,11 @@ QVariantList nameRow(const clsHistory& log, qint16 i, bool lifeMarks)
     return row;
 }
 
-QVariantList valueRow(const clsHistory& log, qint16 i, qint16 label, Reading which)
+QVariantList valueRow(const clsHistory& log, qint16 i, qint16 label, HistoryCellText::Reading which)
 {
     QVariantList row{QString(), QString(), GetResString(label)};
     for (qint16 g = 0; g < kChannels; ++g)
-        row << readingText(log, g, i, which);
+        row << HistoryCellText::ReadingText(log, g, i, which);
     return row;
 }
 
@@ -83,8 +63,8 @@ GridContent BuildCalibration(const clsHistory& log)
     t.setColHidden(kSeqNoCol, true);
     for (qint16 i = 0; i < count; ++i) {
         const int r = 3 * i + 1;
-        QVariantList before = valueRow(log, i, 5633, BeforeReading);
-        QVariantList after = valueRow(log, i, 5634, AfterReading);
+        QVariantList before = valueRow(log, i, 5633, HistoryCellText::BeforeReading);
+        QVariantList after = valueRow(log, i, 5634, HistoryCellText::AfterReading);
         before << log.RealSeqNo(i);
         after << log.RealSeqNo(i);
         SetGridRow(t, r, 0, false, nameRow(log, i, true));
@@ -104,11 +84,11 @@ GridContent BuildBumpTest(const clsHistory& log)
     for (qint16 i = 0; i < count; ++i) {
         const int r = 4 * i + 1;
         SetGridRow(t, r, 0, false, nameRow(log, i, false));
-        SetGridRow(t, r + 1, 0, false, valueRow(log, i, 5682, BeforeReading));
-        SetGridRow(t, r + 2, 0, false, valueRow(log, i, 5681, AfterReading));
+        SetGridRow(t, r + 1, 0, false, valueRow(log, i, 5682, HistoryCellText::BeforeReading));
+        SetGridRow(t, r + 2, 0, false, valueRow(log, i, 5681, HistoryCellText::AfterReading));
         QVariantList judge{QString(), QString(), GetResString(5683)};
         for (qint16 g = 0; g < kChannels; ++g)
-            judge << judgeText(log.Judge(g, i));
+            judge << HistoryCellText::JudgeText(log.Judge(g, i));
         SetGridRow(t, r + 3, 0, false, judge);
         for (int k = 0; k < 4; ++k)
             t.setRowTime(r + k, log.Dates(i));

@@ -34,6 +34,21 @@ QByteArray padded(const QByteArray& text, int width)
 
 } // namespace
 
+void SetFourChannels(Log& log, const Channel& channel, quint8 firstCode)
+{
+    log.Channels.clear();
+    log.Alarms.clear();
+    for (quint8 c = 0; c < 4; ++c) {
+        Channel ch = channel;
+        ch.Code = quint8(firstCode + c);
+        log.Channels << ch;
+        AlarmPoints a;
+        a.Code = quint8(0x12 + c);
+        a.Points[0] = 100;
+        log.Alarms << a;
+    }
+}
+
 QByteArray HeaderA(const Log& log)
 {
     QByteArray b;

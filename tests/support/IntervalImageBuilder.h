@@ -67,6 +67,10 @@ struct Summary
     quint8 Sign = 0;
 };
 
+// Four channels like `channel`, codes `firstCode` to `firstCode` + 3, each with a warning point at
+// value code 100, in place of the log's channels and alarm points.
+void SetFourChannels(Log& log, const Channel& channel = {}, quint8 firstCode = 0x02);
+
 QByteArray HeaderA(const Log& log);
 QByteArray HeaderB(const Log& log);
 // A sample run: `count` samples of one value code on a channel code (0-5 gases, 9 H2, 10 temperature).

@@ -31,10 +31,7 @@ class DueListCommands : public MainWindowTest
 protected:
     DueListCommands()
     {
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().TrendDataFolder = dir.filePath("Data");
-        QDir().mkpath(gMain().TrendDataFolder);
-        CreateDatabase(gMain().DataBasePath);
+        useNewDataBase();
         w->optHistory[0]->setChecked(true);
         w->optBumpHistory[0]->setChecked(true);
         w->DueListNow = now;

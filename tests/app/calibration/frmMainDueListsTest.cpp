@@ -43,10 +43,7 @@ class DueListsPage : public MainWindowTest
 protected:
     DueListsPage()
     {
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().TrendDataFolder = dir.filePath("Data");
-        QDir().mkpath(gMain().TrendDataFolder);
-        CreateDatabase(gMain().DataBasePath);
+        useNewDataBase();
         // As the defaults leave them.
         w->optHistory[0]->setChecked(true);
         w->optBumpHistory[0]->setChecked(true);
@@ -209,10 +206,12 @@ TEST_F(DueListsOnSim, TheDownloadedInstrumentIsListed)
     const int bumpRows = query("Select * From cLatestBumpHist").RecordCount();
     for (int layout : {1, 2, 0}) {
         w->optBumpHistory[size_t(layout)]->click();
-        if (layout == 1)
+        if (layout == 1) {
             EXPECT_EQ(w->vfgBumpHistory->Rows(), bumpRows + 1);
-        if (layout == 2)
+        }
+        if (layout == 2) {
             EXPECT_EQ(w->vfgBumpHistory->Rows(), 7 * bumpRows + 1);
+        }
     }
     EXPECT_TRUE(dialogs.asked().isEmpty());
 }

@@ -20,10 +20,7 @@ class DataViewWindowTest : public MainWindowTest
 protected:
     void SetUp() override
     {
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().TrendDataFolder = dir.filePath("Data");
-        QDir().mkpath(gMain().TrendDataFolder);
-        CreateDatabase(gMain().DataBasePath);
+        useNewDataBase();
         instrument.setRomNumber(4821);
         w->resize(1024, 768);
         w->show();

@@ -36,10 +36,7 @@ protected:
     void SetUp() override
     {
         MainWindowSimTest::SetUp();
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().TrendDataFolder = dir.filePath("Data");
-        QDir().mkpath(gMain().TrendDataFolder);
-        CreateDatabase(gMain().DataBasePath);
+        useNewDataBase();
         w->InitDefaults();
     }
 

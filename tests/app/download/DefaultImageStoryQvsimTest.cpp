@@ -94,8 +94,9 @@ TEST_F(DefaultImageStory, TheGasEventAgreesAcrossLogKinds)
     EXPECT_NEAR(rising[360].Values[1], 20.9, 0.4);  // O2 on its 25 vol% scale
     // The interval trend's sample of the same minute reads the same.
     for (const TrendFileReader::Record& r : trend(1, 2))
-        if (r.Time == alarm)
+        if (r.Time == alarm) {
             EXPECT_FLOAT_EQ(r.Values[0], 20.0f);
+        }
     // The alarm events: CH4's warning, then its alarm at the moment.
     Recordset events = query("Select * From Alarm_Event Order By Dates;");
     ASSERT_EQ(events.RecordCount(), 2);

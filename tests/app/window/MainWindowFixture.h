@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -12,6 +13,7 @@
 #include "common/IniSettings.h"
 #include "common/ResourceTexts.h"
 #include "common/modMain.h"
+#include "common/modSchema.h"
 #include "instrument/InstrumentDefaults.h"
 #include "link/UsbPortFinder.h"
 #include "link/modAddLib.h"
@@ -74,6 +76,15 @@ protected:
         resetIniSettings();
         resetInstrumentDefaults();
         resetUsbSerialPortReports();
+    }
+
+    // A new data base and trend folder in the start folder.
+    void useNewDataBase()
+    {
+        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
+        gMain().TrendDataFolder = dir.filePath("Data");
+        QDir().mkpath(gMain().TrendDataFolder);
+        CreateDatabase(gMain().DataBasePath);
     }
 
     // The message log's lines; the first is the empty line before the first message.

@@ -48,15 +48,6 @@ protected:
 
     bool waitFor(const std::function<bool()>& condition) { return EventWait::WaitUntil(condition, m_deliveryMs); }
 
-    // A new data base and trend folder in the start folder.
-    void useNewDataBase()
-    {
-        gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-        gMain().TrendDataFolder = dir.filePath("Data");
-        QDir().mkpath(gMain().TrendDataFolder);
-        CreateDatabase(gMain().DataBasePath);
-    }
-
     // Opens the port and runs the link's probe; OnConnect follows once the probe's reply is taken in.
     void connect()
     {

@@ -27,21 +27,12 @@ QList<int> shownFrames(const frmMain& w)
     return shown;
 }
 
-// An empty data base with its trend folder in `dir`, as the program's start-up leaves them.
-void newDataBase(const QTemporaryDir& dir)
-{
-    gMain().DataBasePath = dir.filePath("QV-4820.mdb");
-    gMain().TrendDataFolder = dir.filePath("Data");
-    QDir().mkpath(gMain().TrendDataFolder);
-    CreateDatabase(gMain().DataBasePath);
-}
-
 class PageSwitch : public MainWindowTest
 {
 protected:
     PageSwitch()
     {
-        newDataBase(dir);
+        useNewDataBase();
         w->LogListDirty = true;
     }
     ScriptedDialogService dialogs;
@@ -141,7 +132,7 @@ protected:
 TEST_F(PageSwitchOnSim, EveryPageAfterACompleteDownload)
 {
     using namespace IntervalPages;
-    newDataBase(dir);
+    useNewDataBase();
     ImageBuilder image;
     RingWriter ring(image, 0xA0000);
     Log log;  // an interval trend log of March 2021

@@ -52,7 +52,8 @@ std::optional<Destination> choose(const PrinterList& printers)
     const bool pdf = entries.isEmpty();
     if (pdf)
         entries << PrintService::PdfEntry();
-    int preselected = -1;
+    // With no printer installed the one way to print, the PDF file, is chosen already.
+    int preselected = pdf ? 0 : -1;
     for (int i = 0; i < entries.size(); ++i)
         if (!pdf && entries[i] == printers.Current)
             preselected = i;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/gui/frmSetPrinter.h"
+#include "support/ScriptedDialogService.h"
 
 // The printer choice: its list, its preselection and what each way of leaving it answers.
 
@@ -32,8 +33,7 @@ TEST(frmSetPrinter, EachWayOfLeavingAnswersItsIndex)
     const Case cases[] = {
         {"OK on the preselected entry", 1, -1, true, 1},
         {"OK on another entry", 1, 2, true, 2},
-        {"OK with nothing selected", -1, -1, true, -1},
-        {"a preselection outside the list selects nothing", 5, -1, true, -1},
+        {"OK on an entry picked with nothing preselected", -1, 0, true, 0},
         {"Cancel", 1, 2, false, -1},
     };
     for (const Case& c : cases) {
@@ -48,6 +48,29 @@ TEST(frmSetPrinter, EachWayOfLeavingAnswersItsIndex)
     closed.show();
     closed.reject();  // the close box and Esc
     EXPECT_EQ(closed.SelNo(), -1);
+}
+
+// OK with nothing chosen says so and leaves the list open for a choice.
+TEST(frmSetPrinter, OkWithNothingChosenAsksForAChoice)
+{
+    for (int preselected : {-1, 5}) {  // none, and one outside the list
+        SCOPED_TRACE(preselected);
+        ScriptedDialogService dialogs;
+        frmSetPrinter dialog({"Office", "Lab"}, preselected);
+        dialog.show();
+        EXPECT_EQ(dialog.cmbList->currentIndex(), -1);
+        dialogs.answerMsgBox(Vb::vbOK);
+        dialog.cmdOK->click();
+        ASSERT_EQ(dialogs.asked().size(), 1);
+        EXPECT_EQ(dialogs.asked()[0].prompt, "Choose a printer from the list.");
+        EXPECT_EQ(dialogs.asked()[0].title, "Printer List");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.SelNo(), -1);
+        dialog.cmbList->setCurrentIndex(1);
+        dialog.cmdOK->click();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.SelNo(), 1);
+    }
 }
 
 } // namespace

@@ -62,6 +62,7 @@ TEST_F(PrintServiceTest, WithoutPrintersTheListOffersAPdfFileInTheKindsOrientati
         dialogs.answerSaveFile(path);
         service.Print(request);
         EXPECT_EQ(dialogs.asked()[dialogs.asked().size() - 2].printers, QStringList{PrintService::PdfEntry()});
+        EXPECT_EQ(dialogs.asked()[dialogs.asked().size() - 2].preselected, 0);  // chosen already
         const QString info = pdfInfo(path);
         EXPECT_TRUE(info.contains(kind == 14 ? "595 x 842" : "842 x 595")) << info.toStdString();
     }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/DialogService.h"
 #include "platform/gui/ScreenTwips.h"
 
 namespace {
@@ -36,6 +37,12 @@ frmSetPrinter::frmSetPrinter(const QStringList& printers, int preselected, QWidg
     cmbList->addItems(printers);
     cmbList->setCurrentIndex(preselected >= 0 && preselected < printers.size() ? preselected : -1);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
+        // OK with nothing chosen would print nowhere without a word: it says so and the list stays.
+        if (cmbList->currentIndex() < 0) {
+            Dialogs().MsgBox(QStringLiteral("Choose a printer from the list."), Vb::vbOKOnly | Vb::vbExclamation,
+                             windowTitle());
+            return;
+        }
         m_selNo = cmbList->currentIndex();
         accept();
     });

@@ -16,7 +16,8 @@ public:
     // `preselected` outside the list selects nothing.
     frmSetPrinter(const QStringList& printers, int preselected, QWidget* parent = nullptr);
 
-    // The chosen index; -1 after Cancel, the close box, or OK with nothing selected.
+    // The chosen index; -1 after Cancel or the close box. OK with nothing selected asks for a choice
+    // and leaves the dialog open.
     int SelNo() const { return m_selNo; }
 
     QLabel* lblTitle;

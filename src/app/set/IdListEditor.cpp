@@ -131,12 +131,27 @@ void IdListEditor::Fill(clsInstrument& work)
     m_spaceCount->setText(LeftSpaceText(QString()));
 }
 
-bool IdListEditor::IsValid() const
+int IdListEditor::FirstInvalidRow() const
 {
     for (int r = 0; r < grid->Rows(); ++r)
         if (grid->Cols() > 1 && grid->CellBackColor(r, 1) == kInvalidColor)
-            return false;
-    return true;
+            return r;
+    return -1;
+}
+
+bool IdListEditor::IsValid() const
+{
+    return FirstInvalidRow() < 0;
+}
+
+QString IdListEditor::ImproperDataText() const
+{
+    // Improper data found  ( Station List ) / ( User List )
+    QString text = GetResString(8056, GetResString(qint16(ListTextId())));
+    const int row = FirstInvalidRow();
+    if (row >= 0)  // No. ~1: "~2"
+        text += QStringLiteral("\n") + GetResString(20140, QString::number(row + 1), grid->TextMatrix(row, 1));
+    return text;
 }
 
 void IdListEditor::SaveTo(clsInstrument& work) const
@@ -215,8 +230,7 @@ void IdListEditor::ReportFailure(const QString& what, const QString& path, const
 void IdListEditor::ExportList()
 {
     if (!IsValid()) {
-        Dialogs().MsgBox(GetResString(8056, GetResString(qint16(ListTextId()))), Vb::vbOKOnly | Vb::vbCritical,
-                         GetResString(5001));
+        Dialogs().MsgBox(ImproperDataText(), Vb::vbOKOnly | Vb::vbCritical, GetResString(5001));
         return;
     }
     const QString sep = ListSeparator();

@@ -36,6 +36,9 @@ public:
     void Fill(clsInstrument& work);
     // False while an ID cell is marked invalid.
     bool IsValid() const;
+    // The refusal of a list with an invalid ID: the list's name, then the number and text of its
+    // first invalid entry, so that the operator can find it among 128.
+    QString ImproperDataText() const;
     // Writes every ID that differs from the work copy's list into it, with its change flag.
     void SaveTo(clsInstrument& work) const;
 
@@ -54,6 +57,8 @@ private:
     // Text number of the list's name.
     int ListTextId() const;
     QString Entry(const clsInstrument& work, int i) const;
+    // The first row whose ID cell is marked invalid; -1 when none is.
+    int FirstInvalidRow() const;
     // White for a valid ID, red otherwise.
     void ColourRow(int row);
     void ReportFailure(const QString& what, const QString& path, const QString& reason) const;

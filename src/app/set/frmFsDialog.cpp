@@ -314,11 +314,9 @@ void frmFsDialog::CopySettings(clsInstrument& target, const clsInstrument& sourc
 
 bool frmFsDialog::listsValid()
 {
-    for (const auto& [list, name] : {std::pair{Station, qint16(8038)}, std::pair{User, qint16(8045)}}) {
+    for (const IdListEditor* list : {Station, User}) {
         if (!list->IsValid()) {
-            // Improper data found  ( Station List ) / ( User List )
-            Dialogs().MsgBox(GetResString(8056, GetResString(name)), Vb::vbOKOnly | Vb::vbCritical,
-                             GetResString(5001));
+            Dialogs().MsgBox(list->ImproperDataText(), Vb::vbOKOnly | Vb::vbCritical, GetResString(5001));
             return false;
         }
     }

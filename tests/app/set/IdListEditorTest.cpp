@@ -359,11 +359,13 @@ TEST_F(IdLists, ExportWritesTheGridAsOneHundredTwentyEightLinesAndImportReadsThe
 TEST_F(IdLists, ExportIsRefusedWhileACellIsRed)
 {
     enter(user, 2, "abc");
+    enter(user, 9, "ABCDEFGHIJKLMNOPQ");
     dialogs.answerMsgBox(Vb::vbOK);
     user->exportButton->click();
     ASSERT_EQ(dialogs.asked().size(), 1);
     EXPECT_EQ(dialogs.asked()[0].kind, ScriptedDialogService::Kind::MsgBox);
-    EXPECT_EQ(dialogs.asked()[0].prompt, "Improper data found  ( User List )");
+    // The list and its first invalid entry, by the number the grid shows.
+    EXPECT_EQ(dialogs.asked()[0].prompt, "Improper data found  ( User List )\nNo. 3: \"abc\"");
     EXPECT_EQ(dialogs.asked()[0].style, Vb::vbOKOnly | Vb::vbCritical);
     EXPECT_EQ(dialogs.asked()[0].title, "QV-4820  - Data Logger Management Program");
 }

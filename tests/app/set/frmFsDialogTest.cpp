@@ -395,14 +395,15 @@ TEST_F(DetailDialog, OkIsRefusedWhileAnIdListHoldsAnInvalidId)
     dialogs.answerMsgBox(Vb::vbOK);
     dlg->cmdOK->click();
     ASSERT_EQ(dialogs.asked().size(), 1);
-    EXPECT_EQ(dialogs.asked()[0].prompt, "Improper data found  ( Station List )");
+    // The refusal names the list and its first invalid entry.
+    EXPECT_EQ(dialogs.asked()[0].prompt, "Improper data found  ( Station List )\nNo. 2: \"ABCDEFGHIJKLMNOPQ\"");
     EXPECT_EQ(dialogs.asked()[0].style & Vb::IconMask, Vb::vbCritical);
     EXPECT_TRUE(dlg->isVisible());
     enter(dlg->Station, 1, "ST-2");
     dialogs.answerMsgBox(Vb::vbOK);
     dlg->cmdOK->click();
     ASSERT_EQ(dialogs.asked().size(), 2);
-    EXPECT_EQ(dialogs.asked()[1].prompt, "Improper data found  ( User List )");
+    EXPECT_EQ(dialogs.asked()[1].prompt, "Improper data found  ( User List )\nNo. 3: \"user-2\"");
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_TRUE(flaggedRows(inst).empty());
     enter(dlg->User, 2, "USER-2");

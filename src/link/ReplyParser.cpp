@@ -101,6 +101,8 @@ const QHash<QByteArray, ReplyParser::Row>& replyTable()
         {"XY,C", {true, &P::rowAckFlag}},
         {"UX,C", {true, &P::rowAckFlag}},
         {"SZ,C", {true, &P::rowSZC}},
+        // live readings
+        {"DN,R", {false, &P::rowDN}},
         // FRAM dump
         {"EF,R", {true, &P::rowEF}},
     };
@@ -338,6 +340,23 @@ bool ReplyParser::rowSZC()
     rowAckFlag();
     if (acknowledged())
         m_link.setZeroStatusText(T(0));
+    return true;
+}
+
+// The readings of the first four channels and the temperature, as decimal numbers in the units
+// the instrument shows; they go to whoever watches the readings and stay out of the record.
+bool ReplyParser::rowDN()
+{
+    constexpr int kReadings = 5;
+    if (!rowAckRequired() || m_tokens.TokenCount() < kReadings)
+        return false;
+    double v[kReadings] = {};
+    for (int i = 0; i < kReadings; ++i) {
+        if (!isNumber(T(i)))
+            return false;
+        v[i] = T(i).trimmed().toDouble();
+    }
+    emit m_link.Densty(v[0], v[1], v[2], v[3], v[4]);
     return true;
 }
 

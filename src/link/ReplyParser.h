@@ -65,6 +65,7 @@ public:
     bool rowEF();
     bool rowS1W();
     bool rowSZC();
+    bool rowDN();
     bool rowIN();
     bool rowINW();
     bool rowHN();

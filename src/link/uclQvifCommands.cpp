@@ -275,11 +275,13 @@ void uclQvif::setRunDensty(bool on)
 }
 
 // The poll stays out of the way of every other operation: a Status 4 is its own only when it sent it.
+// A command that failed before (a reply never understood, or one of the poll's own requests lost)
+// has ended all the same: with no command running the line is free, and the readings go on.
 void uclQvif::tmrDenst_Timer()
 {
     if (m_busy > 0)
         return;
-    if (m_status == kReady || m_status == kDone) {
+    if (m_status == kReady || m_status == kDone || m_status == kFailed) {
         m_status = kSequence;
         m_retryCounter = 0;
         DataSend(MakeFrame("DN,R,"), false);

@@ -130,30 +130,39 @@ TEST(AlarmPointRange, TwoRangesMeetInPpm)
     EXPECT_FALSE(CheckAlarmPointRange(inst, 4, 1, KindWarning));
 }
 
+// The order rule's own examples, as written: equal points are in order, the oxygen warning lies
+// above its alarm only with the L-LL type, and an unset point never breaks the order.
 TEST(AlarmOrder, WarningBelowAlarmExceptTheOxygenAlarm)
 {
+    struct Case
+    {
+        qint16 ch;
+        qint16 alarmO2;
+        float warning, alarm;
+        bool inOrder;
+    };
+    const Case cases[] = {
+        {3, 1, 50, 50, true},         {3, 1, 51, 50, false},       {3, 1, 51, -10000, true},
+        {1, 1, 19.5f, 18, true},      {1, 1, 18, 19.5f, false},    {1, 0, 19.5f, 18, false},
+        {1, 0, 18, 19.5f, true},      {1, 1, -10000, 19.5f, true}, {1, 1, 18, -10000, true},
+        {1, 0, -10000, 18, true},
+    };
+    for (const Case& c : cases) {
+        clsInstrument inst;
+        setRange(inst, 1, 25, 0.1f, 1, "vol%");
+        setRange(inst, 3, 500, 1, 0, "ppm");
+        inst.setAlarmO2(c.alarmO2);
+        setPoint(inst, c.ch, KindWarning, c.warning);
+        setPoint(inst, c.ch, KindAlarm, c.alarm);
+        EXPECT_EQ(CheckAlarmOrder(inst, c.ch), c.inOrder)
+            << c.ch << " type " << c.alarmO2 << ": " << c.warning << " / " << c.alarm;
+    }
+    // The demo instrument's oxygen (19.5 and 18.0 vol%, L-LL) lies inside the type's window too.
     clsInstrument inst;
     setRange(inst, 1, 25, 0.1f, 1, "vol%");
-    setRange(inst, 3, 500, 1, 0, "ppm");
-    setPoint(inst, 3, KindWarning, 50);
-    setPoint(inst, 3, KindAlarm, 50);
-    EXPECT_TRUE(CheckAlarmOrder(inst, 3));
-    setPoint(inst, 3, KindWarning, 51);
-    EXPECT_FALSE(CheckAlarmOrder(inst, 3));
-    setPoint(inst, 3, KindAlarm, -10000);
-    EXPECT_TRUE(CheckAlarmOrder(inst, 3));
-
     inst.setAlarmO2(1);
-    setPoint(inst, 1, KindWarning, 19.5f);
-    setPoint(inst, 1, KindAlarm, 18);
-    EXPECT_TRUE(CheckAlarmOrder(inst, 1));
-    inst.setAlarmO2(0);
-    EXPECT_FALSE(CheckAlarmOrder(inst, 1));
-    setPoint(inst, 1, KindWarning, 18);
-    setPoint(inst, 1, KindAlarm, 19.5f);
-    EXPECT_TRUE(CheckAlarmOrder(inst, 1));
-    inst.setAlarmO2(1);
-    EXPECT_FALSE(CheckAlarmOrder(inst, 1));
+    EXPECT_TRUE(CheckAlarmPointRange(inst, 1, 19.5f, KindWarning));
+    EXPECT_TRUE(CheckAlarmPointRange(inst, 1, 18, KindAlarm));
 }
 
 TEST(AlarmOrder, PointsOfTwoRangesAreComparedInPpm)

@@ -127,9 +127,13 @@ TEST_F(QvsimMethods, RefusedCalibrationIsLogged)
 TEST_F(QvsimMethods, LatestHistoryAndSingleReads)
 {
     EXPECT_TRUE(link.GetLatestHistory(&inst));
-    EXPECT_EQ(inst.SO_Hi_Date(2), QDateTime(QDate(2024, 3, 1), QTime(9, 30)));
+    // The newest calibration and bump test of the simulator's history logs.
+    EXPECT_EQ(inst.SO_Hi_Date(2), QDateTime(QDate(2024, 6, 12), QTime(9, 15)));
+    EXPECT_EQ(inst.SO_Hi_After(2), QStringLiteral("H     250"));
     EXPECT_TRUE(link.GetLatestBumpHistory(&inst));
-    EXPECT_EQ(inst.BO_Hi_Result(6), QStringLiteral("P"));
+    EXPECT_EQ(inst.BO_Hi_Date(2), QDateTime(QDate(2024, 5, 14), QTime(9, 15)));
+    EXPECT_EQ(inst.BO_Hi_Result(2), QStringLiteral("H     240"));
+    EXPECT_EQ(inst.BO_Hi_Result(6), QStringLiteral("H--------"));  // no gas on channel 6
     EXPECT_TRUE(link.GetInstPart("IN,R,", &inst));
     EXPECT_EQ(inst.SerialNo(), QStringLiteral("QV0000001"));
     EXPECT_TRUE(link.ClearFlag(&inst));  // never understood, true all the same
@@ -156,6 +160,19 @@ TEST_F(QvsimMethods, SingleReadWithoutAnInstrumentSendsNothing)
     EXPECT_FALSE(link.GetInstPart("IN,R,", &other));
     EXPECT_EQ(link.Instrument(), &inst);
     EXPECT_TRUE(sent().isEmpty());
+}
+
+// A command that failed before has ended all the same: the readings poll asks, and readings arrive.
+TEST_F(QvsimMethods, ReadingsPollGoesOnAfterAFailedCommand)
+{
+    EXPECT_TRUE(link.ClearFlag(&inst));  // a reply never understood
+    ASSERT_EQ(link.Status(), uclQvif::kFailed);
+    SignalCount readings(&link, &uclQvif::Densty);
+    link.setRunDensty(true);
+    EXPECT_TRUE(EventWait::WaitUntil([&] { return readings.count() >= 2; }, 60000));
+    link.setRunDensty(false);
+    EXPECT_GE(sent().count("DN,R,"), 2);
+    EXPECT_NEAR(readings.arguments.last().toDouble(), 0.05, 0.051);  // methane in clean air, %LEL
 }
 
 // A readings tick that falls into another operation's wait leaves that operation alone.

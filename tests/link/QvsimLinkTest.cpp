@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -233,15 +234,33 @@ TEST_F(QvsimLink, BlockOfTheImageArrivesWhole)
 
 // Every settings read of the simulator's profile, and every write and command it acknowledges, is
 // understood by the link's reply parser.
+// The link on an open line that nothing answers: the tests hand it the simulator's replies.
+class HandFedLink
+{
+public:
+    HandFedLink()
+    {
+        link.setTimerEnabled(false);
+        link.setPortOpen(true);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_globalsReset = [this] {
+        resetMainGlobals();
+        gMain().StartFolder = m_dir.path();
+        return true;
+    }();
+
+public:
+    uclQvif link{std::make_unique<ScriptedSerialPort>(), std::make_unique<ScriptedIrdaPort>()};
+};
+
 TEST(QvsimEngine, RepliesAreUnderstoodByTheLink)
 {
-    QTemporaryDir dir;
-    resetMainGlobals();
-    gMain().StartFolder = dir.path();
     SimEngine engine;
-    uclQvif link(std::make_unique<ScriptedSerialPort>(), std::make_unique<ScriptedIrdaPort>());
-    link.setTimerEnabled(false);
-    link.setPortOpen(true);
+    HandFedLink fed;
+    uclQvif& link = fed.link;
     clsInstrument inst;
     inst.ClearDatas();
     for (qint16 g = 0; g < 7; ++g)
@@ -253,7 +272,7 @@ TEST(QvsimEngine, RepliesAreUnderstoodByTheLink)
         EXPECT_TRUE(link.ParseResponse(engine.answer(MakeFrame(cmd)))) << cmd.constData();
     EXPECT_EQ(inst.F1GasName(1), QStringLiteral("Propane"));
     EXPECT_EQ(inst.gasName3(1), QStringLiteral("O2"));
-    EXPECT_EQ(inst.StationList(1), QStringLiteral("Station 01      "));
+    EXPECT_EQ(inst.StationList(1), QStringLiteral("STATION B       "));
 
     link.setEndOfList(false);
     EXPECT_TRUE(link.ParseResponse(engine.answer(MakeFrame("L9,R,00,02"))));
@@ -290,6 +309,36 @@ TEST(QvsimEngine, RepliesAreUnderstoodByTheLink)
     EXPECT_TRUE(link.ParseResponse(clock.answer(MakeFrame("EF,R,0001"))));
     EXPECT_EQ(link.DumpList().count, 8);
     EXPECT_EQ(link.DumpList().addresses[0], 128);
+}
+
+// The readings request is answered with the demo instrument's readings, which the link hands on
+// and which move from one request to the next.
+TEST(QvsimEngine, LiveReadingsReachTheWatcherAndMove)
+{
+    SimEngine engine;
+    HandFedLink fed;
+    uclQvif& link = fed.link;
+    QList<QList<double>> readings;
+    QObject::connect(&link, &uclQvif::Densty, [&](double a, double b, double c, double d, double e) {
+        readings.append({a, b, c, d, e});
+    });
+    for (int n = 0; n < 20; ++n)
+        EXPECT_TRUE(link.ParseResponse(engine.answer(MakeFrame("DN,R,")))) << n;
+    ASSERT_EQ(readings.size(), 20);
+    QSet<double> oxygen;
+    for (const QList<double>& r : readings) {
+        EXPECT_GE(r[0], 0.0);   // methane in clean air, %LEL
+        EXPECT_LE(r[0], 0.1);
+        EXPECT_NEAR(r[1], 20.9, 0.31);  // vol%
+        EXPECT_NEAR(r[3], 3, 1.01);     // ppm
+        oxygen.insert(r[1]);
+    }
+    EXPECT_GT(oxygen.size(), 1);
+
+    // A reply that is no set of readings is refused and hands nothing on.
+    EXPECT_FALSE(link.ParseResponse(SimEngine::reply("DN,R", "  0.0,x,1,2,3")));
+    EXPECT_FALSE(link.ParseResponse(SimEngine::reply("DN,R", "  0.0,20.9", 21)));
+    EXPECT_EQ(readings.size(), 20);
 }
 
 TEST(QvsimFaults, Specs)

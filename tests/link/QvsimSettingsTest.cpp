@@ -23,16 +23,16 @@ TEST_F(QvsimMethods, FullSettingsReadFillsTheRecordFromTheProfile)
 
     EXPECT_EQ(inst.SerialNo(), QStringLiteral("QV0000001"));
     EXPECT_EQ(inst.RomNumber(), 1234);
-    EXPECT_EQ(inst.UserID(), QStringLiteral("Operator"));
+    EXPECT_EQ(inst.UserID(), QStringLiteral("OPERATOR"));
     EXPECT_EQ(inst.Intervals(), 60);
-    EXPECT_EQ(inst.A7_2nd_Data(3), QStringLiteral("   20.00"));
-    EXPECT_EQ(inst.SA_HI_Data(6), QStringLiteral("   50.00"));
+    EXPECT_EQ(inst.A7_2nd_Data(3), QStringLiteral("      50"));  // CO alarm 50 ppm
+    EXPECT_EQ(inst.SA_HI_Data(6), QStringLiteral("--------"));  // no gas on channel 6
     EXPECT_TRUE(inst.GasEnabled(3));
     EXPECT_FALSE(inst.GasEnabled(4));
     EXPECT_EQ(inst.F1GasName(1), QStringLiteral("Propane"));
     EXPECT_EQ(inst.F4GasName(0), QStringLiteral("Hexane"));
     EXPECT_EQ(inst.StationList(5), QStringLiteral("Gate 5          "));
-    EXPECT_EQ(inst.UserList(2), QStringLiteral("User 02         "));
+    EXPECT_EQ(inst.UserList(2), QStringLiteral("USER 03         "));
     EXPECT_EQ(inst.gasName3(1), QStringLiteral("O2"));
     EXPECT_FALSE(inst.Change_SerialNo());
     EXPECT_FALSE(inst.Change_UserList(2));

@@ -4,6 +4,49 @@
 
 #include "support/HistoryImageBuilder.h"
 
+namespace {
+
+struct PlannedRecord
+{
+    bool Bump;
+    QDateTime When;
+};
+
+// In block order, which is the order of the log numbers.
+QList<PlannedRecord> plannedRecords()
+{
+    const QDateTime first(QDate(2024, 5, 13), QTime(9, 15, 0));
+    return {{false, first}, {true, first.addDays(1)}, {false, first.addDays(30)}};
+}
+
+// 50 %LEL methane, air, 25 ppm H2S, 50 ppm CO; every gas passed (judge 0) and no sensor near its end.
+QList<std::pair<quint16, quint16>> readings()
+{
+    return {{480, 500}, {205, 209}, {240, 250}, {48, 50}};
+}
+
+DemoHistoryRecord newest(bool bump)
+{
+    DemoHistoryRecord r;
+    for (const PlannedRecord& p : plannedRecords())
+        if (p.Bump == bump && (!r.When.isValid() || p.When > r.When))
+            r.When = p.When;
+    r.Readings = readings();
+    return r;
+}
+
+}  // namespace
+
+DemoHistoryRecord DemoLastCalibration()
+{
+    return newest(false);
+}
+
+DemoHistoryRecord DemoLastBumpTest()
+{
+    return newest(true);
+}
+
 void addHistoryLogs(ImageBuilder& image)
 {
     using namespace HistoryBlocks;
@@ -33,14 +76,12 @@ void addHistoryLogs(ImageBuilder& image)
         }
         b.Log.Start = when;
         const quint8 code = bump ? 0xB0 : 0xA0;
-        // Before and after a span calibration, or a bump test's reading and its test gas: 50 %LEL
-        // methane, air, 25 ppm H2S, 50 ppm CO; every gas passed (judge 0) and no sensor near its end.
-        b.Results = {Result{quint8(code | 0), 480, 500, 0, 0, 0}, Result{quint8(code | 1), 205, 209, 0, 0, 0},
-                     Result{quint8(code | 2), 240, 250, 0, 0, 0}, Result{quint8(code | 3), 48, 50, 0, 0, 0}};
+        const QList<std::pair<quint16, quint16>> values = readings();
+        for (quint8 c = 0; c < values.size(); ++c)
+            b.Results << Result{quint8(code | c), values[c].first, values[c].second, 0, 0, 0};
         return b;
     };
-    const QDateTime first(QDate(2024, 5, 13), QTime(9, 15, 0));
-    Write(image, 0, block(false, first, 1));
-    Write(image, 1, block(true, first.addDays(1), 2));
-    Write(image, 2, block(false, first.addDays(30), 3));
+    const QList<PlannedRecord> records = plannedRecords();
+    for (int n = 0; n < records.size(); ++n)
+        Write(image, n, block(records[n].Bump, records[n].When, quint16(n + 1)));
 }

@@ -85,9 +85,10 @@ void writeDay(RingWriter& ring, const Log& log, int samples, QList<quint8> gasCh
 IntervalPages::Log DemoInstrument()
 {
     Log log;
-    // As the simulated instrument reports itself (its IN, XZ and XS answers).
-    log.UserID = QStringLiteral("Operator");
-    log.StationID = QStringLiteral("Station A");
+    // As the simulated instrument reports itself (its IN, XZ and XS answers); in capitals, as the
+    // manager's ID boxes write them.
+    log.UserID = QStringLiteral("OPERATOR");
+    log.StationID = QStringLiteral("STATION A");
     log.SerialNo = "QV0000001";
     log.Channels = {channel(0x02, "CH4", 1000, 0x11), channel(0x03, "O2", 250, 0x41),
                     channel(0x04, "H2S", 300, 0x21), channel(0x05, "CO", 500, 0x20)};

@@ -1,6 +1,7 @@
 #include "qvsim/SimEngine.h"
 
 #include "link/LinkFrame.h"
+#include "qvsim/DemoReadings.h"
 
 #include <QFile>
 
@@ -118,7 +119,7 @@ QByteArray SimEngine::answer(const QByteArray& frame)
         return reply(code, "");
     }
     if (code == "DN,R")
-        return reply(code, "  50.0,  20.9,   0.0,     0,  25.0");
+        return reply(code, liveReadings());
     if (kind == 'W')
         return write(command, code, args);
     return read(command, code);
@@ -173,6 +174,20 @@ QByteArray SimEngine::write(const QByteArray& command, const QByteArray& code, c
         return reply(code, "", NAK);
     Q_UNUSED(command);
     return reply(code, name == "S1" ? QByteArray("00000") : QByteArray());
+}
+
+// The demo instrument's readings of a working morning, one second further at every request, so that
+// they move as a real instrument's do: CH4, O2 and H2S with one decimal, CO with none, then the
+// temperature with one.
+QByteArray SimEngine::liveReadings()
+{
+    using namespace DemoReadings;
+    const QDateTime at = QDateTime(QDate(2024, 6, 12), QTime(10, 0, 0)).addSecs(m_readingsSent++);
+    auto text = [&](Channel c, int decimals) {
+        const double value = Reading(c, at) / (decimals ? 10.0 : 1.0);
+        return QByteArray::number(value, 'f', decimals).rightJustified(6, ' ');
+    };
+    return text(CH4, 1) + ',' + text(O2, 1) + ',' + text(H2S, 1) + ',' + text(CO, 0) + ',' + text(Temperature, 1);
 }
 
 // A "C" poll is busy (NAK) for the first polls, then done (ACK); a finished clear erases the logs.

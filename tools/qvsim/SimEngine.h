@@ -9,8 +9,8 @@
 
 // The simulated instrument without a line: one request frame in, the reply bytes out. It answers
 // the connection probe, every settings read from its profile, the writes (which change the profile),
-// the clock, the clear, store, default, power-off and calibration commands, the memory image blocks
-// ("EP,R,") and the FRAM dump ("EF,R,").
+// the clock, the live readings, the clear, store, default, power-off and calibration commands, the
+// memory image blocks ("EP,R,") and the FRAM dump ("EF,R,").
 class SimEngine
 {
 public:
@@ -47,6 +47,7 @@ private:
     QByteArray poll(const QByteArray& code, int& polls);
     QByteArray block(const QByteArray& args);
     QByteArray framBlock(const QByteArray& args);
+    QByteArray liveReadings();
 
     SimProfile m_profile;
     QByteArray m_image;
@@ -57,6 +58,7 @@ private:
     int m_defaultPolls = 0;
     int m_dataPolls = 0;
     int m_zeroPolls = 0;
+    int m_readingsSent = 0;
     qint64 m_clockOffset = 0;
     bool m_poweredOff = false;
     QList<QByteArray> m_muted;

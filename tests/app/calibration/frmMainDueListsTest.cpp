@@ -215,3 +215,29 @@ TEST_F(DueListsOnSim, TheDownloadedInstrumentIsListed)
     }
     EXPECT_TRUE(dialogs.asked().isEmpty());
 }
+
+// The latest calibration the instrument reports is the newest of its downloaded history: the page
+// lists that date for every gas, within its interval (the page's clock a week after it), and the
+// record table shows its readings.
+TEST_F(DueListsOnSim, TheNewestCalibrationOfTheHistoryIsListedAndNotOverdue)
+{
+    w->optHistory[1]->setChecked(true);  // every instrument, due or not
+    w->optBumpHistory[1]->setChecked(true);
+    connect();
+    w->cmdDown[0]->click();
+    const QDateTime calibrated(QDate(2024, 6, 12), QTime(9, 15, 0));
+    EXPECT_EQ(w->CurrentInstrument().SO_Hi_Date(0), calibrated);
+    EXPECT_EQ(w->CurrentInstrument().BO_Hi_Date(0), QDateTime(QDate(2024, 5, 14), QTime(9, 15, 0)));
+    w->DueListNow = calibrated.addDays(7);
+    w->cmdInst[3]->click();
+    ASSERT_EQ(w->vfgHistory->Rows(), 2);
+    for (int col = 4; col <= 7; ++col) {
+        EXPECT_EQ(w->vfgHistory->TextMatrix(1, col), GetDateText(calibrated)) << col;
+        EXPECT_EQ(w->vfgHistory->CellBackColor(1, col), 0) << col;
+    }
+    w->optHistory[2]->click();
+    EXPECT_EQ(w->vfgHistory->TextMatrix(1, 5), "48.0 %LEL");  // methane before and after
+    EXPECT_EQ(w->vfgHistory->TextMatrix(1, 6), "50.0 %LEL");
+    EXPECT_EQ(w->vfgHistory->TextMatrix(1, 8), GetDueText(calibrated, w->CurrentInstrument().CalLimit(), w->DueListNow));
+    EXPECT_NE(w->vfgHistory->TextMatrix(1, 8), "Now");
+}

@@ -73,22 +73,28 @@ TEST_F(MainWindowOnSim, ConnectsReadsShowsAndLosesTheInstrument)
     EXPECT_EQ(w->lblInst[3]->text(), "QV0000001");
     const FlexGrid* g = w->vfgInst;
     ASSERT_EQ(g->Cols(), 7);
-    const QString calibrated = GetDateText(QDateTime(QDate(2024, 3, 1), QTime(9, 30)));
-    const QString bumped = GetDateText(QDateTime(QDate(2024, 3, 2), QTime(10, 0)));
+    // The newest calibration and bump test of the simulator's history logs.
+    const QString calibrated = GetDateText(QDateTime(QDate(2024, 6, 12), QTime(9, 15)));
+    const QString bumped = GetDateText(QDateTime(QDate(2024, 5, 14), QTime(9, 15)));
     for (int ch = 0; ch <= 3; ++ch) {
         SCOPED_TRACE(ch);
         EXPECT_EQ(g->TextMatrix(ch + 2, 1), "(Hi)");
         EXPECT_EQ(g->TextMatrix(ch + 2, 2), calibrated);
         EXPECT_EQ(g->TextMatrix(ch + 2, 5), g->TextMatrix(ch + 2, 4));
-        EXPECT_EQ(g->TextMatrix(ch + 2, 6), "Now");  // 30 days after March 2024
+        EXPECT_EQ(g->TextMatrix(ch + 2, 6), "Now");  // 30 days after June 2024
         EXPECT_EQ(g->CellBackColor(ch + 2, 6), 0x0000FF);
         EXPECT_EQ(w->vfgBump->TextMatrix(ch + 2, 2), bumped);
         EXPECT_EQ(w->vfgBump->TextMatrix(ch + 2, 5), "Now");
     }
-    EXPECT_EQ(g->TextMatrix(2, 0), "Methane(100%LEL)");
+    EXPECT_EQ(g->TextMatrix(2, 0), "Methane(100.0%LEL)");
+    EXPECT_EQ(g->TextMatrix(2, 3), "48.0 %LEL");  // before and after the span gas
+    EXPECT_EQ(g->TextMatrix(2, 4), "50.0 %LEL");
+    EXPECT_EQ(w->vfgBump->TextMatrix(2, 3), "48.0 %LEL");  // the bump test's result and its gas
+    EXPECT_EQ(w->vfgBump->TextMatrix(2, 4), "50.0 %LEL");
+    EXPECT_EQ(w->vfgBump->TextMatrix(3, 3), "20.5 vol%");
     EXPECT_EQ(g->TextMatrix(6, 2), "-----");  // channel 4 is not in use
     EXPECT_EQ(g->TextMatrix(6, 6), "-----");
-    EXPECT_EQ(w->vfgInstSensor->TextMatrix(2, 0), "Methane(100%LEL)");
+    EXPECT_EQ(w->vfgInstSensor->TextMatrix(2, 0), "Methane(100.0%LEL)");
 
     // The simulator goes away: the link reports the loss.
     pty.close();

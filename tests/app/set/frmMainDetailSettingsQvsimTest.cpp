@@ -1,10 +1,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "app/set/frmFsDialog.h"
 #include "app/window/MainWindowSimFixture.h"
+#include "app/set/IdListEditor.h"
 #include "platform/gui/FlexGrid.h"
+#include "support/LocaleScope.h"
+#include "support/ScriptedDialogService.h"
 
 // The Set page's "Detail Settings" button of the real window, on the settings read from the simulator:
 // the dialog opens on the current instrument, OK brings back the changes with their flags, Cancel
@@ -103,4 +107,44 @@ TEST_F(DetailSettingsOnSim, CancelLeavesTheInstrumentAsItWas)
     EXPECT_EQ(inst.CalLimit(), limit);
     EXPECT_FALSE(inst.Change_CalLimit());
     EXPECT_EQ(w->cmbStation->itemText(3), "AFTER CANCEL");
+}
+
+// The ID lists as the instrument holds them go out to files and come back unchanged: nothing is
+// refused, and OK keeps every entry as it was read.
+TEST_F(DetailSettingsOnSim, IdListsReadFromTheInstrumentComeBackFromTheirFilesWhole)
+{
+    connectAndOpenTheSetPage();
+    clsInstrument& inst = w->CurrentInstrument();
+    QStringList stationsRead, usersRead;
+    for (qint16 i = 0; i < 128; ++i) {
+        stationsRead << inst.StationList(i);
+        usersRead << inst.UserList(i);
+    }
+    ASSERT_EQ(stationsRead.first().trimmed(), inst.StationID());
+    ASSERT_EQ(usersRead.first().trimmed(), inst.UserID());
+
+    QTemporaryDir dir;
+    LocaleScope locale(QLocale::c());
+    const QString stations = dir.filePath("Station.csv");
+    const QString users = dir.filePath("User.csv");
+    ScriptedDialogService dialogs;
+    answerWith([&](frmFsDialog& d) {
+        for (auto [list, path] : {std::pair{d.Station, stations}, std::pair{d.User, users}}) {
+            dialogs.answerSaveFile(path);
+            dialogs.answerMsgBox(Vb::vbOK);  // Export Complete
+            list->exportButton->click();
+            dialogs.answerOpenFile(path);
+            list->importButton->click();
+            EXPECT_TRUE(list->IsValid());
+        }
+        d.cmdOK->click();
+    });
+    w->cmdOptionDisp[7]->click();
+    ASSERT_EQ(shown, 1);
+    for (const auto& q : dialogs.asked())
+        EXPECT_FALSE(q.prompt.startsWith("Improper data found")) << q.prompt.toStdString();
+    for (qint16 i = 0; i < 128; ++i) {
+        EXPECT_EQ(inst.StationList(i), stationsRead[i]) << i;
+        EXPECT_EQ(inst.UserList(i), usersRead[i]) << i;
+    }
 }

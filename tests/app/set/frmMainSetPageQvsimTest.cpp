@@ -4,10 +4,12 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QPushButton>
+#include <QSet>
 
 #include "app/set/AlarmValueBoxes.h"
 #include "app/set/SetPageColors.h"
@@ -126,7 +128,8 @@ TEST_F(SetPageOnSim, PageShowsTheSettingsReadCellByCell)
     EXPECT_EQ(g.TextMatrix(0, 1), "Sensor");
     EXPECT_EQ(g.TextMatrix(1, 0), "Gas");
     EXPECT_EQ(g.TextMatrix(1, 6), "Auto Cal.");
-    const QStringList methane = {"Methane(100%LEL)", "10 %LEL", "20 %LEL", "30 %LEL", "20 %LEL", "10 %LEL", "50 %LEL", "1"};
+    const QStringList methane = {"Methane(100.0%LEL)", "10.0 %LEL", "20.0 %LEL", "50.0 %LEL", "--------", "--------",
+                                 "50.0 %LEL", "1"};
     const QStringList oxygen = {"Oxygen(25.0vol%)", "19.5 vol%", "18.0 vol%", "23.5 vol%", "********", "********",
                                 "20.9 vol%", "2"};
     const QStringList inert = {"Oxygen(25.0vol%)<Inert>", "19.5 vol%", "18.0 vol%", "17.0 vol%", "********",
@@ -139,8 +142,8 @@ TEST_F(SetPageOnSim, PageShowsTheSettingsReadCellByCell)
     EXPECT_EQ(w->txtOption[0]->text(), "QV0000001");
     EXPECT_EQ(w->txtOption[1]->text(), "Station 01");
     EXPECT_EQ(w->cmbStation->currentIndex(), 5);  // the later of the two entries
-    EXPECT_EQ(w->txtOption[2]->text(), "Operator");
-    EXPECT_EQ(w->cmbUser->currentIndex(), -1);    // not in the list: kept, no entry chosen
+    EXPECT_EQ(w->txtOption[2]->text(), "OPERATOR");
+    EXPECT_EQ(w->cmbUser->currentIndex(), 0);
     EXPECT_EQ(w->cmbInterval->currentText(), "60");
     EXPECT_EQ(w->cmbDateFormat->currentIndex(), 0);
     EXPECT_TRUE(w->chkO4->isHidden());
@@ -148,7 +151,7 @@ TEST_F(SetPageOnSim, PageShowsTheSettingsReadCellByCell)
     EXPECT_TRUE(w->cmdOption[1]->isEnabled());
     EXPECT_FALSE(w->SetPageBusy);
     // The fill wrote nothing into the model.
-    EXPECT_EQ(w->CurrentInstrument().UserID(), "Operator");
+    EXPECT_EQ(w->CurrentInstrument().UserID(), "OPERATOR");
     EXPECT_FALSE(w->CurrentInstrument().Change_UserID());
     EXPECT_FALSE(w->CurrentInstrument().Change_StationID());
     EXPECT_FALSE(w->CurrentInstrument().Change_DateDispType());
@@ -201,7 +204,7 @@ TEST_F(SetPageOnSim, PointBeyondItsLimitOrFullScaleIsNeverSent)
 {
     connectAndRead();
     clsInstrument& inst = w->CurrentInstrument();
-    inst.setA7_2nd_Data(0, "      95");   // above the alarm point limit of 90
+    inst.setA7_2nd_Data(0, "     650");   // above the alarm point limit of 60.0
     inst.setA7_Twa_Data(2, "     305");   // 30.5 ppm on a 30 ppm range
     ScriptedDialogService dialogs;
     dialogs.answerMsgBox(Vb::vbOK);
@@ -216,7 +219,7 @@ TEST_F(SetPageOnSim, PointBeyondItsLimitOrFullScaleIsNeverSent)
     EXPECT_FALSE(logHas("QV-4820 Instrument Information Upload."));
 
     // A text that is no value is refused the same way.
-    inst.setA7_2nd_Data(0, "      50");
+    inst.setA7_2nd_Data(0, "     200");
     inst.setA7_Twa_Data(2, "      1O");
     dialogs.answerMsgBox(Vb::vbOK);
     w->cmdOption[0]->click();
@@ -331,11 +334,11 @@ TEST_F(SetPageOnSim, ZeroAdjustmentFromTheCalibrationFrame)
     const FlexGrid& cal = *w->vfgCal;
     ASSERT_EQ(cal.Rows(), 5);
     EXPECT_EQ(cal.TextMatrix(0, 2), "Current Reading");
-    EXPECT_EQ(cal.TextMatrix(1, 0), "Methane(100%LEL)");
+    EXPECT_EQ(cal.TextMatrix(1, 0), "Methane(100.0%LEL)");
 
     // Readings that arrive go into the table.
     w->uclQV1750_Densty(12, 20.9, 1.5, 5, 0);
-    EXPECT_EQ(cal.TextMatrix(1, 2), "12");
+    EXPECT_EQ(cal.TextMatrix(1, 2), "12.0");
     EXPECT_EQ(cal.TextMatrix(2, 2), "20.9");
 
     ScriptedDialogService dialogs;
@@ -377,11 +380,11 @@ TEST_F(SetPageOnSim, TheSensorDialogsOkReachesTheInstrumentWithUpdate)
     };
     press(2, 1);  // methane, channel 0
     ASSERT_EQ(shown, 1);
-    EXPECT_EQ(w->vfgOption->TextMatrix(2, 1), "15 %LEL");
+    EXPECT_EQ(w->vfgOption->TextMatrix(2, 1), "15.0 %LEL");
     EXPECT_EQ(w->vfgOption->TextMatrix(2, 7), "2");
     const qsizetype from = update();
     const QByteArray a7 = requestWith("A7,W", from);
-    EXPECT_TRUE(a7.contains("A7,W,00,H      15,")) << a7.toStdString();
+    EXPECT_TRUE(a7.contains("A7,W,00,H     150,")) << a7.toStdString();
     EXPECT_FALSE(requestWith("UG,W", from).isEmpty());
 }
 
@@ -394,7 +397,108 @@ TEST_F(SetPageOnSim, AnInPlaceWarningEditIsSentWithUpdate)
     ASSERT_TRUE(g.EditCell());
     g.setEditText("12");
     ASSERT_TRUE(g.CommitEdit());
-    EXPECT_EQ(g.TextMatrix(2, 1), "12 %LEL");
+    EXPECT_EQ(g.TextMatrix(2, 1), "12.0 %LEL");
     const QByteArray a7 = requestWith("A7,W", update());
-    EXPECT_TRUE(a7.contains("A7,W,00,H      12,")) << a7.toStdString();
+    EXPECT_TRUE(a7.contains("A7,W,00,H     120,")) << a7.toStdString();
+}
+
+namespace {
+
+// The simulator's own instrument, without the settings the tests above put over it.
+class SetPageOnDemoInstrument : public SetPageOnSim
+{
+protected:
+    void SetUp() override
+    {
+        SetPageOnSim::SetUp();
+        engine.profile() = SimProfile::Default();
+    }
+    // The cells of the alarm point grid that are marked refused, as "row,col".
+    QStringList refusedCells() const
+    {
+        QStringList cells;
+        const FlexGrid& g = *w->vfgOption;
+        for (int row = 2; row < g.Rows(); ++row)
+            for (int col = 1; col < g.Cols(); ++col)
+                if (g.CellBackColor(row, col) == SetPageColors::Refused)
+                    cells << QStringLiteral("%1,%2").arg(row).arg(col);
+        return cells;
+    }
+};
+
+}  // namespace
+
+TEST_F(SetPageOnDemoInstrument, EditsReachTheInstrumentAndAreReadBack)
+{
+    connectAndRead();
+    EXPECT_EQ(refusedCells(), QStringList());
+    EXPECT_EQ(w->vfgOption->TextMatrix(3, 1), "19.5 vol%");  // oxygen, L-LL
+    EXPECT_EQ(w->vfgOption->TextMatrix(3, 2), "18.0 vol%");
+
+    FlexGrid& g = *w->vfgOption;
+    g.setRow(2);  // methane's warning
+    g.setCol(1);
+    ASSERT_TRUE(g.EditCell());
+    g.setEditText("15");
+    ASSERT_TRUE(g.CommitEdit());
+    chooseInterval(2);  // 30 s
+    clearBox(w->txtOption[1]);
+    type(w->txtOption[1], "ST-7");
+
+    const qsizetype from = update();
+    EXPECT_TRUE(requestWith("A7,W", from).contains("A7,W,00,H     150,H     200,")) << requestWith("A7,W", from).toStdString();
+    EXPECT_TRUE(requestWith("XP,W", from).contains("XP,W,001E"));
+    EXPECT_TRUE(requestWith("XS,W", from).contains("XS,W,**,ST-7            ")) << requestWith("XS,W", from).toStdString();
+
+    // Read again: the instrument kept what it was sent.
+    w->cmdInst[0]->click();
+    w->cmdDown[1]->click();
+    ASSERT_TRUE(w->CurrentInstrument().CommFlags());
+    EXPECT_EQ(w->lblInst[4]->text(), "ST-7");
+    w->cmdInst[4]->click();
+    EXPECT_EQ(w->vfgOption->TextMatrix(2, 1), "15.0 %LEL");
+    EXPECT_EQ(w->cmbInterval->currentText(), "30");
+    EXPECT_EQ(w->txtOption[1]->text(), "ST-7");
+    EXPECT_EQ(refusedCells(), QStringList());
+}
+
+// Oxygen at 19.5 and 18.0 vol% with the L-LL type is in order; it is refused only where the
+// instrument's limits for its points say so (here limits written with a decimal point, read as
+// 1.0 to 9.0 vol% on the one-decimal channel).
+TEST_F(SetPageOnDemoInstrument, OxygenPointsAreJudgedByTheirLimits)
+{
+    engine.profile().set("B9,R,01", "01,H   10.00,H   90.00");
+    connectAndRead();
+    ASSERT_EQ(w->CurrentInstrument().AlarmO2(), 1);
+    ScriptedDialogService dialogs;
+    dialogs.answerMsgBox(Vb::vbOK);
+    const qsizetype before = pty.requests().size();
+    w->cmdOption[0]->click();
+    EXPECT_EQ(dialogs.asked().last().prompt, "Check warning and alarm value. (red color cells)");
+    EXPECT_EQ(pty.requests().size(), before);
+    EXPECT_TRUE(refusedCells().contains("3,1"));
+    EXPECT_TRUE(refusedCells().contains("3,2"));
+
+    engine.profile().set("B9,R,01", SimProfile::Default().value("B9,R,01"));
+    w->cmdInst[0]->click();
+    w->cmdDown[1]->click();
+    w->cmdInst[4]->click();
+    EXPECT_EQ(refusedCells(), QStringList());
+}
+
+TEST_F(SetPageOnDemoInstrument, ZeroFrameShowsReadingsThatMove)
+{
+    connectAndRead();
+    w->cmdOption[2]->click();
+    ASSERT_TRUE(w->uclQV1750->RunDensty());
+    const FlexGrid& cal = *w->vfgCal;
+    QSet<QString> oxygen;
+    ASSERT_TRUE(EventWait::WaitUntil([&] {
+        if (cal.TextMatrix(2, 2) != "-----" && !cal.TextMatrix(2, 2).isEmpty())
+            oxygen.insert(cal.TextMatrix(2, 2));
+        return oxygen.size() >= 2;
+    }, 60000));
+    EXPECT_TRUE(w->uclQV1750->RunDensty());
+    w->cmdCal[2]->click();
+    EXPECT_FALSE(w->uclQV1750->RunDensty());
 }

@@ -41,9 +41,10 @@ run: build-run
 	mkdir -p run
 	cd run && ../$(RUN_DIR)/qv4820 $(ARGS)
 
+# Without ARGS the demo runs with the model switch, so that every log kind of the image shows.
 demo: deps $(RUN_DIR)/build.ninja
 	cmake --build $(RUN_DIR) -j $(JOBS) --target qv4820 qvsim
-	bash scripts/demo $(RUN_DIR) $(DEMO_DIR) $(ARGS)
+	bash scripts/demo $(RUN_DIR) $(DEMO_DIR) $(if $(ARGS),$(ARGS),-4820)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF -DQV_BENCH=ON

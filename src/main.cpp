@@ -1,12 +1,11 @@
 #include <QApplication>
 
-#include <cstdlib>
-
 #include "app/window/ExitStatus.h"
 #include "app/window/ProgramEnd.h"
 #include "app/window/frmOpen.h"
 #include "common/SingleInstance.h"
 #include "common/modMain.h"
+#include "link/SerialTransport.h"
 #include "platform/LocalZone.h"
 #include "platform/gui/QtDialogService.h"
 
@@ -18,13 +17,14 @@ int main(int argc, char** argv)
     QtDialogService dialogs;
     setDialogService(&dialogs);
     // The program's "End": at once, whatever waits are running.
-    setProgramEndHandler([](int code) { std::exit(code); });
+    setProgramEndHandler(EndProcess);
 
     SingleInstance instance;
     frmOpen opening(instance, app.arguments().mid(1));
     if (!opening.Form_Load())
         return ExitStatus::AlreadyRunning;
     const int rc = app.exec();
+    SerialTransport::CloseEveryPort();  // a window left open would keep its port's lock file
     setDialogService(nullptr);
     return rc;
 }

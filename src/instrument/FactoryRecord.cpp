@@ -72,7 +72,8 @@ QStringList Fields(const clsInstrument& m, const QDateTime& now)
     QStringList f;
     f << dateText(now) << dateText(now.addMSecs(-m.SysDateOffset()));
     f << m.SerialNo() << m.DummySerial();
-    f << QString::number(m.RomNumber()).rightJustified(5, u'0');
+    // Always five characters: short numbers get leading zeros, long ones keep their last five.
+    f << QString::number(m.RomNumber()).rightJustified(5, u'0').right(5);
     f << m.SUM() << m.StationID() << m.UserID();
     f << GetResString(m.AlarmMode() == 1 ? 8006 : 8005);
     f << QString::number(m.CalLimit()) << onOff(m.DispCalLimit());

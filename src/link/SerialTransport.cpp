@@ -4,6 +4,34 @@
 
 #include <sys/ioctl.h>
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The transports of the program whose port is open (one thread: the window system's).
+std::vector<SerialTransport*>& openTransports()
+{
+    static std::vector<SerialTransport*> open;
+    return open;
+}
+
+void forget(SerialTransport* transport)
+{
+    auto& open = openTransports();
+    open.erase(std::remove(open.begin(), open.end(), transport), open.end());
+}
+
+}  // namespace
+
+void SerialTransport::CloseEveryPort()
+{
+    const std::vector<SerialTransport*> open = openTransports();  // closing changes the list
+    for (SerialTransport* transport : open)
+        transport->setPortOpen(false);
+    openTransports().clear();
+}
+
 SerialTransport::SerialTransport(QObject* parent) : SerialPortBase(parent)
 {
     m_watch.setInterval(100);
@@ -18,6 +46,7 @@ SerialTransport::SerialTransport(QObject* parent) : SerialPortBase(parent)
 
 SerialTransport::~SerialTransport()
 {
+    forget(this);
     m_watch.stop();
     if (m_port.isOpen())
         m_port.close();
@@ -36,10 +65,12 @@ bool SerialTransport::setPortOpen(bool open)
     if (!open) {
         m_watch.stop();
         m_port.close();
+        forget(this);
         return true;
     }
     if (m_port.portName().isEmpty() || !m_port.open(QIODevice::ReadWrite))
         return false;
+    openTransports().push_back(this);
     m_lost = false;
     applyLineSettings();
     applyModemLines();
@@ -197,4 +228,5 @@ void SerialTransport::lineLost()
     raise(comEvCTS);
     m_watch.stop();
     m_port.close();
+    forget(this);
 }

@@ -46,6 +46,11 @@ public:
     };
     static bool ParseSettings(const QString& text, LineSettings* out);
 
+    // Closes every port of the program still open, which removes their lock files: an end of the
+    // program that does not come back (no destructors run) calls it first, or the next start, another
+    // user's above all, would find the device locked.
+    static void CloseEveryPort();
+
 private:
     void raise(qint16 event);
     void applyLineSettings();

@@ -41,6 +41,19 @@ TEST(FactoryRecord, PointsArePaddedToFiveAndNeverCut)
         EXPECT_EQ(f[i], QStringLiteral("-----")) << i;
 }
 
+TEST(FactoryRecord, TheRomNumberIsAlwaysFiveDigits)
+{
+    const struct { qint32 rom; const char* want; } cases[] = {
+        {0, "00000"}, {7, "00007"}, {1234, "01234"}, {12345, "12345"}, {123456, "23456"}, {1234567, "34567"},
+    };
+    for (const auto& c : cases) {
+        clsInstrument m = instrumentWithOneChannel();
+        m.setRomNumber(c.rom);
+        const QDateTime read(QDate(2026, 5, 4), QTime(3, 2, 1));
+        EXPECT_EQ(FactoryRecord::Fields(m, read)[4], QLatin1String(c.want)) << c.rom;
+    }
+}
+
 TEST(FactoryRecord, CodesOutsideTheirListsGiveEmptyFieldsAndTheLineKeepsItsColumns)
 {
     clsInstrument m = instrumentWithOneChannel();

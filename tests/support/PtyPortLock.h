@@ -9,3 +9,7 @@
 // (false when it still cannot after `timeoutMs`); no other program can take the lock afterwards, as
 // the number stays the caller's while its pseudo-terminal is open.
 bool WaitForPortLock(const QString& device, int timeoutMs);
+
+// The lock file the serial port takes for `device` while it is open ("LCK..pts_3" in the system's
+// lock folder, or in the temporary folder when no lock folder may be written).
+QString PortLockFile(const QString& device);

@@ -54,15 +54,11 @@ void frmMain::printDueList(FlexGrid& grid, qint32 dataType)
 {
     if (grid.Rows() < 1)
         return;
-    if (!Printer) {
-        Dialogs().MsgBox(QStringLiteral("Printing is not available."), Vb::vbExclamation);
-        return;
-    }
     PrintRequest request;
     request.DataType = dataType;
     request.PrintType = 0;
     request.Table = &grid;
-    Printer->GoPrinter(request);
+    Printer.get().GoPrinter(request);
 }
 
 void frmMain::cmdLastCal_Click()

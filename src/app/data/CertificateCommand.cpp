@@ -132,9 +132,9 @@ bool CertificateCommand::EditCertificate(qint16 beforeRow)
 
 void CertificateCommand::PrintCertificate()
 {
-    if (m_printable && m_main.Printer) {
+    if (m_printable) {
         WaitCursor wait;
-        m_main.Printer->PrintCertificate(m_page);
+        m_main.Printer.get().PrintCertificate(m_page);
     }
     m_printable = false;
     m_form.reset();

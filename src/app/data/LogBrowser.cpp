@@ -278,7 +278,10 @@ void LogBrowser::chkLog_Click(int Index)
 
 void LogBrowser::ShowLogNode(const QString& key, const QString& model)
 {
-    applyListing(ListNode(m_tree, key, model, gMain().DataBasePath, gMain().DebugMode, m_period));
+    const NodeListing listing = ListNode(m_tree, key, model, gMain().DataBasePath, gMain().DebugMode, m_period);
+    if (listing.kind != NodeListing::Unchanged)
+        m_listedNode = key;
+    applyListing(listing);
 }
 
 void LogBrowser::showEmptySheet()
@@ -603,6 +606,27 @@ void LogBrowser::deleteItem(const LogKind& kind, const QString& key, const QStri
         BrowseDatas.SeqNo = 0;
     }
     c.lvwLog->update();
+    // The folder's last log takes the folder with it (and any folder above left empty): the tree
+    // is made again, as it would be from the stored logs, and lists the nearest node still in it.
+    if (c.lvwLog->topLevelItemCount() == 0)
+        rebuildAndListNearest(m_listedNode);
+}
+
+void LogBrowser::rebuildAndListNearest(const QString& key)
+{
+    QStringList nearest;
+    for (int i = m_tree.IndexOf(key); i >= 0; i = m_tree.Node(i).Parent)
+        nearest << m_tree.Node(i).Key;
+    m_dirty = true;
+    MakeLogTree();
+    for (const QString& k : nearest) {
+        if (QTreeWidgetItem* node = TreeNode(k)) {
+            c.tvwLog->setCurrentItem(node);
+            ShowLogNode(k, GetNodeModel(k));
+            return;
+        }
+    }
+    showFirstRoot();
 }
 
 void LogBrowser::DeleteModelLogs(const QString& model)

@@ -114,6 +114,8 @@ private:
     bool confirm(qint16 textId, qint16 titleId, const QString& arg = {});
     void deleteFolder(const QString& key, const QString& model);
     void deleteItem(const LogKind& kind, const QString& key, const QString& model);
+    // Builds the tree again and lists the node with `key`, or its nearest ancestor still in the tree.
+    void rebuildAndListNearest(const QString& key);
     void showFirstRoot();
 
     frmMainControls& c;
@@ -124,6 +126,7 @@ private:
     QMenu* m_menu = nullptr;
     QAction* m_delete = nullptr;
     NodeCondition m_listCondition; // lvwLog.Tag: the condition of the kind folder listed last
+    QString m_listedNode;          // the key of the tree node whose children the list shows
     QWidget* m_treePort = nullptr; // viewports of the tree and the list, whose mouse events are watched
     QWidget* m_listPort = nullptr;
     QTreeWidgetItem* m_pressedTree = nullptr;

@@ -68,11 +68,6 @@ void frmIntermittence::cmdBrowse_Click(int Index)
 // The window hands the print service its own summary and table grids through the request.
 void frmIntermittence::printTrend()
 {
-    ReportPrinter* printer = m_main.Printer;
-    if (!printer) {
-        Dialogs().MsgBox(QStringLiteral("Printing is not available in this version."), Vb::vbInformation);
-        return;
-    }
     const bool interval = BrowseDatas.Types == kIntervalKind;
     PrintRequest request;
     request.PrintType = optBrowse[0]->isChecked() ? 0 : -1;
@@ -86,7 +81,7 @@ void frmIntermittence::printTrend()
         request.AlarmData = &BrowseDatas.Alarm();
     request.Summary = vfgSummary;
     request.Table = vfgBrowse;
-    printer->GoPrinter(request);
+    m_main.Printer.get().GoPrinter(request);
 }
 
 void frmIntermittence::makeExportText(const QString& separator, const std::function<void(const QString&)>& line,

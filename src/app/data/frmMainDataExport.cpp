@@ -53,10 +53,6 @@ QString frmMain::proposedExportName(const QString& ext) const
 
 bool frmMain::exportBrowseText()
 {
-    if (!ExportText) {
-        Dialogs().MsgBox(QStringLiteral("Exporting the table is not available in this version."), Vb::vbInformation);
-        return true;
-    }
     const qint32 kind = Browser().BrowseDatas.Types;
     const ExportTarget target = chooseExportTarget(proposedExportName(QStringLiteral("csv")),
                                                    GetResString(kind == 1 || kind == 2 ? 5704 : 5701),
@@ -78,7 +74,7 @@ bool frmMain::exportBrowseText()
         ShowUpload({});
         const QString separator = ExportFilterIndex == kTabFileType ? QStringLiteral("\t") : ListSeparator();
         // The trend kinds hand their long texts over line by line.
-        failure = WriteExportTextFile(path, *ExportText, separator, ExportFilterIndex > kLastSharedFileType,
+        failure = WriteExportTextFile(path, ExportText, separator, ExportFilterIndex > kLastSharedFileType,
                                       kind == 1 || kind == 9);
     }
     if (!failure.isEmpty()) {

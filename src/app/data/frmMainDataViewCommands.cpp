@@ -3,9 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/data/BrowseExportText.h"
 #include "app/data/ExportTextSource.h"
-#include "print/PrintService.h"
 #include "app/window/WaitCursor.h"
 #include "app/window/frmMain.h"
 #include "app/data/LogBrowser.h"
@@ -14,7 +12,6 @@
 #include "logs/leak/clsLeak.h"
 #include "logs/setting/clsSettingEvent.h"
 #include "logs/snapshot/clsSnapShot.h"
-#include "platform/DialogService.h"
 #include "platform/ErrorReport.h"
 #include "platform/gui/FlexGrid.h"
 #include "view/uclTrendGraph.h"
@@ -30,9 +27,6 @@ constexpr qint32 kBarHole = 9;
 
 void frmMain::connectDataViewCommands()
 {
-    ExportText = new BrowseExportText(*this);
-    m_printService = std::make_unique<PrintService>();
-    Printer = m_printService.get();
     for (int i = 0; i < static_cast<int>(cmdBrowse.size()); ++i)
         connect(cmdBrowse[static_cast<size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { ReportErrors([&] { cmdBrowse_Click(i); }); });
@@ -76,10 +70,6 @@ void frmMain::cmdBrowse_Click(int Index)
 
 void frmMain::printBrowseData()
 {
-    if (!Printer) {
-        Dialogs().MsgBox(QStringLiteral("Printing is not available in this version."), Vb::vbInformation);
-        return;
-    }
     WaitCursor wait;
     BrowseDatasType& opened = Browser().BrowseDatas;
     PrintRequest request;
@@ -117,19 +107,15 @@ void frmMain::printBrowseData()
     }
     request.Summary = vfgSummary;
     request.Table = vfgBrowse;
-    Printer->GoPrinter(request);
+    Printer.get().GoPrinter(request);
 }
 
 void frmMain::copyBrowseData()
 {
     const bool table = BrowseTableForm();
-    if (table && !ExportText) {
-        Dialogs().MsgBox(QStringLiteral("Copying the table is not available in this version."), Vb::vbInformation);
-        return;
-    }
     WaitCursor wait;
     // The text is made first: a log that cannot be written leaves the clipboard as it was.
-    const QString text = table ? ExportText->MakeExportText(QStringLiteral("\t"), ExportFilterIndex > 3) : QString();
+    const QString text = table ? ExportText.get().MakeExportText(QStringLiteral("\t"), ExportFilterIndex > 3) : QString();
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     if (table)

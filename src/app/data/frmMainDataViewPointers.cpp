@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QScopeGuard>
 
-#include "app/data/CertificateCommand.h"
 #include "app/data/CertificateEditor.h"
 #include "app/data/EventPointers.h"
 #include "app/data/TrendDetailWindow.h"
@@ -16,7 +15,6 @@
 #include "common/gui/GridContent.h"
 #include "common/modMain.h"
 #include "logs/TrendSearch.h"
-#include "app/data/frmIntermittence.h"
 #include "logs/interval/clsInterval.h"
 #include "platform/Database.h"
 #include "platform/DialogService.h"
@@ -78,11 +76,6 @@ int beforeRowOf(int row)
     }
 }
 
-void notAvailable(const QString& what)
-{
-    Dialogs().MsgBox(QStringLiteral("%1 is not available in this version.").arg(what), Vb::vbInformation);
-}
-
 } // namespace
 
 void frmMain::connectDataViewPointers()
@@ -91,9 +84,6 @@ void frmMain::connectDataViewPointers()
     Interval0 = EventPointers::Interval0();
     AlarmG = EventPointers::AlarmG();
     IntervalG = EventPointers::IntervalG();
-    // The trend detail window opened on what the trend search finds; it lives as long as this window.
-    TrendWindow = new frmIntermittence(*this);
-    Certificates = new CertificateCommand(*this);
 
     mnuCertificate = new QMenu(this);
     mnuCertificate->setObjectName(QStringLiteral("mnuCertificate"));
@@ -226,10 +216,6 @@ void frmMain::vfgBrowse_MouseDown(qint16 Button, qint16 Shift, float X, float Y)
 
 void frmMain::openTrendAround(const QDateTime& eventTime, const std::function<void(qint16)>& setPointer)
 {
-    if (!TrendWindow) {
-        notAvailable(QStringLiteral("The trend detail window"));
-        return;
-    }
     setPointer(WaitPointer);
     BrowseDatasType& opened = Browser().BrowseDatas;
     qint32 found = -1;
@@ -250,10 +236,11 @@ void frmMain::openTrendAround(const QDateTime& eventTime, const std::function<vo
     g.TrendSearchSeqNo = found;
     g.TrendSearchKind = 2;
     g.TrendSearchDate = eventTime;
-    TrendWindow->setModelName(opened.ModelName());
-    TrendWindow->setUnitIR(UnitIR);
+    TrendDetailWindow& trend = TrendWindow;
+    trend.setModelName(opened.ModelName());
+    trend.setUnitIR(UnitIR);
     const auto restore = qScopeGuard([&setPointer] { setPointer(DefaultPointer); });
-    TrendWindow->ShowModal();
+    trend.ShowModal();
 }
 
 qint32 frmMain::SearchTrendLog(qint32 SeqNo, const QString& SerialNo, const QDateTime& EventTime, const QString& Model)
@@ -265,12 +252,9 @@ qint32 frmMain::SearchTrendLog(qint32 SeqNo, const QString& SerialNo, const QDat
 
 void frmMain::btnCertificate_Click()
 {
-    if (!Certificates) {
-        notAvailable(QStringLiteral("The calibration certificate"));
-        return;
-    }
-    if (Certificates->EditCertificate(gMain().CertificateRow))
-        Certificates->PrintCertificate();
+    CertificateEditor& certificates = Certificates;
+    if (certificates.EditCertificate(gMain().CertificateRow))
+        certificates.PrintCertificate();
 }
 
 void frmMain::KeepBrowseRowTimes(const GridContent& table)

@@ -204,7 +204,9 @@ bool frmMain::RunDownloadCommand(int Index)
         ShowUpload(GetResString(6056));
         if (DownloadInstrument()) {
             EnableAfterRead();
-            WriteFactoryRecord(CurrentInstrument());
+            // Only the "Save" command keeps a line: a plain read leaves the factory record alone.
+            if (Index == 5)
+                WriteFactoryRecord(CurrentInstrument());
         } else {
             RestoreCommands();
         }

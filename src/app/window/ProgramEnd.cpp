@@ -1,5 +1,9 @@
 #include "app/window/ProgramEnd.h"
 
+#include "link/SerialTransport.h"
+
+#include <cstdlib>
+
 namespace {
 
 std::function<void(int)>& handler()
@@ -36,4 +40,10 @@ std::optional<int> ProgramEndRequested()
 void resetProgramEnd()
 {
     requested().reset();
+}
+
+void EndProcess(int exitCode)
+{
+    SerialTransport::CloseEveryPort();
+    std::exit(exitCode);
 }

@@ -8,6 +8,11 @@
 void EndProgram(int exitCode = 0);
 void setProgramEndHandler(std::function<void(int)> handler);
 
+// The program's real end, the handler it installs: closes every serial port still open (their lock
+// files go with them, which no end of the process would remove), then ends the process with
+// `exitCode` at once.
+void EndProcess(int exitCode);
+
 // The exit code of the last request since the last reset; none when nothing asked to end.
 std::optional<int> ProgramEndRequested();
 void resetProgramEnd();

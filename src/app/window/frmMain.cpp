@@ -1,9 +1,18 @@
 #include "app/window/frmMain.h"
 
+#include "app/data/BrowseExportText.h"
+#include "app/data/CertificateCommand.h"
+#include "app/data/frmIntermittence.h"
 #include "common/modMain.h"
+#include "print/PrintService.h"
 
 frmMain::frmMain(QWidget* parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent),
+      m_printService(std::make_unique<PrintService>()),
+      ExportText(*new BrowseExportText(*this)),
+      Printer(*m_printService),
+      TrendWindow(*new frmIntermittence(*this)),
+      Certificates(*new CertificateCommand(*this))
 {
     setWindowTitle(GetResString(5001));
     createPages();

@@ -164,13 +164,15 @@ public:
     QString& LastExportFile = LastSavePath;
     // The file type last chosen in the Export command's file dialog: the clipboard text follows it too.
     int ExportFilterIndex = 1;
-    // The opened log's export text and the report printer (not owned); while one is missing, its
-    // command says so and changes nothing.
-    ExportTextSource* ExportText = nullptr;
-    ReportPrinter* Printer = nullptr;
 private:
-    // The print service Printer points to from the start.
+    // The print service Printer refers to when the window is made.
     std::unique_ptr<ReportPrinter> m_printService;
+public:
+    // The opened log's export text and the report printer (not owned). The window makes its own, so a
+    // command always has one; a test puts its own in their place.
+    std::reference_wrapper<ExportTextSource> ExportText;
+    std::reference_wrapper<ReportPrinter> Printer;
+private:
     void printBrowseData();
     void copyBrowseData();
     // The two exports; false when the command ended early (dialog cancelled, or a failure reported).
@@ -248,9 +250,10 @@ public:
     class QAction* btnCertificate = nullptr;
     // Shows the certificate menu at the pointer and returns when it closes; tests replace it.
     std::function<void(class QMenu&)> PopupMenu;
-    // The later windows, plugged in from outside (not owned); while one is null its action says so.
-    class TrendDetailWindow* TrendWindow = nullptr;
-    class CertificateEditor* Certificates = nullptr;
+    // The trend detail window and the certificate editor (not owned). The window makes its own, so an
+    // action always has one; a test puts its own in their place.
+    std::reference_wrapper<class TrendDetailWindow> TrendWindow;
+    std::reference_wrapper<class CertificateEditor> Certificates;
     // The times of the rows of the interval table shown in vfgBrowse, kept as the table is shown.
     void KeepBrowseRowTimes(const class GridContent& table);
     // vfgBrowse's columns with what their texts need, measured as the table was filled: the layout
@@ -401,6 +404,7 @@ private:
     void showSensorChangeTable();
 
     QString m_openFailureReported;  // the port whose open failure the message log has shown
+    class NewestLineInView* m_logView = nullptr;  // rtbLog's view of its newest line (owned by rtbLog)
 
     // Download control helpers.
     void connectDownloadControls();

@@ -34,12 +34,14 @@ constexpr Caption kBeforeCalTable[] = {
     {"cmdDetail", 5005}, {"cmdLogInst", 5025},
     {"fraMenu(3)", 5151}, {"optBrowse(0)", 5152}, {"optBrowse(1)", 5153},
 };
-// chkBrowse(0..6) take the default gas names here.
+// chkBrowse(0..6) take the default gas names here. The Last Calibration page (fraMenu(4)) goes
+// without a caption of its own: its upper half, fraMenu41, stands at the page's top with the same
+// words, and two group box titles would be drawn over each other.
 constexpr Caption kDataView[] = {
     {"chkBrowse(7)", 5154}, {"chkBrowse(8)", 5155}, {"lblTitle(1)", 5156}, {"cmdBrowse(0)", 5161},
     {"cmdBrowse(1)", 5157}, {"cmdBrowse(2)", 5158}, {"cmdBrowse(3)", 5159}, {"cmdBrowse(4)", 9101},
     {"chkEvent", 5160}, {"chkOutline", 5164},
-    {"fraMenu(4)", 5254}, {"optHistory(0)", 5251}, {"optHistory(1)", 5252}, {"optHistory(2)", 5253},
+    {"optHistory(0)", 5251}, {"optHistory(1)", 5252}, {"optHistory(2)", 5253},
     {"cmdLastCal", 5161}, {"fraMenu41", 5254}, {"fraMenu42", 5258}, {"optBumpHistory(0)", 5255},
     {"optBumpHistory(1)", 5256}, {"optBumpHistory(2)", 5257}, {"cmdLastBump", 5161},
     {"fraMenu(5)", 5201}, {"fraOption(0)", 5202},

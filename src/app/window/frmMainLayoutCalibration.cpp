@@ -63,8 +63,12 @@ void addCalibrationPagesDesignRects(ControlRects& r)
         r[indexed(options, 1)] = {2280, 480, 1692, 252};
         r[indexed(options, 2)] = {4680, 480, 1572, 252};
     }
-    r["vfgHistory"] = r["vfgBumpHistory"] = {360, 840, 7215, 1695};
-    r["cmdLastCal"] = r["cmdLastBump"] = {6360, 480, 972, 252};
+    // One assignment per key: a chained `r[a] = r[b] = x` keeps a reference into the hash across the
+    // insert of the other key, which may grow the hash and free what the reference points at.
+    for (const char* grid : {"vfgHistory", "vfgBumpHistory"})
+        r[grid] = {360, 840, 7215, 1695};
+    for (const char* print : {"cmdLastCal", "cmdLastBump"})
+        r[print] = {6360, 480, 972, 252};
 
     r["cmbSerial"] = {360, 360, 3135, 345};
     r["Frame1"] = {4560, 15, 6915, 1095};

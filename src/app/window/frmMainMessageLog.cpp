@@ -3,6 +3,7 @@
 #include <QTextEdit>
 
 #include "app/window/MessageColors.h"
+#include "app/window/NewestLineInView.h"
 #include "app/window/frmMain.h"
 #include "link/uclQvif.h"
 #include "platform/gui/QtDialogService.h"
@@ -22,7 +23,8 @@ bool isFailureLine(qint32 colors)
 }  // namespace
 
 // Each message starts a line of its own; a text that ends in a line break leaves an empty line
-// after it. New lines always go to the end, wherever the user has put the caret.
+// after it. New lines always go to the end, wherever the user has put the caret; the view goes with
+// them unless the operator has scrolled up to read an older line.
 void frmMain::AddInfo(const QString& Info, qint32 Colors)
 {
     QTextDocument* doc = rtbLog->document();
@@ -35,8 +37,10 @@ void frmMain::AddInfo(const QString& Info, qint32 Colors)
     QString text = QStringLiteral("\n") + Info;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     cursor.insertText(text, format);
-    rtbLog->setTextCursor(cursor);
-    rtbLog->ensureCursorVisible();
+    if (m_logView->Follows()) {
+        rtbLog->setTextCursor(cursor);
+        m_logView->Follow();
+    }
     // The communication log of a failed run goes to ErrorLogs/ and must tell what failed and why.
     if (isFailureLine(Colors) && uclQV1750) {
         QString line = Info;

@@ -10,6 +10,7 @@
 
 #include "app/window/LayoutApplier.h"
 #include "app/window/MakeControl.h"
+#include "app/window/NewestLineInView.h"
 #include "app/window/frmMain.h"
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/CommandButton.h"
@@ -67,6 +68,7 @@ void frmMain::createDownloadPage(QWidget* page)
     lblTitle[0] = MakeControl<QLabel>(page, "lblTitle", 0);
     rtbLog = MakeControl<QTextEdit>(page, "rtbLog");
     rtbLog->setReadOnly(true);
+    m_logView = new NewestLineInView(rtbLog);
 
     fraDown3Ceneter = MakePanel(fraDown[3], "fraDown3Ceneter");
     for (int i = 2; i <= 7; ++i) {

@@ -84,7 +84,7 @@ protected:
             QApplication::sendEvent(g.viewport(), &event);
         }
     }
-    PrintService& service() { return *dynamic_cast<PrintService*>(w->Printer); }
+    PrintService& service() { return dynamic_cast<PrintService&>(w->Printer.get()); }
 
     const QDateTime now{QDate(2026, 6, 15), QTime(12, 0)};
     ScriptedDialogService dialogs;

@@ -45,7 +45,7 @@ protected:
             Database db(gMain().DataBasePath);
             gMain().DataBaseGuid = UpgradeDatabase(db);
         }
-        w->Printer = &printer;
+        w->Printer = printer;
         w->PopupMenu = [](QMenu&) {};
         HistoryBlocks::Write(image, 0, HistoryBlocks::Calibration("ABC123", QDateTime(QDate(2021, 3, 1), QTime(9, 0))));
         HistoryBlocks::Write(image, 1, HistoryBlocks::Calibration("ABC123", QDateTime(QDate(2021, 4, 1), QTime(0, 0))));

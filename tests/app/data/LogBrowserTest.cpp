@@ -278,7 +278,43 @@ TEST_F(LogBrowserTest, DeleteAsksForThePasswordEveryTimeAndThenForAYes)
     EXPECT_EQ(t.count("Log_head"), 0);
     EXPECT_EQ(t.count("cHistory"), 0);
     EXPECT_TRUE(listKeys().isEmpty());
-    EXPECT_NE(browser->TreeNode("1.01/21 D"), nullptr); // the folder stays until the next rebuild
+    EXPECT_EQ(browser->TreeNode("1.01/21 D"), nullptr); // its last log took the folder with it
+}
+
+// The tree after a delete is the tree the stored logs make: a folder whose last log went goes with
+// it, and so does a month left empty; the list shows the nearest node left.
+TEST_F(LogBrowserTest, DeletingTheLastLogOfAFolderRemovesTheFolder)
+{
+    const struct {
+        bool otherKind;  // an interval trend stays in the same month
+        QStringList tree;
+        QString listed;
+        QStringList list;
+    } cases[] = {
+        {true, {"0 #", "1.01/21 M", "1.01/21 I"}, "1.01/21 M", {"1.01/21 I"}},
+        {false, {"0 #"}, "0 #", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.otherKind);
+        t.db().Execute("DELETE FROM Log_head");
+        if (c.otherKind)
+            t.addLog({.Types = 1});
+        const qint32 barHole = t.addLog({.Types = 9, .Names = "BH"});
+        window.LogListDirty = true;
+        window.cmdInst_Click(2);
+        click("1.01/21 J");
+        ASSERT_EQ(listKeys(), QStringList{QString::number(barHole) + " a"});
+
+        deleteWith(QString::number(barHole) + " a", Vb::vbYes);
+        EXPECT_EQ(treeKeys(), c.tree);
+        EXPECT_EQ(LogBrowser::KeyOf(window.tvwLog->currentItem()), c.listed);
+        EXPECT_EQ(listKeys(), c.list);
+        EXPECT_EQ(browser->BrowseDatas.SeqNo, 0);
+
+        window.cmdInst_Click(0);  // leave the Data page and come back
+        window.cmdInst_Click(2);
+        EXPECT_EQ(treeKeys(), c.tree);
+    }
 }
 
 // After a delete the sheet and the selection show the log now selected, or nothing at all.

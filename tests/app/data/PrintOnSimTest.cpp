@@ -39,7 +39,7 @@ protected:
         service().Printers = [] { return PrinterList{}; };
     }
 
-    PrintService& service() { return *dynamic_cast<PrintService*>(w->Printer); }
+    PrintService& service() { return dynamic_cast<PrintService&>(w->Printer.get()); }
 
     // The first stored log of the kind, opened in the data view from the log list; false when the
     // download stored none.

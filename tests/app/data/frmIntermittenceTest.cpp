@@ -50,8 +50,8 @@ protected:
         gIniSettings().TrendSearchBefore = -30;
         gIniSettings().TrendSearchAfter = 45;
         gMain().StartFolder = dir.path();
-        w->Printer = &printer;
-        window = dynamic_cast<frmIntermittence*>(w->TrendWindow);
+        w->Printer = printer;
+        window = dynamic_cast<frmIntermittence*>(&w->TrendWindow.get());
         ASSERT_NE(window, nullptr) << "the main window opens the trend detail window";
     }
 
@@ -223,7 +223,7 @@ TEST_F(TrendDetailWindowTest, PrintGivesALandscapePdfOfTheTableAndOfTheGraph)
     storeLogs();
     PrintService service;
     service.Printers = [] { return PrinterList{}; };  // no printer installed: the PDF file entry
-    w->Printer = &service;
+    w->Printer = service;
     const PdfFile table{dir.filePath("table.pdf")}, graph{dir.filePath("graph.pdf")};
     openAndRun([&](frmIntermittence& d) {
         dialogs.answerPrinter(0);
@@ -234,7 +234,7 @@ TEST_F(TrendDetailWindowTest, PrintGivesALandscapePdfOfTheTableAndOfTheGraph)
         dialogs.answerSaveFile(graph.Path);
         d.cmdBrowse[0]->click();
     });
-    w->Printer = &printer;
+    w->Printer = printer;
     for (const PdfFile& pdf : {table, graph}) {
         ASSERT_GE(pdf.Pages(), 1) << pdf.Path.toStdString();
         EXPECT_GT(pdf.PageSize().width(), pdf.PageSize().height()) << "landscape: " << pdf.Path.toStdString();

@@ -2,6 +2,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include <functional>
+
 #include "app/window/CaptionFit.h"
 #include "app/window/StartupFixture.h"
 #include "app/window/frmMain.h"
@@ -130,11 +132,26 @@ protected:
 
 TEST_P(DataViewCaptionFitWithLog, ATrendsSeriesBoxesAndHeadingsFitInBothModes)
 {
-    for (qint32 kind : {1, 2}) {
-        viewData(kind, kind == 1 ? QDateTime(QDate(2024, 5, 14), QTime(9, 10, 0)) : QDateTime());
-        for (int mode : {0, 1}) {
-            const QStringList cut = cutIn(mode);
-            EXPECT_TRUE(cut.isEmpty()) << "kind " << kind << " mode " << mode << ":\n  " << cut.join("\n  ").toStdString();
+    // The design size, a 1600 x 1000 window, and the window maximised on the screen.
+    const struct {
+        const char* name;
+        std::function<void()> size;
+    } sizes[] = {
+        {"design", [] {}},
+        {"1600 x 1000", [this] { w->resize(1600, 1000); }},
+        {"maximised", [this] { w->showMaximized(); }},
+    };
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(s.name);
+        s.size();
+        QApplication::processEvents();
+        for (qint32 kind : {1, 2}) {
+            viewData(kind, kind == 1 ? QDateTime(QDate(2024, 5, 14), QTime(9, 10, 0)) : QDateTime());
+            for (int mode : {0, 1}) {
+                const QStringList cut = cutIn(mode);
+                EXPECT_TRUE(cut.isEmpty()) << "kind " << kind << " mode " << mode << " at " << w->width() << " x "
+                                           << w->height() << ":\n  " << cut.join("\n  ").toStdString();
+            }
         }
     }
 }

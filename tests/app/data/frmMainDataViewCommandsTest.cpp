@@ -113,7 +113,7 @@ protected:
         DataViewWindowTest::SetUp();
         storeLogs();
         text.w = w.get();
-        w->ExportText = &text;
+        w->ExportText = text;
     }
 
     void storeLogs()
@@ -392,7 +392,7 @@ TEST_F(DataViewCommands, TheClipboardHoldsTabTextInTableFormAndTheGraphPictureOt
 TEST_F(DataViewCommands, PrintHandsOverTheRecordOfEachKind)
 {
     FakePrinter printer;
-    w->Printer = &printer;
+    w->Printer = printer;
     open(2);
     w->UnitIR = -10133;
     BrowseDatasType& opened = w->Browser().BrowseDatas;
@@ -441,28 +441,6 @@ TEST_F(DataViewCommands, PrintHandsOverTheRecordOfEachKind)
     EXPECT_EQ(printer.requests[0].PrintType, -1);
     EXPECT_EQ(printer.requests[0].AlarmData, &opened.Alarm());
     EXPECT_TRUE(dialogs.asked().isEmpty());
-}
-
-TEST_F(DataViewCommands, WithoutTheTextOrThePrinterACommandSaysSoAndChangesNothing)
-{
-    w->ExportText = nullptr;
-    w->Printer = nullptr;
-    open(2);
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText("kept");
-    for (int index : {0, 1, 2}) {
-        SCOPED_TRACE(index);
-        const auto asked = dialogs.asked().size();
-        dialogs.answerMsgBox(Vb::vbOK);
-        click(index);
-        ASSERT_EQ(dialogs.asked().size(), asked + 1) << "one message and no file choice";
-        EXPECT_EQ(dialogs.asked().back().kind, ScriptedDialogService::Kind::MsgBox);
-        EXPECT_EQ(clipboard->text(), "kept");
-        EXPECT_TRUE(w->LastExportFile.isEmpty());
-        EXPECT_TRUE(w->fraMenu[3]->isVisible());
-        expectIdle();
-    }
-    EXPECT_TRUE(QDir(dir.path()).entryList({"*.csv"}, QDir::Files).isEmpty());
 }
 
 TEST_F(DataViewCommands, SummaryTwiceRestoresThePage)

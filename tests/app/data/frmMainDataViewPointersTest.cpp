@@ -86,8 +86,8 @@ protected:
         DataViewWindowTest::SetUp();
         gIniSettings().TrendSearchBefore = -30;
         gIniSettings().TrendSearchAfter = 45;
-        w->TrendWindow = &trendWindow;
-        w->Certificates = &certificate;
+        w->TrendWindow = trendWindow;
+        w->Certificates = certificate;
         w->PopupMenu = [this](QMenu& menu) {
             ++popups;
             popupMenu = &menu;
@@ -315,20 +315,6 @@ TEST_F(DataViewPointers, ADataBaseFailureIsReportedAndThePointerRestored)
     EXPECT_EQ(w->vfgBrowse->MousePointer(), 0);
 }
 
-TEST_F(DataViewPointers, WithoutTheTrendWindowAClickSaysSoOnceAndChangesNothing)
-{
-    storeInterval();
-    storeAlarmHead(100, kWarning);
-    viewData(1);
-    w->TrendWindow = nullptr;
-    dialogs.answerMsgBox(Vb::vbOK);
-    clickCell(eventRow(), 2);
-    EXPECT_EQ(dialogs.asked().size(), 1);
-    EXPECT_EQ(gMain().TrendSearchSeqNo, 0);
-    EXPECT_EQ(gMain().TrendSearchKind, 0);
-    EXPECT_EQ(w->vfgBrowse->MousePointer(), 0);
-}
-
 TEST_F(DataViewPointers, TheGraphPointerShowsOverMarksOnlyWhileEventIsTicked)
 {
     showGraph(true);
@@ -452,11 +438,5 @@ TEST_F(DataViewPointers, ReportEditsTheChosenEntryAndPrintsWhenTheEditorSaysSo)
     certificate.Print = false;
     w->btnCertificate->trigger();
     EXPECT_EQ(certificate.Rows, QList<qint16>({5, 5}));
-    EXPECT_EQ(certificate.Printed, 1);
-
-    w->Certificates = nullptr;
-    dialogs.answerMsgBox(Vb::vbOK);
-    w->btnCertificate->trigger();
-    EXPECT_EQ(dialogs.asked().size(), 1);
     EXPECT_EQ(certificate.Printed, 1);
 }

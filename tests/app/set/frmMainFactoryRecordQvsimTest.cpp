@@ -93,6 +93,19 @@ TEST_F(FactoryRecordOnSim, EachReadAppendsOneLineAfterASingleHeader)
     EXPECT_EQ(again[2].split(u',').size(), FactoryRecord::Columns);
 }
 
+TEST_F(FactoryRecordOnSim, OnlyTheSaveCommandWritesARecord)
+{
+    gIniSettings().FactoryRecordSuffix = QStringLiteral("-A1");
+    connect();
+    w->cmdDown[1]->click();  // Instrument Information: a read without a record
+    ASSERT_TRUE(w->cmdDown[5]->isEnabled());
+    EXPECT_FALSE(QFile::exists(path()));
+
+    w->cmdDown[5]->click();
+    w->cmdDown[1]->click();
+    EXPECT_EQ(lines().size(), 2);  // the header and the one line of the save
+}
+
 TEST_F(FactoryRecordOnSim, AnUnwritableFolderIsReportedInTheMessageLog)
 {
     connect();

@@ -6,10 +6,14 @@
 #include "common/DatabaseLock.h"
 #include "common/IniFile.h"
 #include "common/SingleInstance.h"
+#include "link/SerialTransport.h"
 #include "platform/EventWait.h"
+#include "qvsim/SimPty.h"
+#include "support/PtyPortLock.h"
 #include "support/SerialLogLines.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
 
 #include <cstdlib>
 
@@ -185,4 +189,33 @@ TEST_F(ExitAtStartup, FontNameTheSettingsFileCannotHoldIsRefused)
     EXPECT_FALSE(w.SettingTextAccepted(QStringLiteral("O'Brien Sans")));
     ASSERT_EQ(dialogs.asked().size(), 1);
     EXPECT_EQ(dialogs.asked()[0].prompt, IniUnkeepableTextMessage(QStringLiteral("O'Brien Sans")));
+}
+
+// However the program ends, the serial port's lock file goes with it: a lock left behind would stop
+// the next start of another user, who may not remove it.
+TEST(ProgramEndOfTheProcess, ReleasesTheSerialPortLock)
+{
+    // The child is a fork of this test, so that it opens the very device whose lock is watched here.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const auto restore = qScopeGuard([&] { GTEST_FLAG_SET(death_test_style, style); });
+    SimEngine engine;
+    SimPty pty(engine);
+    QString error;
+    ASSERT_TRUE(pty.open(&error)) << error.toStdString();
+    ASSERT_TRUE(WaitForPortLock(pty.slavePath(), 10000));
+    const QString lock = PortLockFile(pty.slavePath());
+    ASSERT_FALSE(lock.isEmpty());
+    EXPECT_EXIT(
+        {
+            setProgramEndHandler(EndProcess);
+            auto* port = new SerialTransport;  // as the window's link holds it: never destroyed
+            port->setCommPort(pty.slavePath());
+            if (!port->setPortOpen(true) || !QFile::exists(lock))
+                std::_Exit(101);
+            EndProgram(ExitStatus::Complete);
+            std::_Exit(100);
+        },
+        testing::ExitedWithCode(ExitStatus::Complete), "");
+    EXPECT_FALSE(QFile::exists(lock));
 }

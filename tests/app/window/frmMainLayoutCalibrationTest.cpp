@@ -95,3 +95,19 @@ TEST(frmMainLayoutCalibration, TimeSummaryPage)
     EXPECT_TRUE(both.placed("vfgHistory").has_value());
     EXPECT_FALSE(both.placed("vfgTimeSummary").has_value());
 }
+
+TEST(frmMainLayoutCalibration, DesignPlacesHoldWhateverTheHashHeldBefore)
+{
+    // Each count of places already held puts the hash's growth at another insert, so one of them grows
+    // it between the two halves' places, whatever the hash's seed.
+    for (int held = 0; held <= 600; ++held) {
+        ControlRects r;
+        for (int i = 0; i < held; ++i)
+            r[QStringLiteral("held(%1)").arg(i)] = {double(i), 0, 1, 1};
+        addCalibrationPagesDesignRects(r);
+        for (const char* grid : {"vfgHistory", "vfgBumpHistory"})
+            ASSERT_EQ(r.value(grid), (TwipRect{360, 840, 7215, 1695})) << grid << " after " << held;
+        for (const char* print : {"cmdLastCal", "cmdLastBump"})
+            ASSERT_EQ(r.value(print), (TwipRect{6360, 480, 972, 252})) << print << " after " << held;
+    }
+}

@@ -1,7 +1,9 @@
+#include <QScrollBar>
 #include <QTextCursor>
 
 #include "MainWindowFixture.h"
 #include "app/window/MessageColors.h"
+#include "platform/EventWait.h"
 
 using MessageLog = MainWindowTest;
 
@@ -55,4 +57,42 @@ TEST_F(MessageLog, RedLinesAreWrittenIntoTheCommunicationLogToo)
     w->AddInfo("cancelled", MessageColors::Cancelled);
     w->AddInfo("connected", MessageColors::Connection);
     EXPECT_EQ(serialLog(), QStringList({"Interval Trend Log Download Failed.", "USB converter removed", "cancelled"}));
+}
+
+// A download's lines arrive one by one with the window's events in between: the newest stays in
+// view, so its end ("Finished", a red failure) is seen, unless the operator has scrolled up to read
+// an older line; back at the end, the view follows again.
+TEST_F(MessageLog, TheNewestLineStaysInViewUnlessTheOperatorScrolledUp)
+{
+    w->resize(1024, 720);
+    w->show();
+    ASSERT_TRUE(w->rtbLog->isVisible());
+    QScrollBar* bar = w->rtbLog->verticalScrollBar();
+    auto newestShown = [&] {
+        QTextCursor end(w->rtbLog->document());
+        end.movePosition(QTextCursor::End);
+        return w->rtbLog->viewport()->rect().contains(w->rtbLog->cursorRect(end));
+    };
+    int n = 0;
+    auto arrive = [&](int lines) {
+        for (int i = 0; i < lines; ++i) {
+            w->AddInfo(QStringLiteral("line %1").arg(++n), 0);
+            EventWait::DoEvents();
+        }
+    };
+
+    arrive(200);
+    EXPECT_TRUE(EventWait::WaitUntil(newestShown, 10000));
+    w->AddInfo(GetResString(5415), 0x00C000);  // a line that ends in a line break
+    EXPECT_TRUE(EventWait::WaitUntil(newestShown, 10000));
+
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    ASSERT_EQ(bar->value(), 0);
+    arrive(50);
+    EXPECT_EQ(bar->value(), 0) << "the operator's place stays";
+    EXPECT_FALSE(newestShown());
+
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    arrive(50);
+    EXPECT_TRUE(EventWait::WaitUntil(newestShown, 10000));
 }

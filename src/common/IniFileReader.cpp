@@ -1,11 +1,13 @@
 #include "common/IniFile.h"
 
 #include "common/AdminPassword.h"
+#include "common/ByteLines.h"
 #include "common/IniKeys.h"
 #include "common/IniLine.h"
 #include "common/IniSettings.h"
 #include "common/IniValue.h"
 #include "common/IniWindowItems.h"
+#include "common/IniWindowStage.h"
 #include "common/PasswordScramble.h"
 #include "common/clsToken.h"
 #include "common/modMain.h"
@@ -13,12 +15,13 @@
 #include "platform/VbError.h"
 
 #include <QFile>
-#include <QRegularExpression>
+#include <QHash>
 #include <QStringDecoder>
+#include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
-#include <QHash>
 
 namespace {
 
@@ -150,14 +153,45 @@ const QHash<QString, Handler>& keyTable()
     return table;
 }
 
-// UTF-8, or the Windows code page of older files when the bytes are not UTF-8.
-QString decodeFile(const QByteArray& bytes)
+// The longest line the file can hold: a data folder of the longest path with its key, and room to
+// spare. A longer line is damage, not a setting.
+constexpr qsizetype kLongestLine = 8192;
+// How much of a skipped line's key its report shows.
+constexpr qsizetype kShownKey = 40;
+
+// UTF-8, or the Windows code page of older files when the bytes are not UTF-8. Line by line, so that
+// one damaged line cannot turn the texts of all the others into the wrong characters.
+QString decodeLine(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless: a sequence cut off at the line's end is an error, not a wait for more bytes.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
     return CodePage::ToUnicode(bytes, CodePage::Western);
+}
+
+// A control character of ASCII other than the tab. The range 0x80 to 0x9F is left alone: the code
+// page fallback gives it for bytes of other code pages, which are text, if shown wrong.
+bool isControl(QChar c)
+{
+    return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F;
+}
+
+// A line the program never writes: far too long, or with control characters other than the tab.
+bool isDamaged(const QString& line)
+{
+    return line.size() > kLongestLine || std::any_of(line.cbegin(), line.cend(), isControl);
+}
+
+// The key of a skipped line as its report shows it: printable and short.
+QString shownKey(const QString& line)
+{
+    QString key = line.left(kShownKey + 1).section(QLatin1Char('\t'), 0, 0);
+    std::replace_if(key.begin(), key.end(), isControl, QLatin1Char('?'));
+    if (key.size() > kShownKey)
+        key = key.left(kShownKey) + QStringLiteral("...");
+    return key;
 }
 
 }  // namespace
@@ -170,12 +204,12 @@ QString IniFilePath()
     return folder + QStringLiteral("QV-4820.ini");
 }
 
-void ReadIniFileLines(IniWindowItems& window, const IniLineHandlers& more)
+IniSkippedLines ReadIniFileLines(IniWindowItems& window, const IniLineHandlers& more)
 {
     QFile file(IniFilePath());
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return;
-    const QString text = decodeFile(file.readAll());
+        return {};
+    const QByteArray bytes = file.readAll();
     file.close();
 
     clsToken token;
@@ -188,21 +222,51 @@ void ReadIniFileLines(IniWindowItems& window, const IniLineHandlers& more)
 
     IniSettings& settings = gIniSettings();
     const auto& table = keyTable();
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    try {
-        for (const QString& line : text.split(lineBreak)) {
+    IniSkippedLines skipped;
+    int number = 0;
+    for (const QByteArray& raw : ByteLines(bytes)) {
+        ++number;
+        const QString line = decodeLine(raw);
+        if (isDamaged(line)) {
+            skipped.append({number, shownKey(line)});
+            continue;
+        }
+        // A line is taken whole or not at all: one value that cannot be kept (out of its range,
+        // refused by the font or the window) would otherwise leave its setting half changed.
+        const IniSettings kept = settings;
+        try {
             token.setSource(line);
             if (token.TokenCount() < 2)
                 continue;
             const QString key = token.Tokens(0).toUpper();
-            if (const auto handler = table.find(key); handler != table.end())
-                handler.value()(IniLine(token), settings, window);
-            else if (const auto other = more.find(key); other != more.end())
+            if (const auto handler = table.find(key); handler != table.end()) {
+                IniWindowStage stage(window);
+                handler.value()(IniLine(token), settings, stage);
+                stage.commit();
+            } else if (const auto other = more.find(key); other != more.end()) {
                 other.value()(IniLine(token), settings);
+            }
+        } catch (const std::exception&) {
+            settings = kept;
+            skipped.append({number, shownKey(line)});
         }
-    } catch (const std::exception&) {
-        // A value the settings cannot keep ends the reading; what was applied stays.
     }
+    return skipped;
+}
+
+QString IniSkippedLinesMessage(const IniSkippedLines& skipped)
+{
+    // A file of garbage must not make a message of thousands of lines.
+    constexpr qsizetype kNamed = 10;
+    QStringList named;
+    for (const IniSkippedLine& l : skipped.mid(0, kNamed))
+        named.append(QStringLiteral("line %1 (%2)").arg(l.number).arg(l.key));
+    if (skipped.size() > kNamed)
+        named.append(QStringLiteral("%1 more").arg(skipped.size() - kNamed));
+    return QStringLiteral("The settings file %1 has lines that could not be read; they were skipped: %2. "
+                          "Their settings keep the values they had, which the file holds again once it is "
+                          "next written.")
+        .arg(IniFilePath(), named.join(QStringLiteral(", ")));
 }
 
 bool IniCanKeepText(const QString& text)

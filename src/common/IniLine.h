@@ -83,8 +83,8 @@ inline float alarmPoint(float value)
     return value == -1.0f ? -10000.0f : value;
 }
 
-// A channel (1..6) or entry number. A text that is no number skips the line (nullopt); a number out
-// of range ends the reading.
+// A channel (1..6) or entry number. A text that is no number passes the line over (nullopt); a
+// number out of range throws, so the line is skipped and reported.
 inline std::optional<qint16> lineIndex(const IniLine& l, int position, int last)
 {
     const std::optional<QString> text = l.value(position);

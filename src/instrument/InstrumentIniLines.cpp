@@ -8,6 +8,8 @@
 #include "common/IniValue.h"
 #include "instrument/clsInstrument.h"
 
+#include <utility>
+
 namespace {
 
 using namespace IniValue;
@@ -96,15 +98,24 @@ void writeInstrumentLines(IniLines& out, const IniSettings& s, const clsInstrume
 
 }  // namespace
 
-void ReadIniFile(clsInstrument& defaults, IniWindowItems& window)
+IniSkippedLines ReadIniFile(clsInstrument& defaults, IniWindowItems& window)
 {
     clsInstrument& d = defaults;
-    const IniLineHandlers lines{
-        {IniKeys::DefaultValue1.toUpper(), [&d](const IniLine& l, IniSettings&) { readDefaultValue1(l, d); }},
-        {IniKeys::DefaultValue2.toUpper(), [&d](const IniLine& l, IniSettings&) { readDefaultValue2(l, d); }},
-        {IniKeys::GasInst.toUpper(), [&d](const IniLine& l, IniSettings& s) { readGasInst(l, s, d); }},
+    // A line that is skipped half-way leaves the defaults as they were: it is read into a copy.
+    const auto whole = [&d](auto read) {
+        clsInstrument copy = d;
+        read(copy);
+        d = std::move(copy);
     };
-    ReadIniFileLines(window, lines);
+    const IniLineHandlers lines{
+        {IniKeys::DefaultValue1.toUpper(),
+         [whole](const IniLine& l, IniSettings&) { whole([&](clsInstrument& c) { readDefaultValue1(l, c); }); }},
+        {IniKeys::DefaultValue2.toUpper(),
+         [whole](const IniLine& l, IniSettings&) { whole([&](clsInstrument& c) { readDefaultValue2(l, c); }); }},
+        {IniKeys::GasInst.toUpper(),
+         [whole](const IniLine& l, IniSettings& s) { whole([&](clsInstrument& c) { readGasInst(l, s, c); }); }},
+    };
+    return ReadIniFileLines(window, lines);
 }
 
 void WriteIniFile(const clsInstrument& defaults, const IniWindowItems& window)

@@ -170,8 +170,11 @@ public:
     // Clears the record and reads every setting of the command table into it.
     bool GetInstrument(clsInstrument* iObj);
     // Writes every group whose change flag is set, then has the instrument store them; Done tells
-    // whether at least one write was accepted.
+    // whether at least one write was accepted. Only a store the instrument confirmed is a success.
     bool SetInstrument(clsInstrument* iObj, bool& Done);
+    // The last SetInstrument failed after its store command: the instrument never confirmed the
+    // store ("DW,C" answered busy until the poll time ran out, or not answered).
+    bool StoreUnconfirmed() const { return m_storeUnconfirmed; }
 
     // ---- Instrument commands ----
     bool BodyDataClear();
@@ -313,6 +316,7 @@ private:
     qint16 m_irdaCountdown = 0;
     qint16 m_irdaReload = 0;
     bool m_ackFlag = false;
+    bool m_storeUnconfirmed = false;
     bool m_endOfList = false;
     bool m_linePresent = false;
 

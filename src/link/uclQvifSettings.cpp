@@ -114,6 +114,7 @@ bool uclQvif::SetInstrument(clsInstrument* iObj, bool& Done)
     BusyScope busy(*this);
     m_cancel = false;
     m_commandSucceeded = true;
+    m_storeUnconfirmed = false;
     bool ok = true;
     bool changed = false;
     setInstrument(iObj);
@@ -130,8 +131,12 @@ bool uclQvif::SetInstrument(clsInstrument* iObj, bool& Done)
     if (changed) {
         SendAndWait(ok, changed, MakeFrame("DW,W,"));
         // The instrument stores for a few seconds; it is asked again every five until it says done.
-        if (ok)
+        // One that keeps answering busy never stored the settings: when the poll time runs out the
+        // upload has failed, however well the writes went.
+        if (ok) {
             ok = pollAcknowledged("DW,C,", kSingle, [this](int left) { return waitClockSeconds(5, left); });
+            m_storeUnconfirmed = !ok;
+        }
     }
 
     if (ok) {

@@ -59,7 +59,7 @@ protected:
         lines.removeLast();
         return lines;
     }
-    void read() { ReadIniFile(*defaults, window); }
+    IniSkippedLines read() { return ReadIniFile(*defaults, window); }
     void write() { WriteIniFile(*defaults, window); }
 
     QTemporaryDir dir;
@@ -419,7 +419,7 @@ QString q(const char* s)
 
 }  // namespace
 
-TEST_F(SettingsFile, ReadingFallbacksAndStops)
+TEST_F(SettingsFile, ReadingFallbacks)
 {
     const ReadCase cases[] = {
         {"comments only change nothing", {q(";"), q("; Retry\t9"), q(""), q("Retry")},
@@ -443,12 +443,6 @@ TEST_F(SettingsFile, ReadingFallbacksAndStops)
              EXPECT_EQ(s.CommPortNumber, 4);
              EXPECT_EQ(s.RetryCount, 7);
          }},
-        {"a number out of range ends the reading", {q("Retry\t7"), q("Timeout\t32768"), q("Delay\t9")},
-         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) {
-             EXPECT_EQ(s.RetryCount, 7);
-             EXPECT_EQ(s.TimeoutSeconds, 1);
-             EXPECT_EQ(s.ClearPollDelay, 1);
-         }},
         {"unknown keys and empty values are passed over", {q("Colour\t5"), q("DataLocation\t"), q("Retry\t7")},
          [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) {
              EXPECT_EQ(s.DataLocation, QStringLiteral("/start"));
@@ -459,10 +453,6 @@ TEST_F(SettingsFile, ReadingFallbacksAndStops)
              EXPECT_EQ(d.gasName(0), QString());
              EXPECT_EQ(s.RetryCount, 7);
          }},
-        {"gas line of channel 0 ends the reading", {q("Gas Inst\t0\t'CH4'"), q("Retry\t7")},
-         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.RetryCount, 1); }},
-        {"gas line of channel 8 ends the reading", {q("Gas Inst\t8\t'CH4'"), q("Retry\t7")},
-         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.RetryCount, 1); }},
         {"gas line: STEL or TWA of exactly -1 is not set",
          {q("Gas Inst\t2\t'H2S'\tTRUE\ttrue\t1\t'ppm'\t5\t10\t-1\t-1.5\t0.1\t30\t25\t24\t255")},
          [](const IniSettings& s, const clsInstrument& d, const IniWindowValues&) {
@@ -508,10 +498,6 @@ TEST_F(SettingsFile, ReadingFallbacksAndStops)
              EXPECT_EQ(s.ChgGas[0][0].Name, QString());
              EXPECT_EQ(s.RetryCount, 7);
          }},
-        {"changeable gas of channel 7 ends the reading", {q("ChgGas\t7\t1\t'A'"), q("Retry\t7")},
-         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.RetryCount, 1); }},
-        {"changeable gas of entry 10 ends the reading", {q("ChgGas\t1\t10\t'A'"), q("Retry\t7")},
-         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.RetryCount, 1); }},
         {"calibration limit display as a word or a number",
          {q("DefaultValue1\t90\t30\t1\t5\tTRUE\t0")},
          [](const IniSettings&, const clsInstrument& d, const IniWindowValues&) { EXPECT_EQ(d.DispCalLimit(), -1); }},
@@ -554,11 +540,6 @@ TEST_F(SettingsFile, ReadingFallbacksAndStops)
          [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) {
              EXPECT_EQ(s.ProgramFont, (FontChoice{QStringLiteral("Arial Narrow"), 10.5, true, false, true, false}));
          }},
-        {"a font size the font refuses ends the reading", {q("Font\t'Arial'\t0"), q("Retry\t7")},
-         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) {
-             EXPECT_EQ(s.ProgramFont.Name, QStringLiteral("Arial"));
-             EXPECT_EQ(s.RetryCount, 1);
-         }},
         {"graph colours and fallbacks", {q("Graph Color\tx\ty\tz\t1\t2\t3\t4\t5\t6")},
          [](const IniSettings& s, const clsInstrument&, const IniWindowValues& w) {
              EXPECT_EQ(w.scaleColor, 1);
@@ -586,20 +567,9 @@ TEST_F(SettingsFile, ReadingFallbacksAndStops)
         defaults->setLcdBackLight(12);
         window = IniWindowValues{};
         writeLines(c.lines);
-        read();
+        EXPECT_TRUE(read().isEmpty()) << "no line of these is damaged";
         c.check(gIniSettings(), *defaults, window);
     }
-}
-
-TEST_F(SettingsFile, ValueRefusedByTheWindowEndsTheReading)
-{
-    writeLines({q("Graph Color\t5\t-1\t7\t1\t2\t3\t4\t5\t6"), q("Retry\t7")});
-    RefusingWindow refusing;
-    gIniSettings().RetryCount = 1;
-    ReadIniFile(*defaults, refusing);
-    EXPECT_EQ(refusing.scaleColor, 5);
-    EXPECT_EQ(refusing.backColor, 15790320);
-    EXPECT_EQ(gIniSettings().RetryCount, 1);
 }
 
 TEST_F(SettingsFile, OlderScrambledPasswordIsTakenOverAsHash)
@@ -662,4 +632,137 @@ TEST_F(SettingsFile, TextsTheFileCannotKeep)
     for (const char* good : {"/srv/qv data", "", "Arial Narrow", "データ"})
         EXPECT_TRUE(IniCanKeepText(q(good))) << good;
     EXPECT_TRUE(IniUnkeepableTextMessage(q("/a;b")).contains(q("/a;b")));
+}
+
+namespace {
+
+struct DamagedCase
+{
+    const char* name;
+    QByteArray line;  // as the file holds it
+    QString key;      // as the report shows it
+    // What the damaged line would have changed keeps the start value.
+    std::function<void(const IniSettings&, const clsInstrument&, const IniWindowValues&)> kept;
+};
+
+const FontChoice kStartFont{QStringLiteral("Start Font"), 9, false, false, false, false};
+
+}  // namespace
+
+// A line whose value cannot be kept is skipped whole and reported; the lines after it, among them
+// the data folder and the password, are still read.
+TEST_F(SettingsFile, DamagedLineIsSkippedAndTheLinesAfterItAreRead)
+{
+    const QString storedHash = HashAdminPassword(QStringLiteral("Station"));
+    const QString startHash = HashAdminPassword(QStringLiteral("zup"));
+    const QByteArray fiveMegabytes(5 * 1024 * 1024, 'x');
+    const DamagedCase cases[] = {
+        {"a number out of its range", "Timeout\t32768", "Timeout",
+         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.TimeoutSeconds, 1); }},
+        {"a font size the font refuses, after the name", "Font\t'Arial'\t0\tTrue", "Font",
+         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.ProgramFont, kStartFont); }},
+        {"gas channel 0", "Gas Inst\t0\t'H2'", "Gas Inst",
+         [](const IniSettings&, const clsInstrument& d, const IniWindowValues&) { EXPECT_EQ(d.gasName(0), "CH4"); }},
+        {"gas channel 8", "Gas Inst\t8\t'H2'", "Gas Inst",
+         [](const IniSettings&, const clsInstrument& d, const IniWindowValues&) { EXPECT_EQ(d.gasName(0), "CH4"); }},
+        {"a gas line out of range half-way", "Gas Inst\t1\t'H2'\tFALSE\tTrue\t40000", "Gas Inst",
+         [](const IniSettings& s, const clsInstrument& d, const IniWindowValues&) {
+             EXPECT_EQ(d.gasName(0), "CH4");
+             EXPECT_TRUE(d.GasEnabled(0));
+             EXPECT_FALSE(s.GasLocked[0]);
+         }},
+        {"a changeable gas of channel 7", "ChgGas\t7\t1\t'A'", "ChgGas",
+         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.ChgGas[0][0].Name, "CH4"); }},
+        {"a changeable gas of entry 10", "ChgGas\t1\t10\t'A'", "ChgGas",
+         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.ChgGas[0][0].Name, "CH4"); }},
+        {"a changeable gas out of range half-way", "ChgGas\t1\t1\t'A'\tFALSE\tTrue\t99999", "ChgGas",
+         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) {
+             EXPECT_EQ(s.ChgGas[0][0].Name, "CH4");
+             EXPECT_TRUE(s.ChgGas[0][0].Enabled);
+         }},
+        {"a graph colour out of range after two good ones", "Graph Color\t5\t6\t99999999999", "Graph Color",
+         [](const IniSettings&, const clsInstrument&, const IniWindowValues& w) {
+             EXPECT_EQ(w.scaleColor, 1);
+             EXPECT_EQ(w.backColor, 15790320);
+         }},
+        {"binary garbage", QByteArray("\x00\xff\xfe\x01Timeout\t\x02\x9f\x90", 15), QStringLiteral("?\u00FF\u00FE?Timeout"),
+         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.TimeoutSeconds, 1); }},
+        {"control characters in a text", "Factory Record Suffix\t_\x01\x02", "Factory Record Suffix",
+         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.FactoryRecordSuffix, "_S"); }},
+        {"a 5 MB line", "Factory Record Suffix\t" + fiveMegabytes, "Factory Record Suffix",
+         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.FactoryRecordSuffix, "_S"); }},
+        {"a 5 MB line without a tab", fiveMegabytes, QString(40, QLatin1Char('x')) + "...",
+         [](const IniSettings&, const clsInstrument&, const IniWindowValues&) {}},
+        {"more values than the tokenizer holds", "Calib. Range" + QByteArray("\t5").repeated(60), "Calib. Range",
+         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.CalibRange[0], 0.0f); }},
+    };
+    for (const DamagedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetIniSettings();
+        IniSettings& s = gIniSettings();
+        s.TimeoutSeconds = 1;
+        s.ProgramFont = kStartFont;
+        s.FactoryRecordSuffix = QStringLiteral("_S");
+        s.ChgGas[0][0].Name = QStringLiteral("CH4");
+        s.ChgGas[0][0].Enabled = true;
+        s.AdminPassword = startHash;
+        s.DataLocation = QStringLiteral("/start");
+        defaults = std::make_unique<clsInstrument>();
+        defaults->setGasName(0, QStringLiteral("CH4"));
+        defaults->setGasEnabled(0, true);
+        window = IniWindowValues{};
+        // The data folder in UTF-8 after a line that is not: each line is decoded on its own.
+        writeRaw("Retry\t7\r\n" + c.line + "\r\nDelay\t9\r\nGas Inst\t3\t'CO'\tTRUE\r\nChgGas\t2\t1\t'O2'\tTRUE\r\n"
+                 "Prt Width\t2\t3\r\nQV-4820\t" + storedHash.toUtf8() + "\r\nDataLocation\t/srv/qv-data/caf\xC3\xA9\r\n");
+
+        EXPECT_EQ(read(), (IniSkippedLines{{2, c.key}}));
+        EXPECT_EQ(s.RetryCount, 7);
+        EXPECT_EQ(s.ClearPollDelay, 9);
+        EXPECT_EQ(defaults->gasName(2), "CO");
+        EXPECT_EQ(s.ChgGas[1][0].Name, "O2");
+        EXPECT_EQ(s.PrtWidth, (std::array<float, 2>{2, 3}));
+        EXPECT_EQ(s.AdminPassword, storedHash);
+        EXPECT_EQ(s.DataLocation, QStringLiteral("/srv/qv-data/caf\u00E9"));
+        c.kept(s, *defaults, window);
+    }
+}
+
+TEST_F(SettingsFile, ValueRefusedByTheWindowSkipsItsLine)
+{
+    writeLines({q("Graph Color\t5\t-1\t7\t1\t2\t3\t4\t5\t6"), q("Retry\t7")});
+    RefusingWindow refusing;
+    gIniSettings().RetryCount = 1;
+    EXPECT_EQ(ReadIniFile(*defaults, refusing), (IniSkippedLines{{1, "Graph Color"}}));
+    EXPECT_EQ(refusing.scaleColor, 1) << "the colour before the refused one goes back";
+    EXPECT_EQ(refusing.backColor, 15790320);
+    EXPECT_EQ(refusing.cursorColor, 16728128);
+    EXPECT_EQ(gIniSettings().GraphColor[0], 0);
+    EXPECT_EQ(gIniSettings().RetryCount, 7);
+}
+
+TEST_F(SettingsFile, RewriteReplacesASkippedLineByTheKeptValue)
+{
+    gIniSettings().TimeoutSeconds = 5;
+    writeLines({q("Timeout\t32768"), q("Retry\t7")});
+    EXPECT_EQ(read().size(), 1);
+    write();
+    const QStringList lines = fileLines();
+    EXPECT_TRUE(lines.contains(q("Timeout\t5")));
+    EXPECT_FALSE(fileText().contains(q("32768")));
+    EXPECT_TRUE(read().isEmpty());
+}
+
+TEST_F(SettingsFile, SkippedLinesMessageNamesTheFileLinesAndKeys)
+{
+    const QString one = IniSkippedLinesMessage({{26, "Font"}, {40, "Timeout"}});
+    EXPECT_TRUE(one.contains(IniFilePath())) << one.toStdString();
+    EXPECT_TRUE(one.contains(q("line 26 (Font), line 40 (Timeout)"))) << one.toStdString();
+    EXPECT_FALSE(one.contains(QLatin1Char('\n'))) << "one line of the communication log";
+
+    IniSkippedLines many;
+    for (int n = 1; n <= 25; ++n)
+        many.append({n, q("x")});
+    const QString capped = IniSkippedLinesMessage(many);
+    EXPECT_TRUE(capped.contains(q("line 10 (x), 15 more"))) << capped.toStdString();
+    EXPECT_FALSE(capped.contains(q("line 11 ")));
 }

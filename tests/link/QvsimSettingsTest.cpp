@@ -139,6 +139,7 @@ TEST_F(QvsimMethods, FailedWriteKeepsTheFlagsOfWhatWasNotWritten)
     EXPECT_TRUE(inst.Change_DateDispType());
     EXPECT_EQ(indexOf(sent(), "DW,W,"), -1);
     EXPECT_EQ(indexOf(sent(), "UW,W,1"), -1);
+    EXPECT_FALSE(link.StoreUnconfirmed()) << "a write failed, not the store";
     EXPECT_TRUE(logLines().last().startsWith(QStringLiteral("---Instrument Upload Failed---.")));
 }
 
@@ -165,5 +166,13 @@ TEST_F(QvsimMethods, StorePollThatNeverEndsRunsOutAndFails)
     bool done = false;
     EXPECT_FALSE(link.SetInstrument(&inst, done));
     EXPECT_TRUE(done);
+    EXPECT_TRUE(link.StoreUnconfirmed());
     EXPECT_EQ(sent(), (QList<QByteArray>{"UW,W,1", "DW,W,", "DW,C,"}));
+    EXPECT_TRUE(logLines().last().startsWith(QStringLiteral("---Instrument Upload Failed---.")));
+
+    // The next upload that is confirmed clears it.
+    engine.setBusyPolls(0);
+    inst.setDateDispType(0);
+    EXPECT_TRUE(link.SetInstrument(&inst, done));
+    EXPECT_FALSE(link.StoreUnconfirmed());
 }

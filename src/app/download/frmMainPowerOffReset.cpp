@@ -8,6 +8,7 @@
 #include "common/ResourceTexts.h"
 #include "common/gui/ProgramFont.h"
 #include "instrument/InstrumentDefaults.h"
+#include "link/uclQvif.h"
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
 
@@ -27,7 +28,11 @@ void frmMain::ResetAfterPowerOff()
     }
     InitDefaults();
     frmMainIniItems window(*this);
-    ReadIniFile(InstrumentDefaults(), window);
+    // Written just before this reading, the file rarely has a line to skip here: the log keeps it,
+    // no box interrupts the reset.
+    const IniSkippedLines skipped = ReadIniFile(InstrumentDefaults(), window);
+    if (!skipped.isEmpty())
+        uclQV1750->AddLog(IniSkippedLinesMessage(skipped));
     try {
         ApplyProgramFont(this);
         for (QGroupBox* page : fraMenu) {

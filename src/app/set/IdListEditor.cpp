@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/data/ExportFiles.h"
+#include "common/ByteLines.h"
 #include "common/ResourceTexts.h"
 #include "common/clsToken.h"
 #include "common/modHelpers.h"
@@ -48,26 +49,6 @@ int LeadingSpaces(const QString& text)
 QString LeftSpaceText(const QString& text)
 {
     return QStringLiteral("(Left space %1)").arg(LeadingSpaces(text));
-}
-
-// The lines of a list file; CR LF, LF and a lone CR all end a line. Split before decoding: no byte
-// of a double-byte character is a CR or LF.
-QList<QByteArray> FileLines(const QByteArray& bytes)
-{
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes.at(i);
-        if (c != '\r' && c != '\n')
-            continue;
-        lines.append(bytes.mid(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines.append(bytes.mid(start));
-    return lines;
 }
 
 }  // namespace
@@ -280,7 +261,7 @@ void IdListEditor::ImportList()
     file.close();
 
     const bool station = m_kind == Kind::Station;
-    const QList<QByteArray> lines = FileLines(bytes);
+    const QList<QByteArray> lines = ByteLines(bytes);
     int r = 0;
     QString failure;
     for (; r < grid->Rows() && r < lines.size(); ++r) {

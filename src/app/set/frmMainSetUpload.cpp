@@ -164,7 +164,10 @@ void frmMain::UploadSettings()
     if (!ok) {
         // What the instrument took before the failure was never stored there: all of it goes again.
         const std::vector<SettingsWrites::Write> left = SettingsWrites::Pending(inst);
-        const QString failed = left.empty() ? QStringLiteral("DW,W") : writeName(left.front().command);
+        // The step that failed: the first write left, else the store or its confirmation.
+        const QString failed = !left.empty()                      ? writeName(left.front().command)
+                               : uclQV1750->StoreUnconfirmed() ? QStringLiteral("DW,C")
+                                                               : QStringLiteral("DW,W");
         for (const SettingsWrites::Write& w : sent)
             w.setFlags(inst, true);
         AddInfo(GetResString(5313) + u' ' + failed, MessageColors::Failure);

@@ -16,6 +16,7 @@
 #include "app/window/frmMainControls.h"
 #include "app/window/frmMainLayout.h"
 #include "app/window/frmMainState.h"
+#include "common/IniFile.h"
 #include "instrument/clsInstrument.h"
 #include "link/UploadHost.h"
 #include "print/ReportPrinter.h"
@@ -428,6 +429,9 @@ private:
     void ArchiveSerialLog();
     // Ends the start-up with `status`: the message is shown, and logged in the automatic mode.
     bool startupFailure(int status, const QString& message, int icon);
+    // Tells of the settings file's lines that were skipped: one message once the start-up is over,
+    // or a line of the communication log in the automatic mode.
+    void ReportSkippedSettings(const IniSkippedLines& skipped);
     void waitTicks(qint32 ticks);
     QString DumpListPath() const;
     void RenameWithStamp(const QString& path, const QString& stamp);

@@ -104,7 +104,8 @@ bool frmMain::Form_Load()
     s.TrendSearchAfter = 45;
     s.RetryCount = 3;
     s.TimeoutSeconds = 3;
-    SkipErrors([&] { ReadIniFile(InstrumentDefaults(), window); });
+    IniSkippedLines skippedSettings;
+    SkipErrors([&] { skippedSettings = ReadIniFile(InstrumentDefaults(), window); });
 
     if (!OpenDataBase())
         return false;
@@ -170,5 +171,7 @@ bool frmMain::Form_Load()
     });
     txtSuffix->setText(s.FactoryRecordSuffix);
     g.LastActivityTick = LinkClock::TickCount();
+    // Last, so that the line goes into this run's communication log.
+    ReportSkippedSettings(skippedSettings);
     return true;
 }

@@ -20,6 +20,8 @@
 #include "link/gui/frmUpload.h"
 #include "qvsim/SimFaults.h"
 
+#include <limits>
+
 // The Set page of the real window against the simulator, through the window's buttons: the page
 // after a settings read, Update, Date/Time Set and the zero adjustment, the sensor dialog and the
 // in-place edit of the alarm point grid.
@@ -105,14 +107,14 @@ protected:
         QApplication::sendEvent(g.viewport(), &down);
     }
     // Update answered Yes, then its outcome; the number of the first request it sent.
-    qsizetype update()
+    qsizetype update(const QString& outcome = QStringLiteral("Upload Complete."))
     {
         ScriptedDialogService dialogs;
         dialogs.answerMsgBox(Vb::vbYes);
         dialogs.answerMsgBox(Vb::vbOK);
         const qsizetype before = pty.requests().size();
         w->cmdOption[0]->click();
-        EXPECT_EQ(dialogs.asked().last().prompt, "Upload Complete.");
+        EXPECT_EQ(dialogs.asked().last().prompt, outcome);
         return before;
     }
 };
@@ -263,6 +265,31 @@ TEST_F(SetPageOnSim, RefusedWriteFailsTheUploadAndEverythingGoesAgain)
     w->cmdOption[0]->click();
     EXPECT_EQ(dialogs.asked().last().prompt, "Upload Complete.");
     EXPECT_EQ(codesFrom(again).mid(0, 3), QByteArrayList({"IN,W", "XP,W", "DW,W"}));
+}
+
+// An instrument that answers every store poll (DW,C) with NAK never confirmed that it stored the
+// settings: the upload fails, naming the store poll, and everything goes again at the next Update.
+TEST_F(SetPageOnSim, StoreTheInstrumentNeverConfirmsFailsTheUpload)
+{
+    connectAndRead();
+    clearBox(w->txtOption[0]);
+    type(w->txtOption[0], "QV7");
+    engine.setBusyPolls(std::numeric_limits<int>::max());
+    w->uclQV1750->setPollTimeLimit(300);  // a few polls, not the minutes a station would wait
+
+    const QByteArrayList codes = codesFrom(update(QStringLiteral("Upload Fail.")));
+    ASSERT_GE(codes.size(), 3);
+    EXPECT_EQ(codes.mid(0, 3), QByteArrayList({"IN,W", "DW,W", "DW,C"}));
+    EXPECT_EQ(codes.count("DW,C"), codes.size() - 2) << "only store polls after the store";
+    EXPECT_EQ(logLines().last(), "Upload Fail. DW,C");
+    EXPECT_EQ(lineColor(logLines().size() - 1), MessageColors::Failure);
+    EXPECT_FALSE(logHas("QV-4820 Upload Complete."));
+    EXPECT_TRUE(serialLogHas("---Instrument Upload Failed---."));
+    EXPECT_TRUE(w->CurrentInstrument().Change_SerialNo());
+
+    engine.setBusyPolls(0);
+    const qsizetype again = update();
+    EXPECT_EQ(codesFrom(again).mid(0, 3), QByteArrayList({"IN,W", "DW,W", "DW,C"}));
 }
 
 TEST_F(SetPageOnSim, LostLineDisablesUpdateUntilTheNextRead)

@@ -19,6 +19,7 @@
 #include "instrument/clsInstrument.h"
 #include "link/uclQvif.h"
 #include "platform/Database.h"
+#include "platform/EventWait.h"
 
 namespace {
 
@@ -291,6 +292,49 @@ TEST_F(frmMainStartup, DefaultsBeforeTheSettingsFileAndWhatTheFileKeeps)
     EXPECT_TRUE(w.fraMenu[0]->font().bold());
     EXPECT_FALSE(w.cmdDown[0]->font().bold());
     EXPECT_EQ(w.cmdDown[0]->font().pointSizeF(), 9);
+}
+
+// One damaged line (a font size the font refuses) before the data folder: the folder is still
+// used, the manual start tells of the line once it is over, and the shut-down writes the kept value.
+TEST_F(frmMainStartup, SkippedSettingsLineIsToldOnceTheStartIsOver)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("archive"));
+    write("QV-4820.ini", "Retry\t4\r\nFont\t'Arial'\t0\r\nDataLocation\t" + path("archive").toUtf8() + "\r\n");
+    auto* w = new frmMain;
+    ASSERT_TRUE(w->Form_Load());
+    EXPECT_TRUE(dialogs.asked().isEmpty()) << "no box over the opening screen";
+    EXPECT_EQ(gMain().DataBasePath, path("archive/QV-4820.mdb"));
+    EXPECT_EQ(w->uclQV1750->Retry(), 4);
+
+    dialogs.answerMsgBox(Vb::vbOK);
+    ASSERT_TRUE(EventWait::WaitUntil([&] { return !dialogs.asked().isEmpty(); }, 10000));
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    const QString prompt = dialogs.asked()[0].prompt;
+    EXPECT_TRUE(prompt.contains(path("QV-4820.ini"))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains("line 2 (Font)")) << prompt.toStdString();
+    EXPECT_EQ(dialogs.asked()[0].style, Vb::vbOKOnly | Vb::vbExclamation);
+    EXPECT_FALSE(read("SerialLog.log").contains("line 2 (Font)"));
+
+    dialogs.answerMsgBox(Vb::vbYes);
+    EXPECT_TRUE(w->close());
+    const QByteArray ini = read("QV-4820.ini");
+    EXPECT_FALSE(ini.contains("'Arial'\t0"));
+    EXPECT_TRUE(ini.contains("DataLocation\t" + path("archive").toUtf8())) << ini.constData();
+    delete w;
+}
+
+TEST_F(frmMainStartup, AutomaticStartKeepsTheSkippedSettingsLineInItsLogWithoutABox)
+{
+    write("QV-4820.ini", "Auto Load Mode\tTrue\tFalse\tFalse\r\nTimeout\t32768\r\nRetry\t4\r\n");
+    frmMain w;
+    ASSERT_TRUE(w.Form_Load());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+    EXPECT_EQ(w.uclQV1750->Timeout(), 3);
+    EXPECT_EQ(w.uclQV1750->Retry(), 4);
+    const QByteArray log = read("SerialLog.log");
+    EXPECT_TRUE(log.contains("line 2 (Timeout)")) << log.constData();
+    EXPECT_TRUE(log.contains(path("QV-4820.ini").toUtf8())) << log.constData();
 }
 
 TEST_F(frmMainStartup, SwitchesShowTheirControls)

@@ -23,6 +23,8 @@
 namespace {
 
 constexpr qint32 CertificateKind = 15;
+// A PDF file is drawn as a common office printer would print it: line widths count its pixels.
+constexpr int PdfResolution = 600;
 
 PrinterList systemPrinters()
 {
@@ -188,11 +190,13 @@ void PrintService::run(qint32 kind, const std::function<void(PainterTarget&)>& d
         }
     }
 
-    QPrinter printer(QPrinter::ScreenResolution);
+    // The printer's own resolution: a line of width n is n of its pixels wide, as on any printer.
+    QPrinter printer(QPrinter::HighResolution);
     if (to->PdfPath.isEmpty()) {
         printer.setPrinterName(to->Printer);
     } else {
         printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(PdfResolution);
         printer.setOutputFileName(to->PartPath());
     }
     printer.setDocName(QStringLiteral("QV-4820 Data Logger"));

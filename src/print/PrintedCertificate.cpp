@@ -1,49 +1,38 @@
 #include "print/PrintedCertificate.h"
 
+#include <algorithm>
+
+#include "print/FittedText.h"
 #include "view/TwipsTarget.h"
 
 namespace PrintedCertificate {
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
-constexpr int LineChars = 59;
+constexpr float L = 1200;         // left edge of the frame; the same margin stays on the right
+constexpr float PadX = 40;        // a text's distance from the rules left and right of it
+constexpr float PadY = 25;        // and from the rules above and below it
+constexpr float ThinRule = 1;     // device pixels
+constexpr float ThickRule = 10;
+constexpr float HeadingSize = 8;  // bold
+constexpr float NameSize = 8;     // detector and result row names
+constexpr float ValueSize = 9;
+constexpr float GasSize = 7;
 
-bool oneLine(const QString& text)
+// A cell of the page between its rules.
+struct Cell
 {
-    return !text.contains(Crlf) && text.size() <= LineChars;
-}
+    float Left, Top, Right, Bottom;
+};
 
-// A two-line text's line: up to its first line break however long, else 59 characters.
-QString cutTwoLineText(QString& rest)
+// Where a text stands in its cell: its left edge at X, or centred on X; its top at Y, or centred on Y.
+struct Anchor
 {
-    const qsizetype p = rest.indexOf(Crlf);
-    QString line;
-    if (p >= 0) {
-        line = rest.left(p);
-        rest = rest.mid(p + 2);
-    } else {
-        line = rest.left(LineChars);
-        rest = rest.mid(LineChars);
-    }
-    return line;
-}
-
-// A multi-line text's line: up to a line break within its first 61 characters, else 59
-// characters with a later line break kept in the rest.
-QString cutManyLineText(QString& rest)
-{
-    const qsizetype p = rest.indexOf(Crlf);
-    QString line;
-    if (p >= 0 && p <= 60) {
-        line = rest.left(p);
-        rest = rest.mid(p + 2);
-    } else {
-        line = rest.left(LineChars);
-        rest = rest.mid(LineChars);
-    }
-    return line;
-}
+    float X;
+    bool Centred;
+    float Y;
+    bool Middle;
+};
 
 class Page
 {
@@ -56,144 +45,124 @@ public:
         t.setFontBold(false);
         H = t.TextHeight(QStringLiteral("DUMMY")) + 150;
         t.setForeColor(0);
-        t.setDrawWidth(10);
-        W = t.ScaleWidth() - 1200 - 1200;
+        W = t.ScaleWidth() - L - L;
         T = 1200 + 2 * H;
         CL = L + 0.15f * W;
-        XT = L + 0.3f * W + 40;
+        XV = L + 0.3f * W;
+        XT = XV + 40;
         CR = L + 0.3f * W + 0.7f * W / 2;
         XD = L + 1.5f * (0.3f * W) + 40;
         XR = L + 1.75f * (0.3f * W);
         CW = (0.7f * W - (1.75f * 0.3f * W - 0.3f * W)) / 6;
 
         const float bottom = T + 33.5f * H;
+        t.setDrawWidth(ThickRule);
         t.Box(L, T, L + W, bottom);
-        t.Line(L + 0.3f * W, T, L + 0.3f * W, bottom);
+        t.Line(XV, T, XV, bottom);
 
         float Y = T;
         // 1: issue date.
-        heading(p.Headings[0], Y + 50);
-        value(p.Date, CR, Y + 50, true);
+        heading(p.Headings[0], Y, Y + H, {CL, true, Y + 50, false});
+        put(p.Date, valueCell(Y, Y + H), ValueSize, false, {CR, true, Y + 50, false});
         Y = rule(Y + H);
         // 2: laboratory name.
-        heading(p.Headings[1], mid(p.Headings[1], Y + H, true));
-        twoLines(p.Texts[0], Y, Y + H, true);
+        heading(p.Headings[1], Y, Y + 2 * H, {CL, true, Y + H, true});
+        aligned(p.Texts[0], Y, Y + 2 * H, Y + H, true);
         Y = rule(Y + 2 * H);
         // 3: laboratory address.
-        heading(p.Headings[2], Y + 50 + H / 2);
-        twoLines(p.Texts[1], Y, Y + 50 + H / 2, false);
+        heading(p.Headings[2], Y, Y + 2 * H, {CL, true, Y + 50 + H / 2, false});
+        aligned(p.Texts[1], Y, Y + 2 * H, Y + 50 + H / 2, false);
         Y = rule(Y + 2 * H);
         // 4: report number.
-        heading(p.Headings[3], Y + 50 + H / 2);
-        value(p.Number, CR, Y + 50 + H / 2, true);
+        heading(p.Headings[3], Y, Y + 2 * H, {CL, true, Y + 50 + H / 2, false});
+        put(p.Number, valueCell(Y, Y + 2 * H), ValueSize, false, {CR, true, Y + 50 + H / 2, false});
         Y = rule(Y + 2 * H);
         // 5: detector data.
-        heading(p.Headings[4], mid(p.Headings[4], Y + 2.5f * H, true));
+        heading(p.Headings[4], Y, Y + 5 * H, {CL, true, Y + 2.5f * H, true});
         detector(Y);
         Y += 5 * H;
-        // 6: standard, its heading in two fixed lines.
-        heading(QStringLiteral("STANDARD OR REGULATION"), Y + 100);
-        heading(QStringLiteral("USED"), Y + H + 50);
-        twoLines(p.Texts[2], Y, Y + H, true);
+        // 6: standard; its heading breaks after "REGULATION" where the cell allows.
+        heading(QStringLiteral("STANDARD OR REGULATION\r\nUSED"), Y, Y + 2 * H, {CL, true, Y + H, true});
+        aligned(p.Texts[2], Y, Y + 2 * H, Y + H, true);
         Y = rule(Y + 2 * H);
         // 7: traceability.
-        heading(p.Headings[6], mid(p.Headings[6], Y + 1.5f * H, true));
-        manyLines(p.Texts[3], 3, Y, Y + 1.5f * H);
+        heading(p.Headings[6], Y, Y + 3 * H, {CL, true, Y + 1.5f * H, true});
+        aligned(p.Texts[3], Y, Y + 3 * H, Y + 1.5f * H, true);
         Y = rule(Y + 3 * H);
         // 8: calibration result.
-        heading(p.Headings[7], mid(p.Headings[7], Y + 2.5f * H, true));
+        heading(p.Headings[7], Y, Y + 6 * H, {CL, true, Y + 2.5f * H, true});
         results(Y);
         Y += 6 * H;
         // 9: environmental conditions.
-        heading(p.Headings[8], mid(p.Headings[8], Y + 1.5f * H, true));
-        manyLines(p.Texts[4], 3, Y, Y + 1.5f * H);
+        heading(p.Headings[8], Y, Y + 3 * H, {CL, true, Y + 1.5f * H, true});
+        aligned(p.Texts[4], Y, Y + 3 * H, Y + 1.5f * H, true);
         Y = rule(Y + 3 * H);
         // 10: observations, closed by a thick rule.
-        heading(p.Headings[9], mid(p.Headings[9], Y + 2 * H, true));
-        manyLines(p.Texts[5], 7, Y, Y + 2 * H);
+        heading(p.Headings[9], Y, Y + 4.4f * H, {CL, true, Y + 2 * H, true});
+        aligned(p.Texts[5], Y, Y + 4.4f * H, Y + 2 * H, true);
         Y += 4.4f * H;
-        t.setDrawWidth(10);
+        t.setDrawWidth(ThickRule);
         t.Line(L, Y, L + W, Y);
-        t.setDrawWidth(1);
-        // 11: executor and page number.
-        executor(T + 30.4f * H);
+        t.setDrawWidth(ThinRule);
+        // 11: executor, and the page number below the frame.
+        executor(T + 30.4f * H, bottom);
     }
 
 private:
-    void font(float size, bool bold)
+    Cell valueCell(float top, float bottom) const { return {XV, top, L + W, bottom}; }
+
+    // The text fitted into the cell (inside its padding) and placed by the anchor: a single line as
+    // the anchor says, several lines centred in the cell; either is kept inside it.
+    void put(const QString& s, const Cell& cell, float size, bool bold, const Anchor& at)
     {
-        t.setFontSize(size);
-        t.setFontBold(bold);
+        const float left = cell.Left + PadX;
+        const float right = cell.Right - PadX;
+        const float top = cell.Top + PadY;
+        const float bottom = cell.Bottom - PadY;
+        const FittedText fitted = TextFit::Fit(t, s, right - left, bottom - top, size, bold);
+        float y = fitted.Lines.size() == 1 ? (at.Middle ? at.Y - fitted.LineHeight / 2 : at.Y)
+                                           : (top + bottom) / 2 - fitted.Height() / 2;
+        y = std::max(top, std::min(y, bottom - fitted.Height()));
+        for (const QString& line : fitted.Lines) {
+            const float w = t.TextWidth(line);
+            float x = at.Centred ? at.X - w / 2 : at.X;
+            x = std::max(left, std::min(x, right - w));
+            t.setCurrentX(x);
+            t.setCurrentY(y);
+            t.Print(line);
+            y += fitted.LineHeight;
+        }
     }
-    void text(float x, float y, const QString& s)
+    void heading(const QString& s, float top, float bottom, const Anchor& at)
     {
-        t.setCurrentX(x);
-        t.setCurrentY(y);
-        t.Print(s);
+        put(s, {L, top, XV, bottom}, HeadingSize, true, at);
     }
-    void centred(float c, float y, const QString& s) { text(c - t.TextWidth(s) / 2, y, s); }
-    // The top of a text vertically centred on m, in the font of `heading` (bold) or of a value.
-    float mid(const QString& s, float m, bool bold)
+    // A laboratory text in the value column, left-aligned or centred as chosen on the form; a single
+    // line stands at `y` (its top, or its middle when `middle`).
+    void aligned(const QString& s, float top, float bottom, float y, bool middle)
     {
-        font(bold ? 8 : 9, bold);
-        return m - t.TextHeight(s) / 2;
+        put(s, valueCell(top, bottom), ValueSize, false, {p.Left ? XT : CR, !p.Left, y, middle});
     }
-    void heading(const QString& s, float top)
-    {
-        font(8, true);
-        centred(CL, top, s);
-    }
-    void value(const QString& s, float c, float top, bool alwaysCentred)
-    {
-        font(9, false);
-        if (alwaysCentred || !p.Left)
-            centred(c, top, s);
-        else
-            text(XT, top, s);
-    }
-    void aligned(const QString& s, float top) { value(s, CR, top, false); }
     float rule(float y)
     {
-        t.setDrawWidth(1);
+        t.setDrawWidth(ThinRule);
         t.Line(L, y, L + W, y);
         return y;
     }
     void partialRule(float y)
     {
-        t.setDrawWidth(1);
-        t.Line(L + 0.3f * W, y, L + W, y);
-    }
-    // A two-line text; one line at `single` (centred on it when `centredOn`, else its top).
-    void twoLines(const QString& s, float Y, float single, bool centredOn)
-    {
-        const QStringList lines = TwoLines(s);
-        if (lines.size() == 1) {
-            aligned(lines[0], centredOn ? mid(lines[0], single, false) : single);
-            return;
-        }
-        aligned(lines[0], Y + 100);
-        aligned(lines[1], Y + H);
-    }
-    void manyLines(const QString& s, int n, float Y, float single)
-    {
-        const QStringList lines = ManyLines(s, n);
-        if (oneLine(s)) {
-            aligned(lines[0], mid(lines[0], single, false));
-            return;
-        }
-        for (int k = 0; k < lines.size(); ++k)
-            aligned(lines[k], Y + 150 + k * (H - 100));
+        t.setDrawWidth(ThinRule);
+        t.Line(XV, y, L + W, y);
     }
     void detector(float Y)
     {
-        t.setDrawWidth(1);
-        t.Line(L + 0.45f * W, Y, L + 0.45f * W, Y + 5 * H);
+        const float divider = L + 0.45f * W;
+        t.setDrawWidth(ThinRule);
+        t.Line(divider, Y, divider, Y + 5 * H);
         for (int r = 0; r < 5; ++r) {
             const float R = Y + r * H;
-            font(8, false);
-            text(XT, R + 50, p.DetectorNames[size_t(r)]);
-            font(9, false);
-            text(XD, R + 50, p.Detector[size_t(r)]);
+            put(p.DetectorNames[size_t(r)], {XV, R, divider, R + H}, NameSize, false, {XT, false, R + 50, false});
+            put(p.Detector[size_t(r)], {divider, R, L + W, R + H}, ValueSize, false, {XD, false, R + 50, false});
             if (r < 4)
                 partialRule(R + H);
             else
@@ -202,73 +171,58 @@ private:
     }
     void results(float Y)
     {
-        t.setDrawWidth(1);
+        t.setDrawWidth(ThinRule);
         for (int i = 0; i < 6; ++i)
             t.Line(XR + i * CW, Y, XR + i * CW, Y + 6 * H);
-        font(8, false);
-        const float nameColumn = L + 0.3f * W;
-        centred(nameColumn + (XR - nameColumn) / 2, Y + 50, p.ResultNames[0]);
+        put(p.ResultNames[0], {XV, Y, XR, Y + H}, NameSize, false, {XV + (XR - XV) / 2, true, Y + 50, false});
         for (int k = 1; k <= 5; ++k) {
             partialRule(Y + k * H);
-            font(8, false);
-            text(XT, Y + k * H + 50, p.ResultNames[size_t(k)]);
+            const float top = Y + k * H;
+            put(p.ResultNames[size_t(k)], {XV, top, XR, top + H}, NameSize, false, {XT, false, top + 50, false});
         }
         rule(Y + 6 * H);
-        font(7, false);
         for (int i = 0; i < 6; ++i) {
             QString name = p.Gas[0][size_t(i)];
             const qsizetype open = name.indexOf(QLatin1Char('('));
             if (open >= 1)
                 name = name.left(open);
-            centred(XR + i * CW + CW / 2, Y + 50, name);
-            for (int k = 1; k <= 5; ++k)
-                text(XR + i * CW + 40, Y + k * H + 50, p.Gas[size_t(k)][size_t(i)]);
+            const float left = XR + i * CW;
+            put(name, {left, Y, left + CW, Y + H}, GasSize, false, {left + CW / 2, true, Y + 50, false});
+            for (int k = 1; k <= 5; ++k) {
+                const float top = Y + k * H;
+                put(p.Gas[size_t(k)][size_t(i)], {left, top, left + CW, top + H}, GasSize, false,
+                    {left + 40, false, top + 50, false});
+            }
         }
     }
-    void executor(float Y)
+    // The executor's block runs to the frame's bottom; its thick divider meets the frame there.
+    void executor(float Y, float bottom)
     {
-        heading(p.Headings[10], Y + H + 50);
-        t.setDrawWidth(10);
-        t.Line(XR + CW, Y, XR + CW, Y + 3 * H);
-        t.setDrawWidth(1);
-        t.Line(XR + CW, Y + 2 * H, L + W, Y + 2 * H);
-        font(9, false);
-        if (p.Left)
-            text(XR + CW + 40, Y + 2 * H + 50, p.Texts[6]);
-        else
-            centred(XR + 3.5f * CW, Y + 2 * H + 50, p.Texts[6]);
-        centred(L + W / 2, Y + 3 * H + 50, QStringLiteral("1/1"));
+        heading(p.Headings[10], Y, bottom, {CL, true, Y + H + 50, false});
+        const float line = XR + CW;
+        t.setDrawWidth(ThickRule);
+        t.Line(line, Y, line, bottom);
+        t.setDrawWidth(ThinRule);
+        t.Line(line, Y + 2 * H, L + W, Y + 2 * H);
+        put(p.Texts[6], {line, Y + 2 * H, L + W, bottom}, ValueSize, false,
+            {p.Left ? line + 40 : XR + 3.5f * CW, !p.Left, Y + 2 * H + 50, false});
+        // The page number stands below the frame, clear of its bottom edge.
+        t.setFontSize(ValueSize);
+        t.setFontBold(false);
+        const QString number = QStringLiteral("1/1");
+        t.setCurrentX(L + W / 2 - t.TextWidth(number) / 2);
+        t.setCurrentY(bottom + 60);
+        t.Print(number);
     }
 
     TwipsTarget& t;
     const CertificatePage& p;
-    float H = 0, W = 0, T = 0, CL = 0, XT = 0, CR = 0, XD = 0, XR = 0, CW = 0;
-    static constexpr float L = 1200;
+    // The row height, the frame's width and top, the heading column's centre, the value column's
+    // left edge, text start and centre, the detector values' start, the gas columns' start and width.
+    float H = 0, W = 0, T = 0, CL = 0, XV = 0, XT = 0, CR = 0, XD = 0, XR = 0, CW = 0;
 };
 
 } // namespace
-
-QStringList TwoLines(const QString& text)
-{
-    if (oneLine(text))
-        return {text};
-    QString rest = text;
-    const QString first = cutTwoLineText(rest);
-    return {first, cutTwoLineText(rest)};
-}
-
-QStringList ManyLines(const QString& text, int maxLines)
-{
-    if (oneLine(text))
-        return {text};
-    QString rest = text;
-    QStringList lines;
-    lines << cutManyLineText(rest);
-    while (lines.size() != maxLines - 1 && (rest.contains(Crlf) || rest.size() > LineChars))
-        lines << cutManyLineText(rest);
-    lines << cutManyLineText(rest);
-    return lines;
-}
 
 void Draw(TwipsTarget& target, const CertificatePage& page)
 {

@@ -39,7 +39,7 @@ TEST_F(CertificateStoreTest, NumbersNewCertificatesAndReusesStoredOnes)
 {
     CertificateRecord first = CertificateStore::Find(db, 5, 11, identity);
     EXPECT_FALSE(first.Existing);
-    EXPECT_EQ(first.ReportNumber(), identity + "-1");
+    EXPECT_EQ(first.ReportNumber(), identity.toUpper() + "-1");
     for (const QString& t : first.Texts)
         EXPECT_TRUE(t.isEmpty());
     // Finding does not move the counter: the number is offered again.
@@ -59,14 +59,14 @@ TEST_F(CertificateStoreTest, NumbersNewCertificatesAndReusesStoredOnes)
 
     CertificateRecord again = CertificateStore::Find(db, 5, 11, "other");
     EXPECT_TRUE(again.Existing);
-    EXPECT_EQ(again.ReportNumber(), identity + "-1");
+    EXPECT_EQ(again.ReportNumber(), identity.toUpper() + "-1");
     CertificateStore::Store(db, again, texts("C"));
     EXPECT_EQ(counter(), "2");
     EXPECT_EQ(rows(), 2);
     Recordset rs = db.OpenRecordset(
         "SELECT C_NUMBER,CERTIFICATE,LABO_NAME,LABO_ADDRESS,EXECUTOR FROM T_CERTIFICATE WHERE RelNo=5 AND SeqNo=11");
     EXPECT_EQ(rs.Fields(0).toInt(), 1);
-    EXPECT_EQ(rs.Fields(1).toString(), identity);
+    EXPECT_EQ(rs.Fields(1).toString(), identity) << "stored as it was made";
     EXPECT_EQ(rs.Fields(2).toString(), "C");
     EXPECT_EQ(rs.Fields(3).toString(), "Main St. 1\r\nTown");
     EXPECT_EQ(rs.Fields(4).toString(), "O'Neil");
@@ -119,6 +119,19 @@ TEST_F(CertificateStoreTest, LogNumberNamedByACertificateIsNotGivenAgain)
     EXPECT_EQ(LogStore::NextSeqNo(db, "Log_Head"), 4);
     LogStore::InsertRow(db, "Log_Head", {{"SeqNo", 8}, {"Types", 3}});
     EXPECT_EQ(LogStore::NextSeqNo(db, "Log_Head"), 9);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CertificateRecord, ReportNumberShowsTheIdentityInUpperCase)
+{
+    CertificateRecord r;
+    r.Identity = "0a1b2c3d-4e5f-6a7b-8c9d-0e1f2a3b4c5d";
+    r.Number = 27;
+    EXPECT_EQ(r.ReportNumber(), "0A1B2C3D-4E5F-6A7B-8C9D-0E1F2A3B4C5D-27");
+    EXPECT_EQ(r.Identity, "0a1b2c3d-4e5f-6a7b-8c9d-0e1f2a3b4c5d");
 }
 
 } // namespace

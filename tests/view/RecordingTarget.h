@@ -7,7 +7,8 @@
 
 // A drawing target that logs every primitive with the pen state it was drawn with and answers
 // text metrics set by the test: every character `CharWidth` wide (or every text `FixedWidth`),
-// every text `LineHeight` high.
+// every text `LineHeight` high; with `MetricsSize` set, those are the metrics at that font size and
+// scale with the size.
 class RecordingTarget : public TwipsTarget
 {
 public:
@@ -30,6 +31,7 @@ public:
     float CharWidth = 100;
     float FixedWidth = 0; // when set, every text is this wide
     float LineHeight = 200;
+    float MetricsSize = 0;
     float Width = 12000;
     float Height = 8000;
     bool Printer = false;
@@ -42,9 +44,15 @@ public:
     float ScaleHeight() const override { return Height; }
     float TextWidth(const QString& text) const override
     {
-        return FixedWidth > 0 ? FixedWidth : CharWidth * static_cast<float>(text.size());
+        return scale() * (FixedWidth > 0 ? FixedWidth : CharWidth * static_cast<float>(text.size()));
     }
-    float TextHeight(const QString&) const override { return LineHeight; }
+    float TextHeight(const QString&) const override { return scale() * LineHeight; }
+    // The width and height of a text drawn in the size it was drawn with.
+    float TextWidthAt(const Op& text) const
+    {
+        return sizeScale(text.size) * (FixedWidth > 0 ? FixedWidth : CharWidth * static_cast<float>(text.text.size()));
+    }
+    float TextHeightAt(const Op& text) const { return sizeScale(text.size) * LineHeight; }
 
     void Line(float x1, float y1, float x2, float y2, std::optional<qint32> color) override
     {
@@ -108,6 +116,8 @@ protected:
     void newPage() override { Ops.push_back(state(Kind::NewPage)); }
 
 private:
+    float sizeScale(float size) const { return MetricsSize > 0 ? size / MetricsSize : 1.0f; }
+    float scale() const { return sizeScale(Size); }
     Op state(Kind kind) const
     {
         Op op;

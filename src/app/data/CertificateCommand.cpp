@@ -9,6 +9,7 @@
 #include "common/modHelpers.h"
 #include "common/modMain.h"
 #include "logs/certificate/CertificateStore.h"
+#include "logs/history/clsHistory.h"
 #include "platform/Database.h"
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
@@ -41,6 +42,19 @@ void splitGasTitle(const QString& title, QString& name, QString& range)
     range = QStringLiteral("0-") + number + unit;
 }
 
+// The date of the calibration whose "Before" row is `row`, as the locale writes a short date with a
+// four-digit year, whatever characters that takes (blanks, dots); the date text of the table when
+// the opened log holds no entry of the row's number.
+QString calibrationDate(const clsHistory& log, const FlexGrid& table, int row)
+{
+    bool numeric = false;
+    const qint32 number = table.TextMatrix(row, RecordNoCol).trimmed().toInt(&numeric);
+    for (qint16 i = 0; numeric && i < log.DataCount(); ++i)
+        if (log.RealSeqNo(i) == number)
+            return FormatDateTime(log.Dates(i), QStringLiteral("Short Date"));
+    return table.TextMatrix(row - 1, 1);
+}
+
 QString describe(const std::exception& e)
 {
     if (const auto* vb = dynamic_cast<const VbError*>(&e))
@@ -60,9 +74,7 @@ void CertificateCommand::fillFromGrids(qint16 beforeRow)
     const FlexGrid& table = *m_main.vfgBrowse;
     const FlexGrid& summary = *m_main.vfgSummary;
     const int r = beforeRow;
-    const QString when = table.TextMatrix(r - 1, 1);
-    const qsizetype blank = when.indexOf(QLatin1Char(' '));
-    f.lblDate_val->setText(blank > 0 ? when.left(blank) : when);
+    f.lblDate_val->setText(calibrationDate(m_main.Browser().BrowseDatas.History(), table, r));
     f.lblNumber_val->clear();
     auto summaryText = [&summary](int row) { return row < summary.Rows() ? summary.TextMatrix(row, 1) : QString(); };
     f.lblSerial_val->setText(summaryText(1));

@@ -1,6 +1,7 @@
 #include "app/data/frmCertificate.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+
+#include <vector>
 
 #include "app/data/CertificateTextBox.h"
 #include "app/window/LayoutApplier.h"
@@ -35,6 +38,25 @@ QString boxed(const char* name, int index)
     return indexed(name, index);
 }
 
+constexpr qreal PagePointSize = 8.25;
+constexpr qreal SmallestPointSize = 5;
+constexpr qreal PointStep = 0.25;
+
+// A one-line label whose text is wider than the label takes the largest smaller size that shows it
+// whole, as the printed page does.
+void fitToLabel(QLabel* label)
+{
+    QFont font = label->font();
+    const int inset = label->margin() + qMax(0, label->indent());
+    const int room = label->contentsRect().width() - 2 * inset;
+    for (qreal size = PagePointSize;; size -= PointStep) {
+        font.setPointSizeF(size);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room || size - PointStep < SmallestPointSize)
+            break;
+    }
+    label->setFont(font);
+}
+
 } // namespace
 
 frmCertificate::frmCertificate(QWidget* parent) : QDialog(parent)
@@ -48,7 +70,7 @@ frmCertificate::frmCertificate(QWidget* parent) : QDialog(parent)
     pic2->setAutoFillBackground(true);
     // The page's design font size, whatever the program's display font.
     QFont pageFont = pic2->font();
-    pageFont.setPointSizeF(8.25);
+    pageFont.setPointSizeF(PagePointSize);
     pic2->setFont(pageFont);
     VScroll1 = MakeControl<QScrollBar>(this, QStringLiteral("VScroll1"));
     VScroll1->setOrientation(Qt::Vertical);
@@ -302,8 +324,22 @@ void frmCertificate::resizeEvent(QResizeEvent* event)
         pic1->setGeometry(0, 0, width() - VScroll1->width(), height());
 }
 
+void frmCertificate::FitTexts()
+{
+    std::vector<QLabel*> labels = {lblDate_val,    lblNumber_val, lblSerial_val, lblManu_val,
+                                   lblModel_val,   lblStation_val, lblUser_val};
+    labels.insert(labels.end(), Label3.begin(), Label3.end());
+    labels.insert(labels.end(), Label4.begin(), Label4.end());
+    for (const std::array<QLabel*, 6>* row : {&lblGas, &lblGasRange, &lblGasCons, &lblGasBefore, &lblGasAfter,
+                                              &lblResult})
+        labels.insert(labels.end(), row->begin(), row->end());
+    for (QLabel* label : labels)
+        fitToLabel(label);
+}
+
 void frmCertificate::showEvent(QShowEvent* event)
 {
+    FitTexts();
     if (!m_fitted) {
         const QScreen* s = screen();
         if (s)

@@ -26,6 +26,10 @@ public:
     // Fits the form to a work area `height` twips high; done on showing with the screen's work area.
     void FitToWorkArea(int height);
 
+    // Every value and row name shown whole in its cell: one too wide takes a smaller size. Done on
+    // showing, after the form was filled.
+    void FitTexts();
+
     // The values as the printed page reads them; the texts with CR LF line breaks.
     CertificatePage Snapshot() const;
 

@@ -18,6 +18,6 @@ struct CertificateRecord
     QString Identity;     // the data base's identity text, as stored
     CertificateTexts Texts;
 
-    // "<identity>-<n>".
-    QString ReportNumber() const { return Identity + QLatin1Char('-') + QString::number(Number); }
+    // "<identity>-<n>", the identity's hexadecimal digits in upper case however it is stored.
+    QString ReportNumber() const { return Identity.toUpper() + QLatin1Char('-') + QString::number(Number); }
 };

@@ -17,10 +17,12 @@
 #include "app/window/CaptionFit.h"
 #include "app/window/StartupFixture.h"
 #include "common/ResourceTexts.h"
+#include "common/modHelpers.h"
 #include "common/DatabaseMigration.h"
 #include "logs/history/clsHistorys.h"
 #include "print/ReportPrinter.h"
 #include "support/HistoryImageBuilder.h"
+#include "support/LocaleScope.h"
 
 // The certificate command from a right click on a stored calibration history table: the form filled
 // from the grids, Print storing and numbering, Close storing nothing, a reprint keeping its number.
@@ -97,12 +99,12 @@ protected:
 
 TEST_F(CertificateCommandTest, PrintStoresAndNumbersCloseStoresNothing)
 {
-    const QString guid = gMain().DataBaseGuid;
+    // The identity is shown and printed in upper case, whatever case it is stored in.
+    const QString guid = gMain().DataBaseGuid.toUpper();
     const FlexGrid& g = *w->vfgBrowse;
     report(2, [&](frmCertificate& f) {
         EXPECT_EQ(f.windowTitle(), "Calibration Report");
         EXPECT_EQ(f.lblNumber_val->text(), guid + "-1");
-        EXPECT_EQ(f.lblDate_val->text(), g.TextMatrix(1, 1).section(' ', 0, 0));
         EXPECT_EQ(f.lblSerial_val->text(), w->vfgSummary->TextMatrix(1, 1));
         EXPECT_EQ(f.lblManu_val->text(), "VOREL DANTH");
         EXPECT_EQ(f.lblModel_val->text(), "QV-4820");
@@ -157,6 +159,45 @@ TEST_F(CertificateCommandTest, PrintStoresAndNumbersCloseStoresNothing)
     EXPECT_EQ(rs.Fields("RelNo").toInt(), w->Browser().BrowseDatas.SeqNo);
 }
 
+// The issue date is the calibration's date as the locale writes a short date, four-digit year and
+// all, blanks or not.
+TEST_F(CertificateCommandTest, IssueDateIsTheLocalesShortDate)
+{
+    // The table lists the newest calibration first: row 2 is the one of 1 Apr 2021 at midnight.
+    ASSERT_TRUE(w->vfgBrowse->TextMatrix(1, 1).startsWith(
+        FormatDateTime(QDateTime(QDate(2021, 4, 1), QTime(0, 0)), "Short Date")));
+    struct Case
+    {
+        QLocale locale;
+        const char* date;
+    };
+    const std::vector<Case> cases = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "4/1/2021"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "01/04/2021"},
+        {QLocale(QLocale::German, QLocale::Germany), "01.04.2021"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), "2021/04/01"},
+        {QLocale::c(), "1 Apr 2021"},
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), "2021. 4. 1."},
+        {QLocale(QLocale::Hungarian, QLocale::Hungary), "2021. 04. 01."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        LocaleScope locale{c.locale};
+        report(2, [&](frmCertificate& f) {
+            EXPECT_EQ(f.lblDate_val->text(), c.date);
+            f.cmdPrint->click();
+        });
+        ASSERT_FALSE(printer.Pages.isEmpty());
+        EXPECT_EQ(printer.Pages.back().Date, c.date) << "the page prints what the form shows";
+    }
+    // The other calibration, on 1 Mar 2021 at 9:00.
+    LocaleScope locale{QLocale::c()};
+    report(5, [&](frmCertificate& f) {
+        EXPECT_EQ(f.lblDate_val->text(), "1 Mar 2021");
+        f.cmdClose->click();
+    });
+}
+
 TEST_F(CertificateCommandTest, CounterAtItsEndIsReportedAndNothingShown)
 {
     {
@@ -197,6 +238,28 @@ TEST(CertificateForm, LowWorkAreaScrollsThePage)
     frmCertificate tall;
     tall.FitToWorkArea(20000);
     EXPECT_FALSE(tall.VScroll1->isEnabled());
+}
+
+// Values wider than their cells on the form take a smaller size and show whole.
+TEST(CertificateForm, LongValuesShowWhole)
+{
+    frmCertificate f;
+    f.lblNumber_val->setText("0A1B2C3D-4E5F-6A7B-8C9D-0E1F2A3B4C5D-32767");
+    f.lblSerial_val->setText("SERIAL-0123456789");
+    for (int i = 0; i < 6; ++i) {
+        f.lblGas[size_t(i)]->setText("Hydrogen Sulfide");
+        f.lblGasRange[size_t(i)]->setText("0-100.0%LEL");
+        f.lblGasBefore[size_t(i)]->setText("100.0");
+        f.lblResult[size_t(i)]->setText("PASS");
+    }
+    f.FitToWorkArea(20000);
+    f.show();
+    QApplication::processEvents();
+    const QStringList cut = CaptionsThatDoNotFit(&f);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("\n  ").toStdString();
+    EXPECT_LT(f.lblGasRange[0]->font().pointSizeF(), 8.25);
+    EXPECT_GE(f.lblGasRange[0]->font().pointSizeF(), 5);
+    EXPECT_DOUBLE_EQ(f.lblResult[0]->font().pointSizeF(), 8.25) << "what fits keeps its size";
 }
 
 class CertificateFormCaptions : public StartupFixture, public ::testing::WithParamInterface<const char*>

@@ -1,5 +1,3 @@
-#include <QApplication>
-
 #include <cstdlib>
 
 #include "app/window/ExitStatus.h"
@@ -8,12 +6,13 @@
 #include "common/SingleInstance.h"
 #include "common/modMain.h"
 #include "platform/LocalZone.h"
+#include "platform/gui/GuardedApplication.h"
 #include "platform/gui/QtDialogService.h"
 
 int main(int argc, char** argv)
 {
     LocalZone::ReadOnce();
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     LoadResStrings(ResLanguageFromLocale());
     QtDialogService dialogs;
     setDialogService(&dialogs);

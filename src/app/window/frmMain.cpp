@@ -1,6 +1,9 @@
 #include "app/window/frmMain.h"
 
+#include "app/download/RunFailures.h"
+
 #include "common/modMain.h"
+#include "platform/gui/GuardedApplication.h"
 
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
@@ -15,4 +18,6 @@ frmMain::frmMain(QWidget* parent)
     connectDataViewCommands();
     connectDataViewPointers();
     Form_Initialize();
+    RunFailures::Reset();
+    GuardedApplication::setReporter(this, [this](const QString& reason) { RunFailures::ReportEscaped(*this, reason); });
 }

@@ -3,6 +3,7 @@
 #include "app/download/RunFailures.h"
 
 #include "common/modMain.h"
+#include "platform/ErrorReport.h"
 #include "platform/gui/GuardedApplication.h"
 
 frmMain::frmMain(QWidget* parent)
@@ -19,5 +20,6 @@ frmMain::frmMain(QWidget* parent)
     connectDataViewPointers();
     Form_Initialize();
     RunFailures::Reset();
+    setDataBaseErrorMessage([](const QString& reason) { return GetResString(20519, reason); });
     GuardedApplication::setReporter(this, [this](const QString& reason) { RunFailures::ReportEscaped(*this, reason); });
 }

@@ -215,13 +215,15 @@ TEST_F(DueListCommands, WithTheDataBaseHeldTheDeleteAndTheRefillShowTheReasonAnd
         dialogs.answerMsgBox(Vb::vbYes);  // the confirmation
         dialogs.answerMsgBox(Vb::vbOK);   // the failure
         press(*w->vfgHistory, rowOf(*w->vfgHistory, "QV0000001"), Qt::RightButton);
+        // The message says that the data base failed, and why.
+        const QString message = GetResString(20519, QStringLiteral("error 3260: database is locked"));
         ASSERT_EQ(dialogs.asked().size(), 2);
-        EXPECT_TRUE(dialogs.asked()[1].prompt.contains("database is locked")) << dialogs.asked()[1].prompt.toStdString();
+        EXPECT_EQ(dialogs.asked()[1].prompt, message);
 
         dialogs.answerMsgBox(Vb::vbOK);
         w->optHistory[0]->click();
         ASSERT_EQ(dialogs.asked().size(), 3);
-        EXPECT_TRUE(dialogs.asked()[2].prompt.contains("database is locked")) << dialogs.asked()[2].prompt.toStdString();
+        EXPECT_EQ(dialogs.asked()[2].prompt, message);
     }
     hold.release();
     EXPECT_EQ(count("cLatestHist", "QV0000001"), 1);

@@ -1,5 +1,3 @@
-#include <QApplication>
-
 #include "app/window/ExitStatus.h"
 #include "app/window/ProgramEnd.h"
 #include "app/window/frmOpen.h"
@@ -7,12 +5,13 @@
 #include "common/modMain.h"
 #include "link/SerialTransport.h"
 #include "platform/LocalZone.h"
+#include "platform/gui/GuardedApplication.h"
 #include "platform/gui/QtDialogService.h"
 
 int main(int argc, char** argv)
 {
     LocalZone::ReadOnce();
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     LoadResStrings(ResLanguageFromLocale());
     QtDialogService dialogs;
     setDialogService(&dialogs);

@@ -1,9 +1,13 @@
 #include "common/DatabaseMigration.h"
 
 #include "common/modHelpers.h"
+#include "common/ResourceTexts.h"
+#include "common/SchemaColumnStatement.h"
 #include "common/modSchema.h"
+#include "platform/ErrorReason.h"
 #include "platform/Database.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 
@@ -204,4 +208,48 @@ QString UpgradeDatabase(Database& db)
     for (const QString& sql : Schema::EventIndexStatements() + Schema::BrowseIndexStatements())
         run(db, sql);
     return guid;
+}
+
+namespace {
+
+// The names of a query's first column, in lower case: SQLite's names ignore letter case.
+QSet<QString> lowerNames(Database& db, const QString& query, const QVariantList& values)
+{
+    QSet<QString> names;
+    Recordset rs = db.OpenRecordset(query, values);
+    for (; !rs.Eof(); rs.MoveNext())
+        names.insert(rs.Fields(0).toString().toLower());
+    return names;
+}
+
+}  // namespace
+
+QString CompleteSchema(Database& db)
+{
+    const QSet<QString> tables =
+        lowerNames(db, QStringLiteral("Select name From sqlite_master Where type=?"), {QStringLiteral("table")});
+    // All in one transaction: one write to the disk, and a file that cannot be completed stays as it was.
+    DbTransaction transaction(db);
+    for (const Schema::Table& t : Schema::Tables()) {
+        if (!tables.contains(t.name.toLower())) {
+            try {
+                db.Execute(Schema::CreateTableStatement(t));
+            } catch (const std::exception& e) {
+                return GetResString(20516, t.name, ErrorReason(e));
+            }
+            continue;
+        }
+        const QSet<QString> columns = lowerNames(db, QStringLiteral("Select name From pragma_table_info(?)"), {t.name});
+        for (const Schema::Column& c : t.columns) {
+            if (columns.contains(c.name.toLower()))
+                continue;
+            try {
+                db.Execute(Schema::AddColumnStatement(t, c));
+            } catch (const std::exception& e) {
+                return GetResString(20517, c.name, t.name, ErrorReason(e));
+            }
+        }
+    }
+    transaction.Commit();
+    return {};
 }

@@ -14,3 +14,10 @@ class Database;
 // data base that is up to date nothing changes but the Null rule of Log_head's flags.
 // Returns "" (and adds nothing) when the identity row cannot be stored.
 QString UpgradeDatabase(Database& db);
+
+// Makes every table and column of the program's schema that the file lacks (files of older versions,
+// or a table dropped by another program), so no later read fails on one. Returns "" when the file
+// holds the whole schema afterwards, else the reason, naming the first table or column that could
+// not be made; then nothing is made. Raises the data base's error when the transaction cannot begin or
+// commit.
+QString CompleteSchema(Database& db);

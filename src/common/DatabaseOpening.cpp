@@ -1,8 +1,10 @@
 #include "common/DatabaseOpening.h"
 
 #include "common/DatabaseMigration.h"
+#include "common/ResourceTexts.h"
 #include "common/modMain.h"
 #include "platform/Database.h"
+#include "platform/ErrorReason.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +15,32 @@ bool makeFolder(const QString& folder)
 {
     // One level only: a data folder whose parent is missing is most likely a mistyped path.
     return QFileInfo(folder).isDir() || QDir().mkdir(folder);
+}
+
+// Why an existing file cannot be the data base before the engine opens it: the engine would take an
+// empty file for a new data base and write into it, and fail on a read-only one only at a store.
+QString fileProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.size() == 0)
+        return GetResString(20513);
+    if (!info.isWritable())
+        return GetResString(20514);
+    return {};
+}
+
+// The engine's quick check of the file's structure: "" when it finds nothing wrong.
+QString damage(Database& db)
+{
+    try {
+        Recordset rs = db.OpenRecordset(QStringLiteral("PRAGMA quick_check"));
+        const QString first = rs.Eof() ? QString() : rs.Fields(0).toString();
+        if (first.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0)
+            return {};
+        return GetResString(20515, first);
+    } catch (const std::exception& e) {
+        return GetResString(20515, ErrorReason(e));
+    }
 }
 
 }  // namespace
@@ -30,10 +58,10 @@ DataBaseOpening OpenAndUpgradeDatabase(const QString& dataFolderArg, const QStri
     MainGlobals& g = gMain();
     const QString folder = dataFolderArg.isEmpty() ? dataLocation : dataFolderArg;
     if (folder.isEmpty() || !makeFolder(folder))
-        return {DataBaseOpening::Result::FolderFailed, folder};
+        return {DataBaseOpening::Result::FolderFailed, folder, {}};
     g.TrendDataFolder = JoinFolder(folder, QStringLiteral("Data"));
     if (!makeFolder(g.TrendDataFolder))
-        return {DataBaseOpening::Result::FolderFailed, g.TrendDataFolder};
+        return {DataBaseOpening::Result::FolderFailed, g.TrendDataFolder, {}};
 
     g.DataBasePath = JoinFolder(folder, QStringLiteral("QV-4820.mdb"));
     if (!QFileInfo::exists(g.DataBasePath)) {
@@ -42,19 +70,24 @@ DataBaseOpening OpenAndUpgradeDatabase(const QString& dataFolderArg, const QStri
         } catch (const std::exception&) {
         }
         if (!QFileInfo::exists(g.DataBasePath))
-            return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath};
+            return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath, {}};
     }
 
+    if (const QString problem = fileProblem(g.DataBasePath); !problem.isEmpty())
+        return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath, problem};
     try {
         Database db(g.DataBasePath);
         // A file that is no data base fails its first statement.
-        db.OpenRecordset(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (const QString problem = damage(db); !problem.isEmpty())
+            return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath, problem};
         g.DataBaseGuid = UpgradeDatabase(db);
-        db.Close();
         if (g.DataBaseGuid.isEmpty())
-            return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath};
-    } catch (const std::exception&) {
-        return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath};
+            return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath, {}};
+        if (const QString problem = CompleteSchema(db); !problem.isEmpty())
+            return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath, problem};
+        db.Close();
+    } catch (const std::exception& e) {
+        return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath, ErrorReason(e)};
     }
     return {};
 }

@@ -6,7 +6,9 @@
 
 // Opening of the data base at start: the data folder (the command line's "-D:" folder, else the
 // settings' data location) and its "Data" folder are made when missing, the data base file is made
-// when missing, opened once and brought up to date. Sets DataBasePath, TrendDataFolder and
+// when missing, opened once and brought up to date. An existing file that is empty, cannot be written,
+// fails the engine's quick check or lacks a table or column that cannot be made is refused, and
+// nothing is written into it. Sets DataBasePath, TrendDataFolder and
 // DataBaseGuid of gMain().
 struct DataBaseOpening
 {
@@ -17,6 +19,7 @@ struct DataBaseOpening
     };
     Result result = Result::Opened;
     QString failedPath;  // the folder or file that failed
+    QString reason;      // why the data base file cannot be used, when that is known
 };
 
 // `createDatabase` makes a new data base file with the full schema at the path it is given.

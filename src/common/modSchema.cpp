@@ -194,6 +194,11 @@ QString CreateTableStatement(const Table& table)
     return QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(table.name, defs.join(QStringLiteral(", ")));
 }
 
+QString AddColumnStatement(const Table& table, const Column& column)
+{
+    return QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" %3").arg(table.name, column.name, sqlType(column));
+}
+
 namespace {
 
 QString datedIndexStatement(const QString& table)

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <filesystem>
+#include <system_error>
+
 namespace SerialLogRotation {
 
 QString GenerationPath(const QString& startFolder, int n)
@@ -58,12 +61,24 @@ QString Archive(const QString& startFolder, const QDateTime& now)
 {
     const QString folder = startFolder.isEmpty() ? QStringLiteral("ErrorLogs") : QDir(startFolder).filePath(QStringLiteral("ErrorLogs"));
     if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
-        return {};  // no archive without its folder; the log stays
+        return {};  // no copy without its folder; the log stays
     const QString source = SerialLog::FilePath(startFolder);
     const QString target = QDir(folder).filePath(
         QStringLiteral("SerialLog_") + now.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".log"));
-    if (!QFileInfo::exists(source) || QFileInfo::exists(target) || !QFile::rename(source, target))
+    if (!QFileInfo::exists(source))
         return {};
+    // Copied whole under a passing name, then put in place in one step: a failure leaves any earlier
+    // copy as it was.
+    const QString part = target + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QFile::copy(source, part))
+        return {};
+    std::error_code error;
+    std::filesystem::rename(part.toStdString(), target.toStdString(), error);
+    if (error) {
+        QFile::remove(part);
+        return {};
+    }
     return target;
 }
 

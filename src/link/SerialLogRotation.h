@@ -18,9 +18,10 @@ bool Rotate(const QString& startFolder, int waitMs = 3000, QString* problem = nu
 // `processEvents`). True when no file is left.
 bool DeleteAndWait(const QString& path, int waitMs, bool processEvents);
 
-// Moves the current log into "ErrorLogs" under the time stamp of `now`, making the folder when
-// missing. Failures are ignored: the log then stays where it is. Returns the archive's path, or ""
-// when nothing was moved.
+// Copies the current log into "ErrorLogs" under the time stamp of `now`, making the folder when
+// missing; a copy of the same second is replaced (it is the same log, grown since). The log stays
+// where it is, so the rest of the run follows it. Failures are ignored. Returns the copy's path, or
+// "" when nothing was copied.
 QString Archive(const QString& startFolder, const QDateTime& now = QDateTime::currentDateTime());
 
 // The path of generation n (0: the current log).

@@ -3,9 +3,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <unistd.h>
+
 #include "common/DatabaseMigration.h"
 #include "common/DatabaseOpening.h"
+#include "common/ResourceTexts.h"
 #include "common/modMain.h"
+#include "common/modSchema.h"
 #include "platform/Database.h"
 
 namespace {
@@ -255,6 +260,122 @@ TEST_F(DatabaseOpeningTest, FailuresNameWhatFailed)
     junk.close();
     r = OpenAndUpgradeDatabase({}, dir.path(), creator);
     EXPECT_EQ(r.result, DataBaseOpening::Result::DatabaseFailed);
+}
+
+// A file that is not a usable data base is refused with the reason, and nothing is written into it.
+struct UnusableFile
+{
+    const char* name;
+    std::function<void(const QString& path)> make;
+    qint16 reasonText;
+    bool needsNonRoot = false;
+};
+
+class UnusableDataBaseFile : public DatabaseOpeningTest, public ::testing::WithParamInterface<UnusableFile>
+{
+};
+
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+TEST_P(UnusableDataBaseFile, IsRefusedWithItsReasonAndLeftAsItWas)
+{
+    if (GetParam().needsNonRoot && geteuid() == 0)
+        GTEST_SKIP() << "the administrator may write any file";
+    LoadResStrings(QStringLiteral("en"));
+    const QString file = dir.filePath("QV-4820.mdb");
+    GetParam().make(file);
+    const QByteArray before = contentOf(file);
+    const DataBaseOpening r = OpenAndUpgradeDatabase({}, dir.path(), creator);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(r.result, DataBaseOpening::Result::DatabaseFailed);
+    EXPECT_EQ(r.failedPath, file);
+    const QString reason = GetResString(GetParam().reasonText, QString());
+    EXPECT_TRUE(r.reason.startsWith(reason.left(reason.indexOf(u'(')))) << r.reason.toStdString();
+    EXPECT_EQ(contentOf(file), before);
+    EXPECT_EQ(created, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableDataBaseFile,
+    ::testing::Values(
+        UnusableFile{"Empty",
+                     [](const QString& path) {
+                         QFile f(path);
+                         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                     },
+                     20513},
+        UnusableFile{"ReadOnly",
+                     [](const QString& path) {
+                         makeOldDatabase(path);
+                         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+                     },
+                     20514, true},
+        UnusableFile{"Damaged",
+                     [](const QString& path) {
+                         makeOldDatabase(path);
+                         {
+                             Database db(path);
+                             db.Execute("CREATE TABLE filler (n Integer, t Text)");
+                             db.Execute("CREATE INDEX filler_t ON filler (t)");
+                             for (int i = 0; i < 400; ++i)
+                                 db.Execute("INSERT INTO filler VALUES (?, ?)", {i, QString(60, QChar(u'a' + i % 26))});
+                         }
+                         // Pages past the schema overwritten: the structure no longer holds together.
+                         QFile f(path);
+                         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                         const qint64 size = f.size();
+                         ASSERT_GT(size, 4 * 4096);
+                         f.seek(3 * 4096);
+                         f.write(QByteArray(int(size - 3 * 4096), '\x5a'));
+                     },
+                     20515},
+        UnusableFile{"NoDataBase",
+                     [](const QString& path) {
+                         QFile f(path);
+                         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                         f.write(QByteArray(4096, 'x'));
+                     },
+                     20515}),
+    [](const ::testing::TestParamInfo<UnusableFile>& info) { return std::string(info.param.name); });
+
+// Tables and columns the program reads are made at start, so no later read fails on them.
+TEST_F(DatabaseOpeningTest, AMissingTableOrColumnIsMadeAtStart)
+{
+    makeOldDatabase(path);
+    {
+        Database db(path);
+        db.Execute("DROP TABLE cLatestBumpHist");
+    }
+    const DataBaseOpening r = OpenAndUpgradeDatabase({}, dir.path(), creator);
+    ASSERT_EQ(r.result, DataBaseOpening::Result::Opened) << r.reason.toStdString();
+    Database db(path);
+    for (const Schema::Table& t : Schema::Tables()) {
+        const QStringList have = columnsOf(db, t.name);
+        for (const Schema::Column& c : t.columns)
+            EXPECT_TRUE(have.contains(c.name, Qt::CaseInsensitive)) << (t.name + "." + c.name).toStdString();
+    }
+    // The rows that were there keep their values.
+    EXPECT_EQ(db.OpenRecordset("Select SerialNo From cLatestHist Order By SerialNo").RecordCount(), 2);
+    EXPECT_EQ(db.OpenRecordset("Select Gas1Point_l From cLatestHist Where SerialNo=?", {"S1"}).RecordCount(), 1);
+}
+
+TEST_F(DatabaseOpeningTest, ATableThatCannotBeMadeIsNamed)
+{
+    LoadResStrings(QStringLiteral("en"));
+    makeOldDatabase(path);
+    {
+        Database db(path);
+        // Another program's view in the place of the table: the table cannot be made under that name.
+        db.Execute("DROP TABLE cLatestBumpHist");
+        db.Execute("CREATE VIEW cLatestBumpHist AS SELECT 1 AS SerialNo");
+    }
+    const DataBaseOpening r = OpenAndUpgradeDatabase({}, dir.path(), creator);
+    EXPECT_EQ(r.result, DataBaseOpening::Result::DatabaseFailed);
+    EXPECT_TRUE(r.reason.contains("cLatestBumpHist")) << r.reason.toStdString();
 }
 
 }  // namespace

@@ -78,21 +78,24 @@ TEST_F(SerialLogRotationTest, TargetThatCannotBeDeletedStopsTheRotation)
     EXPECT_EQ(read(0), "current");
 }
 
-TEST_F(SerialLogRotationTest, ArchiveMovesTheLogUnderItsTimeStamp)
+TEST_F(SerialLogRotationTest, ArchiveCopiesTheLogUnderItsTimeStampAndTheLogGoesOn)
 {
     write(0, "faulty download");
     const QDateTime at(QDate(2024, 3, 5), QTime(14, 7, 9));
     const QString target = Archive(dir.path(), at);
     EXPECT_EQ(target, dir.filePath("ErrorLogs/SerialLog_20240305_140709.log"));
-    EXPECT_FALSE(QFile::exists(GenerationPath(dir.path(), 0)));
-    QFile f(target);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "faulty download");
+    EXPECT_EQ(read(0), "faulty download");
+    auto archived = [&] {
+        QFile f(target);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    };
+    EXPECT_EQ(archived(), "faulty download");
 
-    // A second archive within the same second keeps the log where it is.
-    write(0, "next");
-    EXPECT_TRUE(Archive(dir.path(), at).isEmpty());
-    EXPECT_EQ(read(0), "next");
+    // The same run's later copy within the same second holds the whole log.
+    write(0, "faulty download, then more");
+    EXPECT_EQ(Archive(dir.path(), at), target);
+    EXPECT_EQ(archived(), "faulty download, then more");
+    EXPECT_FALSE(QFile::exists(target + ".part"));
 }
 
 TEST_F(SerialLogRotationTest, ArchiveWithoutALogOnlyMakesTheFolder)

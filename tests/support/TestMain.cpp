@@ -1,4 +1,4 @@
-#include <QApplication>
+#include "platform/gui/GuardedApplication.h"
 #include <gtest/gtest.h>
 
 #include "platform/LocalZone.h"
@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     LocalZone::ReadOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // A question that a test did not script fails that test instead of opening a dialog.
     ScriptedDialogService unscripted;

@@ -1,6 +1,7 @@
 #include "app/download/DownloadGuards.h"
 #include "app/download/DownloadLink.h"
 #include "app/download/DownloadTexts.h"
+#include "app/download/RunFailures.h"
 #include "app/window/MessageColors.h"
 #include "app/window/frmMain.h"
 
@@ -8,6 +9,7 @@
 #include "common/ResourceTexts.h"
 #include "common/modMain.h"
 #include "link/gui/frmUpload.h"
+#include "platform/DatabaseBusyWait.h"
 #include "platform/DialogService.h"
 #include "platform/EventWait.h"
 
@@ -124,6 +126,11 @@ bool frmMain::AutoDownload()
     const qint32 disconnections = m_disconnections;
     auto sameInstrument = [&] { return m_disconnections == disconnections; };
 
+    // One wait for a data base that another program holds, however many steps meet it.
+    DatabaseBusyWait::RunBudget busyWait;
+    auto run = std::make_unique<RunFailures::RunScope>();
+    RunFailures::Current().interrupted = false;
+    auto interrupted = [] { return RunFailures::Current().interrupted; };
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
     cmdInst[4]->setEnabled(false);
     cmdInst[5]->setEnabled(false);
@@ -136,23 +143,26 @@ bool frmMain::AutoDownload()
     AddInfo(GetResStringEx(5401, link.ModelName()), MessageColors::AutoStart);
     link.AddLog(DatedText(5501));
 
-    result = DownloadInstrument();
-    if (UploadCanceled())
+    result = RunFailures::GuardedStep(*this, [&] { return DownloadInstrument(); });
+    if (UploadCanceled() || interrupted())
         result = false;
     if (result) {
-        result = DownloadLogData();
-        if (UploadCanceled() || !sameInstrument())
+        result = RunFailures::GuardedStep(*this, [&] { return DownloadLogData(); });
+        if (UploadCanceled() || !sameInstrument() || interrupted())
             result = false;
     }
     if (result) {
         if (gMain().ModelSwitch) {
-            DownloadDumpList();
+            RunFailures::GuardedStep(*this, [&] {
+                DownloadDumpList();
+                return true;
+            });
             RenameWithStamp(DumpFilePath(), stamp);
             RenameWithStamp(DumpListPath(), stamp);
         }
         if (ini.AutoRemove) {
             waitTicks(kWaitTicks);
-            if (!sameInstrument()) {
+            if (!sameInstrument() || interrupted()) {
                 AddInfo(GetResString(5435), MessageColors::Failure);
                 link.AddLog(GetResString(5558));
                 result = false;
@@ -166,11 +176,11 @@ bool frmMain::AutoDownload()
             }
         }
     }
-    if (UploadCanceled() || link.Status() == 7)
+    if (UploadCanceled() || link.Status() == 7 || interrupted())
         result = false;
     if (result) {
         waitTicks(kWaitTicks);
-        if (!sameInstrument()) {
+        if (!sameInstrument() || interrupted()) {
             AddInfo(GetResString(5408), MessageColors::Failure);
             result = false;
         } else if (StepSucceeded([&] { return link.BodyPowerOff(); })) {
@@ -187,6 +197,8 @@ bool frmMain::AutoDownload()
     } else {
         AddInfo(GetResString(5411), MessageColors::Failure);
         link.AddLog(DatedText(5511));
+        // Nobody watches an unattended station: every failed run keeps its log.
+        RunFailures::KeepRunLog();
     }
     m_lastAutoRunComplete = result;
     LogListDirty = true;
@@ -196,7 +208,9 @@ bool frmMain::AutoDownload()
     cmdInst[4]->setEnabled(true);
     cmdInst[5]->setEnabled(true);
 
+    run.reset();
     transfer.reset();
+    RunFailures::EndRunLog();
     if (result && gIniSettings().AutoTerminate)
         EndProgramAutomatically();
     else if (m_endRequested)

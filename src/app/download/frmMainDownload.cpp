@@ -3,11 +3,13 @@
 #include "app/download/DownloadTexts.h"
 #include "app/window/MessageColors.h"
 #include "app/download/QvifDownloadLink.h"
+#include "app/download/RunFailures.h"
 #include "app/window/frmMain.h"
 
 #include "common/ResourceTexts.h"
 #include "common/modMain.h"
 #include "link/gui/frmUpload.h"
+#include "platform/DatabaseBusyWait.h"
 #include "platform/DialogService.h"
 
 #include <QApplication>
@@ -154,9 +156,13 @@ void frmMain::cmdDown_Click(int Index)
         return;
     {
         TransferScope transfer(m_transfers);
+        // One wait for a data base that another program holds, however many steps meet it.
+        DatabaseBusyWait::RunBudget busyWait;
+        RunFailures::RunScope run;
         if (RunDownloadCommand(Index))
             ClockCheck();
     }
+    RunFailures::EndRunLog();
     if (m_endRequested)
         EndProgramAutomatically();
 }
@@ -172,7 +178,7 @@ bool frmMain::RunDownloadCommand(int Index)
         gMain().RunState = 5;
         ShowUpload(GetResString(6056));
         link.AddLog(DatedText(5554));
-        bool ok = DownloadInstrument();
+        bool ok = RunFailures::GuardedStep(*this, [&] { return DownloadInstrument(); });
         bool ended = false;
         if (UploadCanceled()) {
             EndDownloadSequence();
@@ -180,7 +186,7 @@ bool frmMain::RunDownloadCommand(int Index)
             ok = false;
         }
         if (ok)
-            ok = DownloadLogData();
+            ok = RunFailures::GuardedStep(*this, [&] { return DownloadLogData(); });
         // The sequence ends once, however many steps saw the cancel.
         if (!ended && UploadCanceled()) {
             EndDownloadSequence();
@@ -202,7 +208,7 @@ bool frmMain::RunDownloadCommand(int Index)
     case 5:  // Instrument Information Get & Save
         DisableCommands();
         ShowUpload(GetResString(6056));
-        if (DownloadInstrument()) {
+        if (RunFailures::GuardedStep(*this, [&] { return DownloadInstrument(); })) {
             EnableAfterRead();
             // Only the "Save" command keeps a line: a plain read leaves the factory record alone.
             if (Index == 5)
@@ -216,7 +222,7 @@ bool frmMain::RunDownloadCommand(int Index)
         DisableCommands();
         gMain().RunState = 1;
         ShowUpload(GetResString(6056));
-        DownloadLogData();
+        RunFailures::GuardedStep(*this, [&] { return DownloadLogData(); });
         RestoreCommands();
         UnloadUpload();
         gMain().RunState = 0;

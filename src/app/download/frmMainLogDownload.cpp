@@ -4,6 +4,7 @@
 #include "app/window/MessageColors.h"
 #include "app/download/LoaderTexts.h"
 #include "app/download/LogCollections.h"
+#include "app/download/RunFailures.h"
 #include "app/window/frmMain.h"
 
 #include "common/ImageAreaUse.h"
@@ -119,8 +120,10 @@ void frmMain::cmdInportDat_Click()
     WaitCursor cursor;
     {
         TransferScope transfer(m_transfers);
-        runLoaders();
+        RunFailures::RunScope run;
+        RunFailures::GuardedStep(*this, [&] { return runLoaders(); });
     }
+    RunFailures::EndRunLog();
     if (m_endRequested)
         EndProgramAutomatically();
 }
@@ -292,8 +295,9 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
     if (failed)
         ++m_loaderFailures;
     LogListDirty = true;
+    // The log goes to ErrorLogs/ when the run ends, so it holds every failure of the run.
     if (failedStores > 0 && texts.archiveOnStoreError)
-        ArchiveSerialLog();
+        RunFailures::KeepRunLog();
     return read;
 }
 

@@ -1,6 +1,7 @@
 #include "app/download/DownloadGuards.h"
 #include "app/download/DownloadLink.h"
 #include "app/download/DownloadTexts.h"
+#include "app/download/RunFailures.h"
 #include "app/window/MessageColors.h"
 #include "app/window/WaitCursor.h"
 #include "app/window/frmMain.h"
@@ -38,7 +39,12 @@ bool frmMain::DownloadInstrument()
         link.GetLatestBumpHistory(inst);
         if (link.GetLatestHistory(inst)) {
             link.ClearFlag(inst);
-            inst.HistoryUpdate();
+            // The settings stay shown; only the run fails, so nothing is cleared after it.
+            if (!RunFailures::StoreLatestHistory(*this, inst)) {
+                ReportStepFailure(5415, 5416);
+                link.AddLog(DatedElapsedText(5521, start));
+                return false;
+            }
         }
         EnsureInstrument();
         AddInfo(GetResString(5415), MessageColors::Success);

@@ -3,7 +3,10 @@
 #include "app/data/BrowseExportText.h"
 #include "app/data/CertificateCommand.h"
 #include "app/data/frmIntermittence.h"
+#include "app/download/RunFailures.h"
 #include "common/modMain.h"
+#include "platform/ErrorReport.h"
+#include "platform/gui/GuardedApplication.h"
 #include "print/PrintService.h"
 
 frmMain::frmMain(QWidget* parent)
@@ -24,4 +27,7 @@ frmMain::frmMain(QWidget* parent)
     connectDataViewCommands();
     connectDataViewPointers();
     Form_Initialize();
+    RunFailures::Reset();
+    setDataBaseErrorMessage([](const QString& reason) { return GetResString(20519, reason); });
+    GuardedApplication::setReporter(this, [this](const QString& reason) { RunFailures::ReportEscaped(*this, reason); });
 }

@@ -17,7 +17,9 @@ bool frmMain::OpenDataBase()
     const DataBaseOpening opening = OpenAndUpgradeDatabase(g.DataFolderArg, gIniSettings().DataLocation, CreateDatabase);
     if (opening.result != DataBaseOpening::Result::Opened) {
         // Running on would only make every later store fail without a word.
-        return startupFailure(ExitStatus::DataFolderUnusable, GetResString(301, opening.failedPath), Vb::vbCritical);
+        const QString message = opening.reason.isEmpty() ? GetResString(301, opening.failedPath)
+                                                         : GetResString(20512, opening.failedPath, opening.reason);
+        return startupFailure(ExitStatus::DataFolderUnusable, message, Vb::vbCritical);
     }
     const QString lockPath = DatabaseLock::PathFor(g.DataBasePath);
     switch (DataBaseLock.Take(lockPath, DatabaseLock::ComputerName(), DatabaseLock::UserName())) {

@@ -14,8 +14,10 @@
 #include "common/modSchema.h"
 #include "due/LatestHistoryRows.h"
 #include "platform/Database.h"
+#include "platform/DatabaseBusyWait.h"
 #include "platform/gui/FlexGrid.h"
 #include "print/PrintService.h"
+#include "qvsim/SimDatabaseHold.h"
 #include "support/LatestHistorySeed.h"
 
 // The due list commands: the print buttons follow the layout, print the list through the print
@@ -196,6 +198,36 @@ TEST_F(DueListCommands, DeleteRemovesTheInstrumentAndUserAfterThePasswordAndTheC
     EXPECT_EQ(dialogs.asked().back().title, "Delete Bump History");
     EXPECT_EQ(count("cLatestBumpHist", "QV0000002"), 0);
     EXPECT_EQ(count("cLatestHist", "QV0000002"), 1);
+}
+
+// Another program holds the data base: the delete and the refill each show the reason, and the
+// rows stay as they were.
+TEST_F(DueListCommands, WithTheDataBaseHeldTheDeleteAndTheRefillShowTheReasonAndChangeNothing)
+{
+    seed({"QV0000001", "QV0000002"});
+    w->cmdInst[3]->click();
+    w->optHistory[1]->click();
+    chooseDelete = true;
+    SimDatabaseHold hold(gMain().DataBasePath);
+    ASSERT_TRUE(hold.take(nullptr));
+    {
+        DatabaseBusyWait::RunBudget shortWait(200);
+        dialogs.answerMsgBox(Vb::vbYes);  // the confirmation
+        dialogs.answerMsgBox(Vb::vbOK);   // the failure
+        press(*w->vfgHistory, rowOf(*w->vfgHistory, "QV0000001"), Qt::RightButton);
+        // The message says that the data base failed, and why.
+        const QString message = GetResString(20519, QStringLiteral("error 3260: database is locked"));
+        ASSERT_EQ(dialogs.asked().size(), 2);
+        EXPECT_EQ(dialogs.asked()[1].prompt, message);
+
+        dialogs.answerMsgBox(Vb::vbOK);
+        w->optHistory[0]->click();
+        ASSERT_EQ(dialogs.asked().size(), 3);
+        EXPECT_EQ(dialogs.asked()[2].prompt, message);
+    }
+    hold.release();
+    EXPECT_EQ(count("cLatestHist", "QV0000001"), 1);
+    EXPECT_EQ(count("cLatestBumpHist", "QV0000001"), 1);
 }
 
 TEST_F(DueListCommands, ABlankUserDeletesTheRowsStoredWithDashes)

@@ -1,6 +1,7 @@
 #include "DownloadWindow.h"
 
 #include "link/gui/frmUpload.h"
+#include "platform/DbError.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 // The automatic-mode boxes and the unattended download.
@@ -195,4 +197,24 @@ TEST_F(AutoMode, EndRequestedDuringATransferWaitsForItsEnd)
     };
     EXPECT_FALSE(w.AutoDownload());
     EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(AutoMode, AnErrorThatEscapesAHandlerDuringTheRunFailsItWithoutClearOrPowerOff)
+{
+    gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
+    // A handler served during the run's waits fails, and nothing of its own catches the error.
+    link.hook = [&](const QString& name) {
+        if (name == QLatin1String("GetFastBinDump"))
+            QTimer::singleShot(0, &w, [] { throw DbError(DbError::DataBaseLocked, QStringLiteral("database is locked")); });
+    };
+    EXPECT_FALSE(w.AutoDownload());
+    EXPECT_FALSE(link.calls.contains(QStringLiteral("BodyDataClear")));
+    EXPECT_FALSE(link.calls.contains(QStringLiteral("BodyPowerOff")));
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(dialogs.asked().isEmpty());  // nobody is there to close a box
+    const QString reason = GetResString(20511, QStringLiteral("error 3260: database is locked"));
+    const auto all = lines();
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const Line& l) { return l.text == reason && l.color == kRed; }));
+    EXPECT_TRUE(shown(5411, kRed));
+    EXPECT_TRUE(w.cmdInst[5]->isEnabled());
 }

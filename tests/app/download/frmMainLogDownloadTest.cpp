@@ -1,5 +1,6 @@
 #include "DownloadWindow.h"
 
+#include "app/download/RunFailures.h"
 #include "app/download/LoaderTexts.h"
 #include "app/download/LogCollections.h"
 #include "link/gui/frmUpload.h"
@@ -136,8 +137,11 @@ TEST_F(LogDownload, FailedStoresAreCountedInRedAndTheLogIsArchived)
     const QString count = GetResString(20100, 2).trimmed();
     const auto all = lines();
     EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const Line& l) { return l.text.trimmed() == count && l.color == kRed; }));
-    EXPECT_FALSE(log.exists());
-    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("ErrorLogs"))).exists());
+    // The copy is made when the run ends, so it holds every failure of the run.
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("ErrorLogs"))).exists());
+    RunFailures::EndRunLog();
+    EXPECT_TRUE(log.exists());
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("ErrorLogs"))).entryList(QDir::Files).size(), 1);
 }
 
 TEST_F(LogDownload, UnreadImageAfterCancelAndAfterFailure)

@@ -89,6 +89,36 @@ TEST_F(ExitAtStartup, FailureInTheAutomaticModeIsKeptInTheCommunicationLogWithou
     EXPECT_FALSE(w.tmrInter.isActive());
 }
 
+// An empty file is no data base: it is named with the reason, and nothing is written into it.
+TEST_F(ExitAtStartup, AnEmptyDataBaseFileIsRefusedWithItsReasonInTheAutomaticMode)
+{
+    write("QV-4820.ini", "Auto Load Mode\tTrue\tTrue\tTrue\r\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data")));
+    write("data/QV-4820.mdb", "");
+    gMain().DataFolderArg = path("data");
+    frmMain w;
+    EXPECT_FALSE(w.Form_Load());
+    EXPECT_EQ(w.StartupExitStatus(), ExitStatus::DataFolderUnusable);
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+    const QString message = GetResString(20512, path("data/QV-4820.mdb"), GetResString(20513));
+    EXPECT_TRUE(SerialLogLines(dir.path()).contains(message)) << SerialLogLines(dir.path()).join('|').toStdString();
+    EXPECT_TRUE(read("data/QV-4820.mdb").isEmpty());
+}
+
+TEST_F(ExitAtStartup, AnEmptyDataBaseFileIsRefusedWithItsReasonInTheManualMode)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data")));
+    write("data/QV-4820.mdb", "");
+    gMain().DataFolderArg = path("data");
+    dialogs.answerMsgBox(Vb::vbOK);
+    frmMain w;
+    EXPECT_FALSE(w.Form_Load());
+    EXPECT_EQ(w.StartupExitStatus(), ExitStatus::DataFolderUnusable);
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_EQ(dialogs.asked()[0].prompt, GetResString(20512, path("data/QV-4820.mdb"), GetResString(20513)));
+    EXPECT_TRUE(read("data/QV-4820.mdb").isEmpty());
+}
+
 // While the box waits for a click, the converter watch must not open the port and start a run.
 TEST_F(ExitAtStartup, FailureInTheManualModeStopsTheConverterWatchBeforeItsBox)
 {

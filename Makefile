@@ -1,6 +1,8 @@
 # make test  - install what is missing, build with sanitizers and run every test (offscreen); a test
 #              that fails is run once more, and one that fails twice is run again alone at the end so
-#              that its output closes the log
+#              that its output closes the log. Tests that passed only on their second run are listed
+#              under a heading of their own; a sanitizer report in any run's output fails the run
+#              (scripts/run-tests)
 # make run   - install what is missing, build and start the program in run/
 # make demo  - install what is missing, build, and start the program connected to the instrument
 #              simulator in build/demo/ (closing the program ends the simulator)
@@ -27,9 +29,7 @@ test: build-test
 	  ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 && \
-	  { ctest --output-on-failure -j $(JOBS) --repeat until-pass:2 || \
-	    { echo "== the failed tests once more, alone, for their output:"; \
-	      ctest --rerun-failed --output-on-failure; exit 1; }; }
+	  bash $(CURDIR)/scripts/run-tests . $(JOBS)
 
 $(RUN_DIR)/build.ninja:
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TESTS=OFF

@@ -2,7 +2,19 @@
 
 #include <QElapsedTimer>
 
+#include <optional>
+
 namespace LinkClock {
+
+namespace {
+
+std::optional<qint32>& pinned()
+{
+    static std::optional<qint32> tick;
+    return tick;
+}
+
+}  // namespace
 
 qint64 Milliseconds()
 {
@@ -16,7 +28,19 @@ qint64 Milliseconds()
 
 qint32 TickCount()
 {
+    if (pinned())
+        return *pinned();
     return static_cast<qint32>(static_cast<quint32>(Milliseconds()));
+}
+
+void PinTickCount(qint32 tick)
+{
+    pinned() = tick;
+}
+
+void UnpinTickCount()
+{
+    pinned().reset();
 }
 
 }  // namespace LinkClock

@@ -15,7 +15,13 @@ namespace {
 class UsbWatch : public MainWindowTest
 {
 protected:
-    void lineQuietFor(qint32 ms) { gMain().LastActivityTick = LinkClock::TickCount() - ms; }
+    // The line's clock stands still: it is quiet for exactly as long as a test says, however long
+    // the ticks take on a busy machine.
+    UsbWatch() { LinkClock::PinTickCount(kNow); }
+    ~UsbWatch() override { LinkClock::UnpinTickCount(); }
+    void lineQuietFor(qint32 ms) { gMain().LastActivityTick = kNow - ms; }
+
+    static constexpr qint32 kNow = 1'000'000;
 
     FakePortFinder finder;
 };
@@ -172,10 +178,10 @@ TEST_F(UsbWatchOnSim, ConverterLookUpWaitsForAQuietLine)
     tickTo(20);
     ASSERT_TRUE(w->uclQV1750->PortOpen());
     const int calls = finder.calls;
-    lineQuietFor(2500);  // under 3 s, with room for the ticks' own time on a busy machine
+    lineQuietFor(3000);  // a look-up waits for more than 3 s
     tickTo(40);
     EXPECT_EQ(finder.calls, calls);
-    lineQuietFor(3200);
+    lineQuietFor(3001);
     tickTo(49);
     EXPECT_EQ(finder.calls, calls);
     tickTo(50);

@@ -52,6 +52,14 @@ bool logStored(qint32 seqNo)
     return head.Load(db, seqNo, QString());
 }
 
+// A trend log whose file is missing, short or damaged is shown with what could be read; the
+// operator is told which file, so the rows are not taken for the whole log.
+void reportTrendFailure(const QString& failure)
+{
+    if (!failure.isEmpty())
+        Dialogs().MsgBox(failure, Vb::vbExclamation);
+}
+
 template <typename Record>
 void reload(Record& log, const BrowseDatasType& opened)
 {
@@ -172,6 +180,7 @@ void frmMain::ShowBrowseData()
             ShowBrowseTable();
         }
         vfgBrowse->viewport()->update();
+        reportTrendFailure(log.TrendFailure());
         return;
     }
     case 9: {
@@ -185,6 +194,7 @@ void frmMain::ShowBrowseData()
         optBrowse[0]->setEnabled(false);
         optBrowse[1]->setEnabled(false);
         ShowBrowseTable();
+        reportTrendFailure(log.TrendFailure());
         return;
     }
     case 2: {
@@ -200,6 +210,7 @@ void frmMain::ShowBrowseData()
             tableOnly();
             ShowBrowseTable();
         }
+        reportTrendFailure(log.TrendFailure());
         return;
     }
     case 3:

@@ -7,6 +7,7 @@
 #include "app/window/WaitCursor.h"
 #include "app/window/frmMain.h"
 #include "app/data/LogBrowser.h"
+#include "app/data/TrendFileWarning.h"
 #include "common/IniSettings.h"
 #include "common/ResourceTexts.h"
 #include "common/RoundHalfEven.h"
@@ -50,14 +51,6 @@ bool logStored(qint32 seqNo)
     Database db(gMain().DataBasePath);
     HeadRowReader head;
     return head.Load(db, seqNo, QString());
-}
-
-// A trend log whose file is missing, short or damaged is shown with what could be read; the
-// operator is told which file, so the rows are not taken for the whole log.
-void reportTrendFailure(const QString& failure)
-{
-    if (!failure.isEmpty())
-        Dialogs().MsgBox(failure, Vb::vbExclamation);
 }
 
 template <typename Record>
@@ -180,7 +173,7 @@ void frmMain::ShowBrowseData()
             ShowBrowseTable();
         }
         vfgBrowse->viewport()->update();
-        reportTrendFailure(log.TrendFailure());
+        WarnTrendFileNotWhole(log.TrendFailure());
         return;
     }
     case 9: {
@@ -194,7 +187,7 @@ void frmMain::ShowBrowseData()
         optBrowse[0]->setEnabled(false);
         optBrowse[1]->setEnabled(false);
         ShowBrowseTable();
-        reportTrendFailure(log.TrendFailure());
+        WarnTrendFileNotWhole(log.TrendFailure());
         return;
     }
     case 2: {
@@ -210,7 +203,7 @@ void frmMain::ShowBrowseData()
             tableOnly();
             ShowBrowseTable();
         }
-        reportTrendFailure(log.TrendFailure());
+        WarnTrendFileNotWhole(log.TrendFailure());
         return;
     }
     case 3:

@@ -10,7 +10,7 @@
 
 #include "BenchIntervalLog.h"
 #include "BenchMain.h"
-#include "app/data/ExportFiles.h"
+#include "common/AnsiTextFile.h"
 #include "common/ResourceTexts.h"
 #include "logs/alarm/clsAlarm.h"
 #include "logs/interval/clsInterval.h"

@@ -5,11 +5,12 @@
 #include "common/IniSettings.h"
 #include "common/IniValue.h"
 #include "common/IniWindowItems.h"
+#include "common/SaveFileAtOnce.h"
 #include "common/VbDateFormat.h"
 #include "platform/VbError.h"
 
 #include <QDateTime>
-#include <QSaveFile>
+#include <QIODevice>
 #include <QStringList>
 
 namespace {
@@ -133,8 +134,8 @@ void WriteIniFileLines(const IniWindowItems& window, const IniInstrumentLines& i
     writeTail(out, s, window);
 
     const QString path = IniFilePath();
-    QSaveFile file(path);
     const QByteArray bytes = out.text().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw VbError(VbError::PathFileAccessError, path + QStringLiteral(": ") + file.errorString());
+    const QString failure = SaveFileAtOnce(path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+    if (!failure.isEmpty())
+        throw VbError(VbError::PathFileAccessError, path + QStringLiteral(": ") + failure);
 }

@@ -41,6 +41,8 @@ void CreateImageFile(const QString& path, qint32 size)
             throw VbError(VbError::DeviceIoError, file.errorString());
         done += n;
     }
+    if (!file.flush())
+        throw VbError(VbError::DeviceIoError, file.errorString());
 }
 
 QByteArray ReadImageBytes(const MemoryImage& image, qint32 offset, qint16 count)

@@ -1,9 +1,9 @@
 #include "instrument/FactoryRecord.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
+#include "common/AppendToFile.h"
 #include "common/ResourceTexts.h"
 #include "common/modGasCommon.h"
 #include "common/modHelpers.h"
@@ -129,13 +129,13 @@ bool Append(const QString& path, const clsInstrument& instrument, const QDateTim
     if (!QFileInfo::exists(path))
         bytes += CodePage::TextToAnsi(JoinLine(Header())) + "\r\n";
     bytes += CodePage::TextToAnsi(JoinLine(Fields(instrument, now))) + "\r\n";
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush()) {
-        if (problem)
-            *problem = file.errorString();
-        return false;
-    }
-    return true;
+    // A refused write leaves the record as it was, never with half a line.
+    const QString failure = AppendToFile(path, bytes);
+    if (failure.isEmpty())
+        return true;
+    if (problem)
+        *problem = failure;
+    return false;
 }
 
 } // namespace FactoryRecord

@@ -19,7 +19,9 @@ bool Append(const QString& startFolder, const QString& text)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     const QString line = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + u' ' + text + QStringLiteral("\r\n");
-    return file.write(line.toUtf8()) >= 0;
+    // Written at once, so a line the disk does not take is reported, not lost in the close.
+    const QByteArray bytes = line.toUtf8();
+    return file.write(bytes) == bytes.size() && file.flush();
 }
 
 }  // namespace SerialLog

@@ -1,6 +1,7 @@
 #include "link/uclQvif.h"
 
 #include "common/ResourceTexts.h"
+#include "common/SaveFileAtOnce.h"
 #include "common/VbDateFormat.h"
 #include "common/modMain.h"
 #include "link/IrdaTransport.h"
@@ -205,7 +206,9 @@ void uclQvif::setInstrument(clsInstrument* instrument)
 
 void uclQvif::WriteSerialLog(const QString& text)
 {
-    SerialLog::Append(gMain().StartFolder, text);
+    // The communication log only records the exchange: a line the disk refuses must not stop it,
+    // and the failures that matter are reported where they happen.
+    (void)SerialLog::Append(gMain().StartFolder, text);
 }
 
 void uclQvif::DataSend(const QByteArray& Datas, bool InitFlag)
@@ -501,7 +504,8 @@ void uclQvif::receiveBlock(const QByteArray& arrived)
     QFile single(m_binDumpPath);
     QFile& file = m_imageFile ? *m_imageFile : single;
     if ((!file.isOpen() && !file.open(QIODevice::ReadWrite)) || !file.seek(m_blockOffset)
-        || file.write(m_blockBuffer.constData() + 15, m_blockSize) != m_blockSize) {
+        || file.write(m_blockBuffer.constData() + 15, m_blockSize) != m_blockSize
+        || (!m_imageFile && !FlushToDisk(file).isEmpty())) {
         m_status = kFailed;  // the block is not in the image: the download must not count it
         return;
     }

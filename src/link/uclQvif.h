@@ -214,6 +214,8 @@ public:
     // 1 only erased records seen, 2 only written ones, 3 both (the block at `address` of the image).
     qint16 inRecord(qint32 address, qint16 recsize, bool breakOnErased);
     bool GetRomDump2(const QString& FileNames);
+    // Adds lines to the dump list; the first refused write is kept and the rest is dropped.
+    void writeDumpListLines(const QStringList& lines);
     // Hands the image file to a log collection's reader; nothing happens for no collection.
     bool ReadBinDump(const QString& FilePath, ILogCollection* obj);
 
@@ -348,6 +350,7 @@ private:
     std::unique_ptr<QFile> m_imageFile;  // open while a download runs
     bool m_blockFailed = false;  // a block of the running download failed
     std::unique_ptr<QFile> m_dumpListFile;  // open while the dump list is written
+    QString m_dumpListFailure;              // why the dump list is not whole; empty while it is
 
     DumpPage m_dump;
     std::function<void()> m_dumpPageWriter;

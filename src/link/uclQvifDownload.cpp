@@ -3,6 +3,7 @@
 
 #include "link/uclQvif.h"
 
+#include "common/SaveFileAtOnce.h"
 #include "common/modBinaryDump.h"
 #include "common/modMain.h"
 #include "link/DumpListText.h"
@@ -265,11 +266,18 @@ bool uclQvif::ReadBinDump(const QString& FilePath, ILogCollection* obj)
 
 void uclQvif::writeDumpListPage()
 {
-    if (m_dumpListFile && m_dumpListFile->isOpen()) {
-        const QStringList page = DumpListText::Page(m_dump.lines, m_dump.addresses);
-        m_dumpListFile->write((page.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
-    }
+    if (m_dumpListFile && m_dumpListFile->isOpen())
+        writeDumpListLines(DumpListText::Page(m_dump.lines, m_dump.addresses));
     emit DumpMessage(DumpListText::PageMessage(m_dump.addresses));
+}
+
+void uclQvif::writeDumpListLines(const QStringList& lines)
+{
+    if (!m_dumpListFailure.isEmpty())
+        return;
+    const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+    if (m_dumpListFile->write(bytes) != bytes.size())
+        m_dumpListFailure = RefusedWriteReason(*m_dumpListFile);
 }
 
 bool uclQvif::GetRomDump2(const QString& FileNames)
@@ -283,10 +291,8 @@ bool uclQvif::GetRomDump2(const QString& FileNames)
         m_dumpListFile.reset();
         throw VbError(VbError::PathFileAccessError, why);
     }
-    auto writeLines = [this](const QStringList& lines) {
-        m_dumpListFile->write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
-    };
-    writeLines(DumpListText::Header(start));
+    m_dumpListFailure.clear();
+    writeDumpListLines(DumpListText::Header(start));
     m_dump = DumpPage{};
     m_commandSucceeded = true;
     m_cancel = false;
@@ -306,8 +312,16 @@ bool uclQvif::GetRomDump2(const QString& FileNames)
         WriteDumpPage();
         m_dump.count = 0;
     }
-    writeLines(DumpListText::Footer(start.secsTo(QDateTime::currentDateTime())));
+    writeDumpListLines(DumpListText::Footer(start.secsTo(QDateTime::currentDateTime())));
+    if (m_dumpListFailure.isEmpty())
+        m_dumpListFailure = FlushToDisk(*m_dumpListFile);
     m_dumpListFile.reset();
+    // A list the disk did not take whole is a failed step, whatever the instrument sent.
+    if (!m_dumpListFailure.isEmpty()) {
+        WriteSerialLog(FileNames + QStringLiteral(": ") + m_dumpListFailure);
+        m_status = kReady;
+        return false;
+    }
     if (m_status == kDone && m_commandSucceeded)
         return true;
     m_status = kReady;

@@ -1,8 +1,8 @@
 #include "logs/RawDataFile.h"
 
 #include <QDir>
-#include <QFile>
 
+#include "common/SaveFileAtOnce.h"
 #include "common/modMain.h"
 #include "common/modTrendFile.h"
 #include "platform/CodePage.h"
@@ -10,10 +10,9 @@
 
 void WriteRawDataFile(const QString& logName, const QString& text)
 {
-    QFile file(QDir(gMain().StartFolder).filePath(SafeFileName(logName) + QStringLiteral(".csv")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw VbError(VbError::PathFileAccessError, file.errorString());
+    const QString path = QDir(gMain().StartFolder).filePath(SafeFileName(logName) + QStringLiteral(".csv"));
     const QByteArray bytes = CodePage::TextToAnsi(text);
-    if (file.write(bytes) != bytes.size())
-        throw VbError(VbError::DeviceIoError, file.errorString());
+    const QString failure = SaveFileAtOnce(path, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+    if (!failure.isEmpty())
+        throw VbError(VbError::DeviceIoError, path + QStringLiteral(": ") + failure);
 }

@@ -24,6 +24,13 @@ bool TrendFileReader::Open(const QString& path)
     return true;
 }
 
+QString TrendFileReader::ReadFailure(const QString& logName, const QString& path, const QString& reason)
+{
+    return QStringLiteral("The trend file of the log \"%1\" cannot be read whole: %2\n%3\n"
+                          "The log is shown with the samples that could be read.")
+        .arg(logName, reason, path);
+}
+
 bool TrendFileReader::Next(Record& r)
 {
     if (m_next >= m_count)

@@ -28,6 +28,10 @@ public:
     // The next record; false after the last. A cut-short last record reads as zeros.
     bool Next(Record& r);
 
+    // Why the trend file at `path` of the log named `logName` gives none or not all of its samples,
+    // for the operator; `reason` is the system's or the reader's own text.
+    static QString ReadFailure(const QString& logName, const QString& path, const QString& reason);
+
 private:
     QFile m_file;
     qint64 m_count = 0;

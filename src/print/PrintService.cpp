@@ -9,7 +9,12 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStorageInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
+#include "common/SaveFileAtOnce.h"
 #include "common/modMain.h"
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
@@ -25,6 +30,9 @@ namespace {
 constexpr qint32 CertificateKind = 15;
 // A PDF file is drawn as a common office printer would print it: line widths count its pixels.
 constexpr int PdfResolution = 600;
+// A PDF ends with "%%EOF" and at most a line end or two after it.
+constexpr qint64 kPdfTailBytes = 16;
+constexpr qint64 kPageBytes = 4096;
 
 PrinterList systemPrinters()
 {
@@ -74,6 +82,24 @@ std::optional<Destination> choose(const PrinterList& printers)
     if (path.isEmpty())
         return std::nullopt;
     return Destination{{}, path};
+}
+
+// Why the PDF file at `path` is not a whole document, or an empty text. The print engine does not
+// report a write the disk refused; the file shows it, cut short before the end every PDF has.
+QString unfinishedPdf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    const qint64 size = file.size();
+    if (size > 0 && file.seek(std::max<qint64>(0, size - kPdfTailBytes))
+        && file.read(kPdfTailBytes).trimmed().endsWith("%%EOF"))
+        return {};
+    // A disk without room for one more page is the usual cause; its own words are the clearest.
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < kPageBytes)
+        return QString::fromLocal8Bit(std::strerror(ENOSPC));
+    return QStringLiteral("The document ends after %1 bytes, before its end.").arg(size);
 }
 
 QString describe(const std::exception& e)
@@ -220,12 +246,13 @@ void PrintService::run(qint32 kind, const std::function<void(PainterTarget&)>& d
         }
     }
     if (!to->PdfPath.isEmpty()) {
-        if (failure.isEmpty() && !QFileInfo::exists(to->PartPath()))
-            failure = unwritable;
+        // The old file is replaced in one step, and only by a whole document.
         if (failure.isEmpty()) {
-            QFile::remove(to->PdfPath);
-            if (!QFile::rename(to->PartPath(), to->PdfPath))
-                failure = unwritable;
+            QString notWritten = unfinishedPdf(to->PartPath());
+            if (notWritten.isEmpty())
+                notWritten = PutFileInPlace(to->PartPath(), to->PdfPath);
+            if (!notWritten.isEmpty())
+                failure = unwritable + QLatin1Char('\n') + notWritten;
         }
         if (!failure.isEmpty())
             QFile::remove(to->PartPath());

@@ -6,6 +6,7 @@
 
 #include "instrument/FactoryRecord.h"
 #include "instrument/clsInstrument.h"
+#include "support/FullFolder.h"
 
 namespace {
 
@@ -114,4 +115,22 @@ TEST(FactoryRecord, AnExistingFileGetsNoHeaderAndAMissingFolderFails)
     EXPECT_FALSE(FactoryRecord::Append(dir.filePath(QStringLiteral("missing/x.csv")), instrumentWithOneChannel(),
                                        QDateTime::currentDateTime(), &problem));
     EXPECT_FALSE(problem.isEmpty());
+}
+
+TEST(FactoryRecord, AFullDiskLeavesTheRecordAsItWasAndSaysWhy)
+{
+    FullFolder folder;
+    // A whole page, so the next line needs room the disk no longer has.
+    const QByteArray old = QByteArray(4094, 'o') + "\r\n";
+    ASSERT_TRUE(folder.put(QStringLiteral("QV-4820_Setting.csv"), old));
+    folder.fill(0);
+    if (!folder.mounted())
+        GTEST_SKIP() << "only a real full disk refuses a write to a file that is there";
+    const QString path = folder.filePath(QStringLiteral("QV-4820_Setting.csv"));
+    QString problem;
+    EXPECT_FALSE(FactoryRecord::Append(path, instrumentWithOneChannel(), QDateTime::currentDateTime(), &problem));
+    EXPECT_EQ(problem, QString::fromLocal8Bit(strerror(ENOSPC)));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include "logs/TrendFileWriter.h"
+#include "support/FullFolder.h"
 #include "platform/VbDate.h"
 
 namespace {
@@ -32,7 +34,7 @@ TEST(TrendFileWriter, AmendsTheFileInMemoryAndPastTheBoundOnDisk)
     w.Open(path);
     w.Write(1, 1, 0.0f, t, 1);
     w.Write(far, 3, 7.0f, t.addSecs(10), 0);
-    w.Close();
+    EXPECT_EQ(w.Close(), "");
 
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -44,6 +46,47 @@ TEST(TrendFileWriter, AmendsTheFileInMemoryAndPastTheBoundOnDisk)
     EXPECT_EQ(VbDate::FromDayNumber(qFromLittleEndian<double>(b.constData())), t);
     EXPECT_FLOAT_EQ(cell(b, far, 3), 7.0f);
     EXPECT_FLOAT_EQ(cell(b, far - 1, 3), 0.0f);
+}
+
+TEST(TrendFileWriter, AFileTheDiskDoesNotTakeWholeIsNamedAndTheOldOneKept)
+{
+    const QDateTime t(QDate(2021, 3, 15), QTime(14, 5, 9));
+    // Kept in memory until Close, so the whole file is refused at once or part way.
+    for (const int records : {3, 400, 2000}) {
+        FullFolder folder;
+        const QByteArray old(42, '\x01');
+        ASSERT_TRUE(folder.put("old.Das", old));
+        folder.fill(0);
+        if (!folder.mounted() && !folder.refuses())
+            GTEST_SKIP() << "this machine has no way to refuse a write here";
+        for (const QString name : {"old.Das", "new.Das"}) {
+            TrendFileWriter w;
+            w.Open(folder.filePath(name));
+            for (int r = 1; r <= records; ++r)
+                w.Write(r, 1, float(r), t.addSecs(r), 0);
+            const QString failure = w.Close();
+            EXPECT_TRUE(failure.contains(folder.filePath(name))) << failure.toStdString();
+            if (folder.mounted()) {
+                EXPECT_TRUE(failure.contains(QString::fromLocal8Bit(strerror(ENOSPC)))) << failure.toStdString();
+            }
+        }
+        QFile kept(folder.filePath("old.Das"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), old) << records;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.Das"}) << records;
+    }
+}
+
+TEST(TrendFileWriter, AFileThatCannotBeReadDropsTheLogsCellsAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.Das");
+    ASSERT_TRUE(QDir().mkpath(path)); // a folder where the file should be
+    TrendFileWriter w;
+    w.Open(path);
+    w.Write(1, 1, 1.0f, QDateTime(QDate(2021, 3, 15), QTime(14, 5, 9)), 0);
+    EXPECT_TRUE(w.Close().contains(path));
+    EXPECT_EQ(w.Close(), "");
 }
 
 } // namespace

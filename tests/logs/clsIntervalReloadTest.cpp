@@ -1,5 +1,8 @@
 #include "IntervalLogFixture.h"
 
+#include <QFile>
+#include <functional>
+
 #include "common/VbDateFormat.h"
 #include "platform/VbError.h"
 #include "support/LocaleScope.h"
@@ -130,12 +133,10 @@ TEST_F(IntervalReloadTest, NullColumnsTakeTheirDefaults)
     }
     EXPECT_EQ(rows("Select * From Log_Head Where Gas1Enable Is Null;"), 1);
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    try {
-        reload(5);
-        FAIL() << "a log without its trend file reloaded";
-    } catch (const VbError& e) {
-        EXPECT_EQ(e.Number(), VbError::FileNotFound);
-    }
+    // Without its trend file the log reloads its head with no samples, and says which file is gone.
+    reload(5);
+    EXPECT_EQ(record.DataCount(), 0);
+    EXPECT_TRUE(record.TrendFailure().contains(record.TrendFilePath())) << record.TrendFailure().toStdString();
     EXPECT_EQ(record.GasBaseInfo(0).toString(), "Name None");
     EXPECT_EQ(record.GasBaseInfo(9).toString(), "00/00");
     EXPECT_GE(record.GasBaseInfo(2).toDateTime(), before);
@@ -197,3 +198,40 @@ TEST_F(IntervalReloadTest, RawDataFileBesideTheProgram)
 }
 
 } // namespace
+
+TEST_F(IntervalReloadTest, AShortOrDamagedTrendFileKeepsTheReadablePartAndSaysWhichFile)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(QFile&)> damage;
+        qint32 rows;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"cut after two records", [](QFile& f) { f.resize(2 * 42); }, 2, "2 of the 4"},
+        {"empty", [](QFile& f) { f.resize(0); }, 0, "0 of the 4"},
+        {"a time past any date in record 3",
+         [](QFile& f) {
+             f.seek(2 * 42);
+             f.write(QByteArray(8, '\x7f'));
+         },
+         2, "Overflow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gMain().CondensedView = false;
+        reloadLog({SampleRun(50, 0, 1), SampleRun(60, 0, 1), SampleRun(70, 0, 1), SampleRun(80, 0, 1)});
+        ASSERT_EQ(record.DataCount(), 4);
+        EXPECT_EQ(record.TrendFailure(), "");
+        {
+            QFile f(record.TrendFilePath());
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            c.damage(f);
+        }
+        reload(1);
+        EXPECT_EQ(record.DataCount(), c.rows);
+        EXPECT_TRUE(record.TrendFailure().contains(record.TrendFilePath())) << record.TrendFailure().toStdString();
+        EXPECT_TRUE(record.TrendFailure().contains(c.said)) << record.TrendFailure().toStdString();
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "platform/Recordset.h"
 #include "platform/VbError.h"
+#include "support/FullFolder.h"
 
 using namespace IntervalPages;
 
@@ -133,6 +134,39 @@ TEST_F(IntervalStoreTest, AMissingTrendFileIsAnErrorAndStoresNothing)
     r->Update();
     EXPECT_TRUE(r->Error());
     EXPECT_EQ(rows("Select * From Log_Head;"), 0);
+}
+
+TEST_F(IntervalStoreTest, ATrendFileTheDiskRefusedFailsItsLogsStoreUntilThereIsRoom)
+{
+    FullFolder trendRoot;
+    gMain().TrendDataFolder = trendRoot.path();
+    RingWriter ring(image, Area);
+    WriteLog(ring, Log{}, {SampleRun(1, 0, 200), Event(0, 0, 7)}, Start.addSecs(10));
+    trendRoot.fill(0);
+    if (!trendRoot.mounted() && !trendRoot.refuses())
+        GTEST_SKIP() << "this machine has no way to refuse a write here";
+    {
+        clsIntervals logs;
+        read(logs); // a folder that cannot be made fails the whole walk, a file its own log
+        for (qint32 i = 1; i <= logs.Count(); ++i) {
+            auto r = logs.Item(i);
+            EXPECT_FALSE(r->TrendFailure().isEmpty());
+            r->setInstrument(&instrument);
+            try {
+                r->Update();
+                ADD_FAILURE() << "a log without its samples was stored";
+            } catch (const VbError& e) {
+                EXPECT_EQ(e.Description(), r->TrendFailure());
+            }
+        }
+    }
+    EXPECT_EQ(rows("Select * From Log_Head;"), 0);
+    EXPECT_EQ(rows("Select * From Interval_Event;"), 0);
+
+    trendRoot.empty();
+    ASSERT_EQ(download(), 1);
+    EXPECT_EQ(rows("Select * From Log_Head;"), 1);
+    EXPECT_EQ(rows("Select * From Interval_Event;"), 1);
 }
 
 TEST_F(IntervalStoreTest, StoreNeedsTheInstrument)

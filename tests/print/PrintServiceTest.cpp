@@ -7,7 +7,9 @@
 #include "logs/history/clsHistory.h"
 #include "logs/setting/clsSettingEvent.h"
 #include "platform/gui/FlexGrid.h"
+#include "print/CertificatePage.h"
 #include "print/PrintService.h"
+#include "support/FullFolder.h"
 #include "support/LocaleScope.h"
 #include "support/NewDatabaseTest.h"
 #include "support/ScriptedDialogService.h"
@@ -109,6 +111,34 @@ TEST_F(PrintServiceTest, ReplacingAFileKeepsTheOldOneUntilTheNewOneIsWhole)
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "old");
+}
+
+TEST_F(PrintServiceTest, AFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    const std::function<void()> jobs[] = {[&] { service.Print(request); },
+                                          [&] { service.PrintCertificate(CertificatePage{}); }};
+    for (const auto& job : jobs) {
+        FullFolder folder;
+        ASSERT_TRUE(folder.put("old.pdf", "old"));
+        folder.fill(0);
+        if (!folder.mounted() && !folder.refuses())
+            GTEST_SKIP() << "this machine has no way to refuse a write here";
+        const QString path = folder.filePath("old.pdf");
+        dialogs.answerPrinter(0);
+        dialogs.answerSaveFile(path);
+        dialogs.answerMsgBox(Vb::vbOK);
+        job();
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "old");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.pdf"});
+        ASSERT_EQ(dialogs.asked().back().kind, ScriptedDialogService::Kind::MsgBox);
+        const QString said = dialogs.asked().back().prompt;
+        EXPECT_TRUE(said.contains("old.pdf")) << said.toStdString();
+        if (folder.mounted()) {
+            EXPECT_TRUE(said.contains(QString::fromLocal8Bit(strerror(ENOSPC)))) << said.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "app/data/ExportFiles.h"
+#include "app/window/FileNotWritten.h"
+#include "common/AnsiTextFile.h"
 #include "app/window/WaitCursor.h"
 #include "app/window/frmMain.h"
 #include "common/modMain.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 class ExportTextSource;
 class QImage;
@@ -15,18 +14,9 @@ class QImage;
 QString WriteExportTextFile(const QString& path, ExportTextSource& source, const QString& separator,
                             bool unitColumns, bool lineByLine);
 
-// Text in the 8-bit code page of the loaded language (CodePage::Ansi), no byte-order mark, each
-// line ended by CR LF: `produce` hands the lines to the sink one by one. A character the page cannot
-// hold is written as "?".
-using AnsiLineSink = std::function<void(const QString& line)>;
-QString WriteAnsiTextFile(const QString& path, const std::function<void(const AnsiLineSink&)>& produce);
-
 // The name an Export command proposes: the last export's file with its extension replaced by
 // `ext` (kept when it already ends so, in any case), or "Sample.<ext>" in `startFolder`.
 QString ProposedExportName(const QString& lastExport, const QString& startFolder, const QString& ext);
 
 // `image` as a Windows bitmap file.
 QString WriteBitmapFile(const QString& path, const QImage& image);
-
-// Tells the user that the file at `path` was not written, and why; the old file is unchanged.
-void ReportFileNotWritten(const QString& path, const QString& reason);

@@ -13,6 +13,7 @@
 
 #include "app/data/BrowseColumnNeeds.h"
 #include "app/data/DataViewGraphControls.h"
+#include "app/data/TrendFileWarning.h"
 #include "app/window/LayoutApplier.h"
 #include "app/window/WaitCursor.h"
 #include "app/window/frmMain.h"
@@ -283,6 +284,7 @@ void frmIntermittence::LoadTrend()
         log.setBaseDate(g.TrendSearchDate);
         log.ReLoad();
         showTable(CountGraphSamples(log, kCountedChannels));
+        WarnTrendFileNotWhole(log.TrendFailure());
     } else if (BrowseDatas.Types == kAlarmKind) {
         clsAlarm& log = BrowseDatas.Alarm();
         log.ClearDatas();
@@ -293,6 +295,7 @@ void frmIntermittence::LoadTrend()
         const qint16 kind = log.GasBaseInfo(11).toInt() == kSamplingInterval ? 5624 : 5625;
         fraMenu->setTitle(GetResString(5151) + u'(' + GetResString(kind) + u')');
         showTable(log.DataCount());
+        WarnTrendFileNotWhole(log.TrendFailure());
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QScopeGuard>
 
 #include "app/data/ExportFiles.h"
+#include "app/window/FileNotWritten.h"
+#include "common/AnsiTextFile.h"
 #include "print/ReportPrinter.h"
 #include "app/data/frmIntermittence.h"
 #include "app/window/frmMain.h"

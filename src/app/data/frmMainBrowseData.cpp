@@ -7,6 +7,7 @@
 #include "app/window/WaitCursor.h"
 #include "app/window/frmMain.h"
 #include "app/data/LogBrowser.h"
+#include "app/data/TrendFileWarning.h"
 #include "common/IniSettings.h"
 #include "common/ResourceTexts.h"
 #include "common/RoundHalfEven.h"
@@ -172,6 +173,7 @@ void frmMain::ShowBrowseData()
             ShowBrowseTable();
         }
         vfgBrowse->viewport()->update();
+        WarnTrendFileNotWhole(log.TrendFailure());
         return;
     }
     case 9: {
@@ -185,6 +187,7 @@ void frmMain::ShowBrowseData()
         optBrowse[0]->setEnabled(false);
         optBrowse[1]->setEnabled(false);
         ShowBrowseTable();
+        WarnTrendFileNotWhole(log.TrendFailure());
         return;
     }
     case 2: {
@@ -200,6 +203,7 @@ void frmMain::ShowBrowseData()
             tableOnly();
             ShowBrowseTable();
         }
+        WarnTrendFileNotWhole(log.TrendFailure());
         return;
     }
     case 3:

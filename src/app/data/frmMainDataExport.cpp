@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 
 #include "app/data/ExportFiles.h"
+#include "app/window/FileNotWritten.h"
 #include "app/window/WaitCursor.h"
 #include "app/window/frmMain.h"
 #include "app/data/LogBrowser.h"

@@ -258,8 +258,10 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
         if (failedStores > 0) {
             showFailure();
             AddInfo(GetResString(20100, failedStores), MessageColors::Failure);
-            if (!storeError.isEmpty())
+            if (!storeError.isEmpty()) {
+                AddInfo(storeError, MessageColors::Failure);
                 link.AddLog(storeError);
+            }
         }
         if (undecoded) {
             showFailure();

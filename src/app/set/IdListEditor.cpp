@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/data/ExportFiles.h"
+#include "common/AnsiTextFile.h"
 #include "common/ByteLines.h"
 #include "common/ResourceTexts.h"
 #include "common/clsToken.h"

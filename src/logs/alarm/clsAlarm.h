@@ -15,6 +15,7 @@
 class clsInstrument;
 class Database;
 class StoreSession;
+class TrendFileReader;
 class TrendFileWriter;
 
 // One alarm trend log: the 720 samples around an alarm (six gas channels and the temperature),
@@ -43,6 +44,11 @@ public:
     void setDuplicate(bool v) { m_duplicate = v; }
     bool Error() const { return m_error; }
     void setError(bool v) { m_error = v; }
+    // Why the log's trend file is not whole (empty when it is). Set by the decode when the file
+    // could not be written, so its store fails and the log is never counted stored without its
+    // samples; set by ReLoad when the file is missing, short or damaged, so the view can say so.
+    const QString& TrendFailure() const { return m_trendFailure; }
+    void setTrendFailure(const QString& v) { m_trendFailure = v; }
 
     void ClearDatas();
 
@@ -95,11 +101,14 @@ private:
     void SaveLog();
     void reloadHead(Database& db);
     void reloadSamples();
+    // Rows from the trend file into the samples, `n` counting them as they are read.
+    void readSamples(TrendFileReader& file, qint16& n);
     void writeRawData() const;
 
     qint16 m_dataCount = 0;
     bool m_duplicate = false;
     bool m_error = false;
+    QString m_trendFailure;
     std::array<qint16, Channels> m_counter{};
 
     TrendHeader m_head;

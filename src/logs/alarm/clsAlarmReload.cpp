@@ -73,14 +73,36 @@ void clsAlarm::reloadHead(Database& db)
 
 void clsAlarm::reloadSamples()
 {
-    // A missing file, or one that the stored names would place outside the trend root, has no rows.
+    // A missing file, or one that the stored names would place outside the trend root, has no rows;
+    // a damaged one the rows read before the damage. Either is said, never hidden by the rows of
+    // the log shown before.
     m_dataCount = 0;
+    m_trendFailure.clear();
+    if (m_head.Names.isEmpty())
+        return;
     const QString path = TrendFileInside(gMain().TrendDataFolder, m_head.FolderID, m_head.Names);
     TrendFileReader file;
-    if (path.isEmpty() || !file.Open(path))
+    if (path.isEmpty() || !file.Open(path)) {
+        m_trendFailure = TrendFileReader::ReadFailure(
+            m_head.Names, path.isEmpty() ? TrendFilePath() : path,
+            path.isEmpty() ? QStringLiteral("it lies outside the trend folder") : file.errorString());
         return;
-    TrendFileReader::Record rec;
+    }
     qint16 n = 0;
+    try {
+        readSamples(file, n);
+    } catch (const VbError& e) {
+        m_trendFailure = TrendFileReader::ReadFailure(m_head.Names, path, e.Description());
+    }
+    m_dataCount = n;
+    if (m_trendFailure.isEmpty() && file.Count() < qint64(m_head.Dcount))
+        m_trendFailure = TrendFileReader::ReadFailure(
+            m_head.Names, path, QStringLiteral("it holds %1 of the %2 samples of the log").arg(file.Count()).arg(m_head.Dcount));
+}
+
+void clsAlarm::readSamples(TrendFileReader& file, qint16& n)
+{
+    TrendFileReader::Record rec;
     while (n < SampleCount && file.Next(rec)) {
         Sample& s = m_samples[size_t(n)];
         s.RowNo = n;
@@ -93,7 +115,6 @@ void clsAlarm::reloadSamples()
         }
         ++n;
     }
-    m_dataCount = n;
 }
 
 void clsAlarm::writeRawData() const

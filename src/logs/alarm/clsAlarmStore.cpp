@@ -56,6 +56,9 @@ void clsAlarm::SaveLog()
     const std::shared_ptr<StoreSession> session = m_session.lock();
     StoreSession::Record record(session.get(), m_dbPath);
     Database& db = record.db();
+    // A log is never counted stored without its samples: the instrument would be cleared of them.
+    if (!m_trendFailure.isEmpty())
+        throw VbError(VbError::DeviceIoError, m_trendFailure);
     if (CheckDuplicate(db) || m_error)
         return;
     if (!m_instrument)

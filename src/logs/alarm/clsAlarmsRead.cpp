@@ -64,7 +64,8 @@ bool clsAlarms::ReadBinaryLog(const QString& fpath)
         st = FirstSample;
         for (qint16 apnt = -SamplesBefore; apnt < clsAlarm::SampleCount - SamplesBefore; ++apnt)
             log->SetData(sector, st, trend, apnt);
-        trend.Close();
+        // A trend file that is not whole fails this log's store; the walk goes on with the others.
+        log->setTrendFailure(trend.Close());
         return true;
     };
 

@@ -46,6 +46,7 @@ void clsInterval::setDataCount(qint32 v)
 void clsInterval::ClearDatas()
 {
     m_error = false;
+    m_trendFailure.clear();
     m_duplicate = false;
     m_key.clear();
     m_seqNo = 0;

@@ -49,6 +49,11 @@ public:
     void setDuplicate(bool v) { m_duplicate = v; }
     bool Error() const { return m_error; }
     void setError(bool v) { m_error = v; }
+    // Why the log's trend file is not whole (empty when it is). Set by the decode when the file
+    // could not be written, so its store fails and the log is never counted stored without its
+    // samples; set by ReLoad when the file is missing, short or damaged, so the view can say so.
+    const QString& TrendFailure() const { return m_trendFailure; }
+    void setTrendFailure(const QString& v) { m_trendFailure = v; }
 
     void ClearDatas();
 
@@ -123,7 +128,8 @@ private:
     bool CheckDuplicate(Database& db);
     void SaveLog();
     void reloadHead(Database& db);
-    void reloadSamples();
+    // The records the trend file holds; the rows kept may be fewer (condensed view).
+    qint64 reloadSamples();
     void reloadEvents(Database& db);
     void writeRawData() const;
     bool completeHeaderA();
@@ -141,6 +147,7 @@ private:
     qint64 m_startSecs = 0;
     bool m_duplicate = false;
     bool m_error = false;
+    QString m_trendFailure;
 
     TrendHeader m_head;
 

@@ -42,8 +42,14 @@ void clsInterval::ReLoad()
         reloadHead(db);
         if (m_head.Dcount > CondensedAbove)
             gMain().CondensedView = true;
-        reloadSamples();
+        const qint64 inFile = reloadSamples();
         reloadEvents(db);
+        // A file cut short (a full disk, a copy that stopped) is not the log the head row counts.
+        const qint64 expected = qint64(m_head.Dcount) - m_eventCount;
+        if (m_trendFailure.isEmpty() && !m_head.Names.isEmpty() && inFile < expected)
+            m_trendFailure = TrendFileReader::ReadFailure(
+                m_head.Names, TrendFilePath(),
+                QStringLiteral("it holds %1 of the %2 samples of the log").arg(inFile).arg(expected));
         db.Close();
     }
     if (gMain().ExportRawData)
@@ -63,16 +69,19 @@ void clsInterval::reloadHead(Database& db)
         r.ReadChannel(g + 1, m_channels[g]);
 }
 
-void clsInterval::reloadSamples()
+qint64 clsInterval::reloadSamples()
 {
-    if (m_head.Names.isEmpty()) {
-        m_dataCount = m_valueCount = 0;
-        return;
-    }
+    m_trendFailure.clear();
+    m_dataCount = m_valueCount = 0;
+    if (m_head.Names.isEmpty())
+        return 0;
+    // A missing or damaged file leaves the log with the samples read so far, and says why; it never
+    // leaves the rows of the log shown before.
     TrendFileReader file;
-    if (!file.Open(TrendFilePath()))
-        throw VbError(QFileInfo::exists(TrendFilePath()) ? VbError::PathFileAccessError : VbError::FileNotFound,
-                      file.errorString());
+    if (!file.Open(TrendFilePath())) {
+        m_trendFailure = TrendFileReader::ReadFailure(m_head.Names, TrendFilePath(), file.errorString());
+        return 0;
+    }
     const qint64 n = file.Count();
     m_dataCount = m_valueCount = qint32(n);
 
@@ -93,32 +102,37 @@ void clsInterval::reloadSamples()
     };
 
     TrendRecord r;
-    for (qint64 j = 0; file.Next(r); ++j) {
-        for (int c = 0; c < IntervalStoredChannels; ++c) {
-            float& v = r.Values[c];
-            const ChannelInfo& ch = m_channels[c];
-            const bool mainRange = (r.Flags & (1 << c)) == 0;
-            if (mainRange && ch.Unit != ch.Unit_l && v != -10253.0f && v != -10254.0f && v != -10000.0f
-                && ch.Desit_l != 0.0f) {
-                v = ConvertUnit(v, ch.Unit, qint32(roundHalfEven(ch.Ratio)), ch.Unit_l);
-                v = float(roundHalfEven(double(v / ch.Desit_l))) * ch.Desit_l;
+    try {
+        for (qint64 j = 0; file.Next(r); ++j) {
+            for (int c = 0; c < IntervalStoredChannels; ++c) {
+                float& v = r.Values[c];
+                const ChannelInfo& ch = m_channels[c];
+                const bool mainRange = (r.Flags & (1 << c)) == 0;
+                if (mainRange && ch.Unit != ch.Unit_l && v != -10253.0f && v != -10254.0f && v != -10000.0f
+                    && ch.Desit_l != 0.0f) {
+                    v = ConvertUnit(v, ch.Unit, qint32(roundHalfEven(ch.Ratio)), ch.Unit_l);
+                    v = float(roundHalfEven(double(v / ch.Desit_l))) * ch.Desit_l;
+                }
             }
-        }
 
-        bool keep = true;
-        bool changed = false;
-        if (j != n - 1 && kept != 0) {
-            changed = r.Values != prev.Values;
-            keep = changed;
+            bool keep = true;
+            bool changed = false;
+            if (j != n - 1 && kept != 0) {
+                changed = r.Values != prev.Values;
+                keep = changed;
+            }
+            if (condensed && !prevKept && changed)
+                append(prev);
+            if (keep || !condensed)
+                append(r);
+            prev = r;
+            prevKept = keep;
         }
-        if (condensed && !prevKept && changed)
-            append(prev);
-        if (keep || !condensed)
-            append(r);
-        prev = r;
-        prevKept = keep;
+    } catch (const VbError& e) {
+        m_trendFailure = TrendFileReader::ReadFailure(m_head.Names, TrendFilePath(), e.Description());
     }
     m_dataCount = m_valueCount = kept;
+    return n;
 }
 
 void clsInterval::reloadEvents(Database& db)

@@ -91,6 +91,9 @@ void clsInterval::SaveLog()
     Database& db = record.db();
     if (!m_instrument)
         throw VbError(VbError::ObjectNotSet);
+    // A log is never counted stored without its samples: the instrument would be cleared of them.
+    if (!m_trendFailure.isEmpty())
+        throw VbError(VbError::DeviceIoError, m_trendFailure);
     if (CheckDuplicate(db) || m_error)
         return;
 

@@ -63,6 +63,12 @@ bool clsIntervals::ReadBinaryLog(const QString& fpath)
     QString currentKey;
     TrendFileWriter trend;
     Yielder yield;
+    // A trend file that is not whole fails its own log's store; the walk goes on with the others.
+    auto closeTrend = [&] {
+        const QString failure = trend.Close();
+        if (!failure.isEmpty() && current)
+            current->setTrendFailure(failure);
+    };
 
     try {
         for (;;) {
@@ -70,7 +76,7 @@ bool clsIntervals::ReadBinaryLog(const QString& fpath)
             if (marked) {
                 const quint8 t = quint8(buf[pos + 4]);
                 if (LogHeaders::IsHeaderAType(t)) {
-                    trend.Close();
+                    closeTrend();
                     currentKey = LogItemKey(addr + pos);
                     current = Item(currentKey);
                     if (!current)
@@ -103,7 +109,7 @@ bool clsIntervals::ReadBinaryLog(const QString& fpath)
                 } else if (isTrailerType(t)) {
                     if (state == HeadersRead) {
                         current->SetTrailer(buf, pos);
-                        trend.Close();
+                        closeTrend();
                     } else if (!nextPage()) {
                         break;
                     }
@@ -139,7 +145,7 @@ bool clsIntervals::ReadBinaryLog(const QString& fpath)
                 break;
             yield();
         }
-        trend.Close();
+        closeTrend();
     } catch (const VbError&) {
         return false;
     }

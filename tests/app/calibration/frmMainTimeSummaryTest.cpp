@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include "common/modSchema.h"
 #include "platform/Database.h"
 #include "view/StatusColors.h"
+#include "support/FullFolder.h"
 
 // The time summary page: the serial numbers of the data base, the table of every record of one
 // instrument in time order with its colours, the boxes that hide columns and the Time.csv export.
@@ -278,6 +280,27 @@ TEST_F(TimeSummary, AFailedWriteKeepsTheOldFileAndSaysSo)
     EXPECT_FALSE(w->SaveData(path));
     EXPECT_FALSE(QFile::exists(path));
     ASSERT_EQ(dialogs.asked().size(), 1);
+}
+
+TEST_F(TimeSummary, AFullDiskKeepsTheOldFileWholeAndSaysWhy)
+{
+    seedAll(db, QStringLiteral("S1"));
+    w->LoadSerialList();
+    FullFolder folder;
+    ASSERT_TRUE(folder.put("Time.csv", "old"));
+    folder.fill(0);
+    if (!folder.mounted() && !folder.refuses())
+        GTEST_SKIP() << "this machine has no way to refuse a write here";
+    dialogs.answerMsgBox(Vb::vbOK);
+    EXPECT_FALSE(w->SaveData(folder.filePath("Time.csv")));
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    if (folder.mounted()) {
+        EXPECT_TRUE(dialogs.asked()[0].prompt.contains(QString::fromLocal8Bit(strerror(ENOSPC))));
+    }
+    QFile f(folder.filePath("Time.csv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Time.csv"});
 }
 
 TEST_F(TimeSummary, AnEmptyDataBaseListsNothingAndKeepsTheTable)

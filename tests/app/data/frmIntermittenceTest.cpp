@@ -335,6 +335,8 @@ TEST_F(TrendDetailWindowTest, AMissingTrendFileShowsTheLogWithoutSamplesInTheTab
     openAndRun([&](frmIntermittence&) {});
     QDir(gMain().TrendDataFolder).removeRecursively();
     w->optBrowse[1]->setChecked(true);
+    const qsizetype before = dialogs.asked().size();
+    dialogs.answerMsgBox(Vb::vbOK); // the file is named
     bool ran = false;
     QTimer::singleShot(0, window, [&] {
         ran = true;
@@ -346,6 +348,9 @@ TEST_F(TrendDetailWindowTest, AMissingTrendFileShowsTheLogWithoutSamplesInTheTab
     });
     window->ShowModal();
     EXPECT_TRUE(ran);
+    ASSERT_EQ(dialogs.asked().size(), before + 1);
+    EXPECT_TRUE(dialogs.asked().back().prompt.contains(gMain().TrendDataFolder))
+        << dialogs.asked().back().prompt.toStdString();
 }
 
 // The table at the window's smallest size; the graph at a common screen size, since at the smallest

@@ -607,3 +607,34 @@ TEST_F(BrowseData, AfterABarHoleLogTheNextTrendTakesTheTableAndGraphOptions)
     EXPECT_TRUE(w->vfgBrowse->isVisible());
     EXPECT_TRUE(w->BrowseTableForm()) << "Print, Export and To clipboard take the table";
 }
+
+TEST_F(BrowseData, ALogWhoseTrendFileIsMissingShowsItsOwnHeadAndSaysWhichFile)
+{
+    storeLogs();
+    viewData(2);
+    ASSERT_EQ(w->vfgBrowse->Rows(), 721);
+
+    // The interval trend's file goes; its head row and event stay.
+    clsInterval stored;
+    {
+        Database db(gMain().DataBasePath);
+        Recordset head = db.OpenRecordset("Select SeqNo From Log_head Where Types = 1;", {});
+        stored.setSeqNo(head.Fields("SeqNo").toInt());
+    }
+    stored.setModelName("QV-4820");
+    stored.ReLoad();
+    const QString file = stored.TrendFilePath();
+    ASSERT_TRUE(QFile::remove(file));
+
+    dialogs.answerMsgBox(Vb::vbOK);
+    viewData(1);
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_TRUE(dialogs.asked().back().prompt.contains(file)) << dialogs.asked().back().prompt.toStdString();
+    EXPECT_EQ(caption(), "Data View(Interval Trend)");
+    // No sample rows: the alarm trend's 720 are gone with it, the event stays.
+    FlexGrid& t = *w->vfgBrowse;
+    EXPECT_EQ(t.Rows(), 2);
+    EXPECT_EQ(t.TextMatrix(0, 2), "CH4(100.0%LEL)");
+    EXPECT_EQ(w->vfgSummary->TextMatrix(6, 0), "Data Count");
+    EXPECT_TRUE(w->fraMenu[3]->isVisible());
+}

@@ -354,8 +354,10 @@ TEST_F(DataViewOptions, AReloadThatFailsIsReportedAndThePageStaysUsable)
 
     dialogs.answerMsgBox(Vb::vbOK);
     w->chkOutline->click();
+    // The log is shown without its samples, and the missing file is named.
     ASSERT_EQ(dialogs.asked().size(), 1);
-    EXPECT_EQ(dialogs.asked()[0].style, Vb::vbCritical);
+    EXPECT_EQ(dialogs.asked()[0].style, Vb::vbExclamation);
+    EXPECT_TRUE(dialogs.asked()[0].prompt.contains(gMain().TrendDataFolder));
     EXPECT_TRUE(gMain().CondensedView);
     EXPECT_TRUE(w->fraMenu[3]->isVisible());
     EXPECT_FALSE(w->ViewSwitched);

@@ -11,6 +11,7 @@
 #include "support/EventImageBuilder.h"
 #include "support/HistoryImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
+#include "support/FullFolder.h"
 #include "support/SnapshotImageBuilder.h"
 
 // The data view's Export and To clipboard commands with the real export text, on logs built for the
@@ -318,3 +319,29 @@ TEST_F(ExportCommand, ABumpTestWritesItsReadingUnitAndJudgeCells)
 }
 
 } // namespace
+
+TEST_F(ExportCommand, AFullDiskKeepsTheOldFileWholeAndSaysWhy)
+{
+    storeIntervalTrend();
+    viewData(1);
+    FullFolder folder;
+    ASSERT_TRUE(folder.put("kept.csv", "old"));
+    folder.fill(0);
+    if (!folder.mounted() && !folder.refuses())
+        GTEST_SKIP() << "this machine has no way to refuse a write here";
+    const QString path = folder.filePath("kept.csv");
+    dialogs.answerSaveFile(path, 1);
+    dialogs.answerMsgBox(Vb::vbYes); // replace it
+    dialogs.answerMsgBox(Vb::vbOK);  // the failure
+    w->cmdBrowse[2]->click();
+    ASSERT_EQ(dialogs.asked().size(), 3);
+    const QString said = dialogs.asked().last().prompt;
+    EXPECT_TRUE(said.contains(path)) << said.toStdString();
+    if (folder.mounted()) {
+        EXPECT_TRUE(said.contains(QString::fromLocal8Bit(strerror(ENOSPC)))) << said.toStdString();
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept.csv"});
+}

@@ -48,15 +48,8 @@ TEST_F(StoreFailureOnSim, RefusedLogIsUndoneAloneAndTheAutomaticRunDoesNotClear)
                                   "WHEN NEW.RelNo IN (SELECT SeqNo FROM Log_Head WHERE LogNo = 2) "
                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     }
-    gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
-    ASSERT_EQ(w->DataBaseLock.Take(dir.filePath("QV-4820.LCK"), "PC", "user"), DatabaseLock::Result::Taken);
-    ticker.start();
-    connect();
-    ASSERT_TRUE(waitFor([&] { return serialLogHas("---Automatic Mode Failed Finished---"); }));
-
-    EXPECT_FALSE(sent("XC,W,"));
-    EXPECT_FALSE(engine.poweredOff());
-    EXPECT_EQ(ended, 0);
+    ASSERT_TRUE(automaticRunFails());
+    expectInstrumentKept();
     const QStringList lines = logLines();
     EXPECT_TRUE(lines.contains("QV-4820 Interval Trend Download Failed.")) << lines.join('|').toStdString();
 

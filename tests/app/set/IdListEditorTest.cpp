@@ -15,6 +15,7 @@
 #include "platform/CodePage.h"
 #include "platform/DialogService.h"
 #include "platform/gui/FlexGrid.h"
+#include "support/FullFolder.h"
 #include "support/LocaleScope.h"
 #include "support/ScriptedDialogService.h"
 
@@ -416,6 +417,26 @@ TEST_F(IdLists, FailuresAreReportedAndKeepWhatWasRead)
 
 // An ID the instrument gave in the Japanese page is written in that page and read back from it; an
 // ID that was never edited is not judged.
+TEST_F(IdLists, AFullDiskKeepsTheOldListWholeAndSaysWhy)
+{
+    LocaleScope locale(QLocale::c());
+    FullFolder folder;
+    ASSERT_TRUE(folder.put("Station.csv", "old"));
+    folder.fill(0);
+    if (!folder.mounted() && !folder.refuses())
+        GTEST_SKIP() << "this machine has no way to refuse a write here";
+    dialogs.answerSaveFile(folder.filePath("Station.csv"));
+    dialogs.answerMsgBox(Vb::vbOK);
+    station->exportButton->click();
+    ASSERT_EQ(dialogs.asked().size(), 2);
+    EXPECT_EQ(dialogs.asked()[1].style & Vb::IconMask, Vb::vbCritical);
+    if (folder.mounted()) {
+        EXPECT_TRUE(dialogs.asked()[1].prompt.contains(QString::fromLocal8Bit(strerror(ENOSPC))));
+    }
+    EXPECT_EQ(read(folder.filePath("Station.csv")), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Station.csv"});
+}
+
 TEST_F(IdLists, ListFilesUseTheProgramsCodePage)
 {
     LocaleScope locale(QLocale::c());

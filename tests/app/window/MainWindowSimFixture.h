@@ -76,6 +76,25 @@ protected:
         return false;
     }
 
+    // Runs the automatic mode (load, clear, power off) to its end with the data base taken as a
+    // station takes it; false when the run did not end in failure within the wait.
+    bool automaticRunFails()
+    {
+        gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
+        if (w->DataBaseLock.Take(dir.filePath("QV-4820.LCK"), "PC", "user") != DatabaseLock::Result::Taken)
+            return false;
+        ticker.start();
+        connect();
+        return waitFor([&] { return serialLogHas("---Automatic Mode Failed Finished---"); });
+    }
+    // A failed run leaves the instrument's memory and power as they were, and the program open.
+    void expectInstrumentKept()
+    {
+        EXPECT_FALSE(sent("XC,W,"));
+        EXPECT_FALSE(engine.poweredOff());
+        EXPECT_EQ(ended, 0);
+    }
+
     SimEngine engine;
     SimPty pty{engine};
     QTimer ticker;

@@ -47,7 +47,7 @@ protected:
                 const qint16 bits = moment && (m.Ranges & (1u << (g - 1))) ? qint16(1 << (g - 1)) : qint16(0);
                 w.Write(r, g, v, kAlarm.addSecs(r), bits);
             }
-        w.Close();
+        EXPECT_EQ(w.Close(), "");
         return path;
     }
 

@@ -86,7 +86,7 @@ protected:
                 const qint16 bits = alarm && (ranges & (1u << (g - 1))) ? qint16(1 << (g - 1)) : qint16(0);
                 w.Write(r, g, alarm ? moment[size_t(g - 1)] : 1.0f, log.Dates.addSecs(5 * (r - 361)), bits);
             }
-        w.Close();
+        EXPECT_EQ(w.Close(), "");
     }
 
     // Each cell of a row, label included, in every column.

@@ -26,6 +26,12 @@ frmMain::frmMain(QWidget* parent)
     connectDataViewOptions();
     connectDataViewCommands();
     connectDataViewPointers();
+    // Look-ups of this window's controls by name search its children in the order they were made,
+    // and the trend detail window holds controls of the same names: it goes after the pages.
+    auto& trend = static_cast<frmIntermittence&>(TrendWindow.get());
+    const Qt::WindowFlags trendFlags = trend.windowFlags();
+    trend.setParent(nullptr);
+    trend.setParent(this, trendFlags);
     Form_Initialize();
     RunFailures::Reset();
     setDataBaseErrorMessage([](const QString& reason) { return GetResString(20519, reason); });

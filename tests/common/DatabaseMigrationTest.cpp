@@ -270,6 +270,11 @@ struct UnusableFile
     qint16 reasonText;
     bool needsNonRoot = false;
 };
+// Test lists name a file by its case, not by its bytes.
+void PrintTo(const UnusableFile& file, std::ostream* out)
+{
+    *out << file.name;
+}
 
 class UnusableDataBaseFile : public DatabaseOpeningTest, public ::testing::WithParamInterface<UnusableFile>
 {

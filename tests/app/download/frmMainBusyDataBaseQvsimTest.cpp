@@ -62,6 +62,11 @@ struct HoldPoint
     int requestNumber = 0;
     int loader = 0;
 };
+// Test lists name a hold point by its name, not by its bytes.
+void PrintTo(const HoldPoint& point, std::ostream* out)
+{
+    *out << point.name;
+}
 
 class BusyDataBase : public DefaultImageSimTest
 {

@@ -59,8 +59,7 @@ void placeBlocks(LayoutPass& pass, const DetailLayoutInput& in, double w, double
 void placeRowsUnderGraph(LayoutPass& pass, double w)
 {
     const double step = w / 7;
-    // A box takes its whole step, so that a long channel title is cut as late as can be.
-    const double boxWidth = std::max(0.0, step - 60);
+    const double boxWidth = seriesBoxWidth(step);
     auto box = [&](int i, double left, double top) {
         pass.place(indexed("chkBrowse", i), {left, top, boxWidth, pass.rect(indexed("chkBrowse", i)).Height});
     };

@@ -103,6 +103,7 @@ struct MainLayoutInput
     std::array<int, 2> BrowseColWidths{}; // vfgBrowse's columns 0 and 1 before the pass (twips)
     qint32 BrowseTypes = 0;     // kind code of the opened log
     BrowseColumns BrowseFit;    // vfgBrowse's columns and what their texts need
+    std::array<double, 9> SeriesNeeds{}; // the width chkBrowse(0..8) need for their captions, 0 if hidden (twips)
     // Set page
     bool SetStatusVisible = true;  // fraOption(1) shows (else the calibration frame fraOption(2))
     int OptionCols = 0;            // column count of vfgOption
@@ -141,6 +142,11 @@ int setBrowseColumnWidths(LayoutPass& pass, int browseCols, qint32 browseTypes, 
 double summaryValueWidth(const LayoutPass& pass, int browseCols, int divisor, int col, double share);
 // The commands Print, Export, Summary and Return right-aligned to vfgBrowse on the top row.
 void placeBrowseButtons(LayoutPass& pass);
+// The width of a series box under the trend graph whose boxes stand `step` apart: the whole step
+// but a gap, so that a long channel title ("CH4(100.0%LEL)") is cut as late as can be. The trend
+// detail window shares it.
+double seriesBoxWidth(double step);
+constexpr double kSeriesBoxGap = 60;
 
 // Control names of the indexed control arrays: indexed("cmdDown", 2) == "cmdDown(2)".
 QString indexed(const char* array, int index);

@@ -1,5 +1,8 @@
 #include "app/window/frmMainLayout.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 enum Mode { NoMode = -1, TableMode = 0, GraphMode = 1 };
@@ -63,7 +66,25 @@ void placeBlocks(LayoutPass& pass, const MainLayoutInput& in, const TwipRect& pa
     }
 }
 
-void placeRowsUnderGraph(LayoutPass& pass, const TwipRect& page)
+// A row of series boxes from `first` on, box i at `left(i)` at the earliest: each takes its step,
+// or what its caption needs if that is more, and a shown box wider than its step pushes the shown
+// boxes after it to the right rather than run under them.
+void placeSeriesRow(LayoutPass& pass, const MainLayoutInput& in, int first, int last, double step, double top,
+                    const std::function<double(int)>& left)
+{
+    double freeFrom = 0;
+    for (int i = first; i <= last; ++i) {
+        const QString control = indexed("chkBrowse", i);
+        const double needs = in.SeriesNeeds[size_t(i)];
+        const double at = std::max(left(i), freeFrom);
+        const double width = std::max(seriesBoxWidth(step), needs);
+        pass.place(control, {at, top, width, pass.rect(control).Height});
+        if (needs > 0)
+            freeFrom = at + width + kSeriesBoxGap;
+    }
+}
+
+void placeRowsUnderGraph(LayoutPass& pass, const MainLayoutInput& in, const TwipRect& page)
 {
     const TwipRect graph = pass.rect("trendGraph");
     const double t1 = graph.Top + graph.Height + 120;
@@ -72,9 +93,7 @@ void placeRowsUnderGraph(LayoutPass& pass, const TwipRect& page)
         const TwipRect own = pass.rect(control);
         pass.place(control, {left, top, own.Width, own.Height});
     };
-    at(indexed("chkBrowse", 0), 0, t1);
-    for (int i = 1; i <= 5; ++i)
-        at(indexed("chkBrowse", i), s * i, t1);
+    placeSeriesRow(pass, in, 0, 5, s, t1, [&](int i) { return s * i; });
 
     const TwipRect first = pass.rect(indexed("chkBrowse", 0));
     const double t2 = first.Top + first.Height;
@@ -82,8 +101,7 @@ void placeRowsUnderGraph(LayoutPass& pass, const TwipRect& page)
     const TwipRect zoomLabel = pass.rect(indexed("lblTitle", 1));
     at("cmbBrowse", zoomLabel.Left + zoomLabel.Width + 240, t2);
     at("fraIr", s * 4, pass.rect("cmbBrowse").Top);
-    for (int i = 6; i <= 8; ++i)
-        at(indexed("chkBrowse", i), s * (i - 5), t2);
+    placeSeriesRow(pass, in, 6, 8, s, t2, [&](int i) { return s * (i - 5); });
 }
 
 // The table's widths as the pass leaves them, else as the grid has them.
@@ -105,7 +123,7 @@ void layoutDataViewPage(LayoutPass& pass, const MainLayoutInput& in)
     setVisibilityByMode(pass, in);
     placeTopRow(pass);
     placeBlocks(pass, in, page);
-    placeRowsUnderGraph(pass, page);
+    placeRowsUnderGraph(pass, in, page);
     placeBrowseButtons(pass);
     const int divisor = setBrowseColumnWidths(pass, in.BrowseCols, in.BrowseTypes, in.BrowseFit);
     if (in.SummaryVisible) {
@@ -165,6 +183,11 @@ int setBrowseColumnWidths(LayoutPass& pass, int browseCols, qint32 browseTypes, 
             set(c, column.Needs);
     }
     return divisor;
+}
+
+double seriesBoxWidth(double step)
+{
+    return std::max(0.0, step - kSeriesBoxGap);
 }
 
 void placeBrowseButtons(LayoutPass& pass)

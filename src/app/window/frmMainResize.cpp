@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -41,6 +42,9 @@ MainLayoutInput frmMain::layoutInput()
         in.BrowseColWidths[static_cast<size_t>(col)] = vfgBrowse->ColWidth(col);
     in.BrowseTypes = m_LogBrowser ? m_LogBrowser->BrowseDatas.Types : 0;
     in.BrowseFit = BrowseColumnFit();
+    for (size_t i = 0; i < chkBrowse.size(); ++i)
+        if (chkBrowse[i]->isVisibleTo(this))
+            in.SeriesNeeds[i] = ScreenTwips::FromPixelsX(chkBrowse[i]->sizeHint().width(), this);
     in.SetStatusVisible = !fraOption[1] || !fraOption[1]->isHidden();
     in.OptionCols = vfgOption ? vfgOption->Cols() : 0;
     in.HistoryCols = vfgHistory->Cols();

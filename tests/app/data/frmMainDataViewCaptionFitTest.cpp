@@ -117,10 +117,11 @@ protected:
             kinds.append({rs.Fields("Types").toInt(), rs.Fields("First").toDateTime()});
         return kinds;
     }
+    // The mode is chosen as the operator chooses it: the graph mode draws the graph and shows the
+    // series boxes of the channels in use, which only ticking the option would leave hidden.
     QStringList cutIn(int mode)
     {
-        w->optBrowse[size_t(mode)]->setChecked(true);
-        w->Form_Resize();
+        w->optBrowse[size_t(mode)]->click();
         QApplication::processEvents();
         return CaptionsThatDoNotFit(w.get());
     }

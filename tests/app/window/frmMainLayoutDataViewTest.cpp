@@ -47,14 +47,15 @@ TEST(frmMainLayoutDataView, PlacesWithTheHeaderBlockShown)
     expectRect(pass, "vfgSummary", {120, 615, 10080, 2646});
     expectRect(pass, "vfgBrowse", {120, 3381, 10080, 5319});
     expectRect(pass, "trendGraph", {120, 3381, 10080, 4359});
-    // The rows under the graph: the first at Left 0, then sixths of the page frame.
-    expectRect(pass, "chkBrowse(0)", {0, 7860, 1560, 255});
-    expectRect(pass, "chkBrowse(5)", {8600, 7860, 1560, 255});
+    // The rows under the graph: the first at Left 0, then sixths of the page frame, each box its
+    // whole sixth but a gap.
+    expectRect(pass, "chkBrowse(0)", {0, 7860, 1660, 255});
+    expectRect(pass, "chkBrowse(5)", {8600, 7860, 1660, 255});
     expectRect(pass, "lblTitle(1)", {120, 8115, 450, 225});
     expectRect(pass, "cmbBrowse", {810, 8115, 660, 300});
     expectRect(pass, "fraIr", {6880, 8115, 3120, 600});
-    expectRect(pass, "chkBrowse(6)", {1720, 8115, 1560, 255});
-    expectRect(pass, "chkBrowse(8)", {5160, 8115, 1560, 255});
+    expectRect(pass, "chkBrowse(6)", {1720, 8115, 1660, 255});
+    expectRect(pass, "chkBrowse(8)", {5160, 8115, 1660, 255});
     // Buttons from the table's right edge; "Return" apart by 240.
     expectRect(pass, "cmdBrowse(4)", {8990.4, 240, 1209.6, 255});
     expectRect(pass, "cmdBrowse(3)", {7540.8, 240, 1209.6, 255});
@@ -64,6 +65,31 @@ TEST(frmMainLayoutDataView, PlacesWithTheHeaderBlockShown)
     EXPECT_FALSE(pass.visibility("vfgSummary").has_value());
 }
 
+// A shown box whose caption needs more than its sixth takes what it needs and pushes the shown
+// boxes after it to the right; a hidden box pushes nothing.
+TEST(frmMainLayoutDataView, ASeriesBoxWiderThanItsStepPushesTheShownBoxesAfterIt)
+{
+    MainLayoutInput in = dataView(1, true);
+    in.SeriesNeeds = {1890, 1500, 1800, 0, 1500, 0, 900, 0, 0};
+    const LayoutPass pass = layoutMainWindow(in);
+    const struct {
+        int box;
+        TwipRect rect;
+    } cases[] = {
+        {0, {0, 7860, 1890, 255}},      // wider than its step
+        {1, {1950, 7860, 1660, 255}},   // pushed clear of box 0 by the gap
+        {2, {3670, 7860, 1800, 255}},   // pushed, and wider too
+        {3, {5530, 7860, 1660, 255}},   // hidden: pushed, pushes nothing
+        {4, {6880, 7860, 1660, 255}},   // back on its sixth
+        {5, {8600, 7860, 1660, 255}},
+        {6, {1720, 8115, 1660, 255}},   // the second row starts afresh
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        expectRect(pass, indexed("chkBrowse", c.box), c.rect);
+    }
+}
+
 TEST(frmMainLayoutDataView, PlacesByModeAndHeaderBlock)
 {
     // Without the header block the graph takes the table's place even while hidden.
@@ -71,7 +97,7 @@ TEST(frmMainLayoutDataView, PlacesByModeAndHeaderBlock)
         const LayoutPass pass = layoutMainWindow(dataView(mode, false));
         expectRect(pass, "vfgBrowse", {120, 615, 10080, 8085});
         expectRect(pass, "trendGraph", {120, 615, 10080, 7125});
-        expectRect(pass, "chkBrowse(1)", {1720, 7860, 1560, 255});
+        expectRect(pass, "chkBrowse(1)", {1720, 7860, 1660, 255});
     }
     // Table mode with the header block: the hidden graph stays where it was.
     const LayoutPass table = layoutMainWindow(dataView(0, true));

@@ -20,17 +20,28 @@ void setDataBaseErrorMessage(std::function<QString(const QString& reason)> messa
     dataBaseErrorMessage() = std::move(message);
 }
 
+QString ErrorMessage(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const DbError*>(&e)) {
+        // The engine's text alone ("database is locked") does not say that the data base failed.
+        const auto& message = dataBaseErrorMessage();
+        return message ? message(ErrorReason(*db)) : db->Description();
+    }
+    if (const auto* vb = dynamic_cast<const VbError*>(&e))
+        return vb->Description();
+    return ErrorReason(e);
+}
+
+void ReportError(const std::exception& e)
+{
+    Dialogs().MsgBox(ErrorMessage(e), Vb::vbCritical);
+}
+
 void ReportErrors(const std::function<void()>& handler)
 {
     try {
         handler();
-    } catch (const DbError& e) {
-        // The engine's text alone ("database is locked") does not say that the data base failed.
-        const auto& message = dataBaseErrorMessage();
-        Dialogs().MsgBox(message ? message(ErrorReason(e)) : e.Description(), Vb::vbCritical);
-    } catch (const VbError& e) {
-        Dialogs().MsgBox(e.Description(), Vb::vbCritical);
     } catch (const std::exception& e) {
-        Dialogs().MsgBox(QString::fromUtf8(e.what()), Vb::vbCritical);
+        ReportError(e);
     }
 }

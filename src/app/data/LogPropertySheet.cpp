@@ -11,8 +11,7 @@
 #include "logs/browse/LogHeadQuery.h"
 #include "logs/browse/LogKinds.h"
 #include "platform/Database.h"
-#include "platform/DialogService.h"
-#include "platform/VbError.h"
+#include "platform/ErrorReport.h"
 #include "platform/gui/FlexGrid.h"
 
 namespace {
@@ -57,8 +56,7 @@ void LogPropertySheet::Show(const QString& key, const QString& model)
     } catch (const std::exception& e) {
         // Half a sheet must not pass for a whole one.
         Reset(m_grid);
-        const auto* vb = dynamic_cast<const VbError*>(&e);
-        Dialogs().MsgBox(vb ? vb->Description() : QString::fromUtf8(e.what()), Vb::vbCritical);
+        ReportError(e);
     }
     m_grid.viewport()->update();
     if (m_hooks.Form_Resize)

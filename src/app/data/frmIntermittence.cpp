@@ -26,6 +26,7 @@
 #include "logs/interval/clsInterval.h"
 #include "platform/Database.h"
 #include "platform/DialogService.h"
+#include "platform/ErrorReport.h"
 #include "platform/Recordset.h"
 #include "platform/VbError.h"
 #include "platform/gui/CheckBox.h"
@@ -107,19 +108,16 @@ void frmIntermittence::ShowModal()
             return;
         }
     } catch (const VbError& e) {
-        Dialogs().MsgBox(e.Description(), Vb::vbCritical, GetResString(5163));
+        Dialogs().MsgBox(ErrorMessage(e), Vb::vbCritical, GetResString(5163));
         return;
     }
     createControls();
     connectControls();
     try {
         Form_Load();
-    } catch (const VbError& e) {
-        // A trend that went or whose file cannot be read: said so, and the window stays closed.
-        Dialogs().MsgBox(e.Description(), Vb::vbCritical, GetResString(5163));
-        return;
     } catch (const std::exception& e) {
-        Dialogs().MsgBox(QString::fromLocal8Bit(e.what()), Vb::vbCritical, GetResString(5163));
+        // A trend that went or whose file cannot be read: said so, and the window stays closed.
+        Dialogs().MsgBox(ErrorMessage(e), Vb::vbCritical, GetResString(5163));
         return;
     }
     exec();

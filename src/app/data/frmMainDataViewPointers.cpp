@@ -224,7 +224,7 @@ void frmMain::openTrendAround(const QDateTime& eventTime, const std::function<vo
                                opened.ModelName());
     } catch (const VbError& e) {
         setPointer(DefaultPointer);
-        Dialogs().MsgBox(e.Description(), Vb::vbCritical, GetResString(5163));
+        Dialogs().MsgBox(ErrorMessage(e), Vb::vbCritical, GetResString(5163));
         return;
     }
     if (found < 0) {

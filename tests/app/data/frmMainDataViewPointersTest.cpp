@@ -10,6 +10,7 @@
 #include "DataViewWindowFixture.h"
 #include "app/data/CertificateEditor.h"
 #include "app/data/TrendDetailWindow.h"
+#include "common/ResourceTexts.h"
 #include "logs/history/clsHistorys.h"
 #include "logs/interval/clsInterval.h"
 #include "logs/interval/clsIntervals.h"
@@ -311,6 +312,9 @@ TEST_F(DataViewPointers, ADataBaseFailureIsReportedAndThePointerRestored)
     clickCell(eventRow(), 2);
     ASSERT_EQ(dialogs.asked().size(), 1);
     EXPECT_EQ(dialogs.asked()[0].style & Vb::IconMask, Vb::vbCritical);
+    // Put as every data base failure of the window is.
+    EXPECT_TRUE(dialogs.asked()[0].prompt.startsWith(GetResString(20519, QString())))
+        << dialogs.asked()[0].prompt.toStdString();
     EXPECT_EQ(trendWindow.Shown, 0);
     EXPECT_EQ(w->vfgBrowse->MousePointer(), 0);
 }

@@ -16,7 +16,9 @@
 
 #include "common/SaveFileAtOnce.h"
 #include "common/modMain.h"
+#include "platform/DbError.h"
 #include "platform/DialogService.h"
+#include "platform/ErrorReport.h"
 #include "platform/VbError.h"
 #include "print/PrintedCertificate.h"
 #include "print/PrintedGraph.h"
@@ -104,9 +106,17 @@ QString unfinishedPdf(const QString& path)
 
 QString describe(const std::exception& e)
 {
+    if (dynamic_cast<const DbError*>(&e))
+        return ErrorMessage(e);
     if (const auto* vb = dynamic_cast<const VbError*>(&e))
         return vb->Description().isEmpty() ? QStringLiteral("Error %1").arg(vb->Number()) : vb->Description();
     return QString::fromLocal8Bit(e.what());
+}
+
+// A data base that failed while the pages were read is put as every other data base failure is.
+int failureIcon(const std::exception& e)
+{
+    return dynamic_cast<const DbError*>(&e) ? Vb::vbCritical : Vb::vbExclamation;
 }
 
 } // namespace
@@ -173,18 +183,18 @@ void PrintService::Print(const PrintRequest& request)
         if (graphPage(request))
             PrintedGraph::Fill(graph, request);
     } catch (const std::exception& e) {
-        Dialogs().MsgBox(describe(e), Vb::vbExclamation);
+        Dialogs().MsgBox(describe(e), failureIcon(e));
         return;
     }
 
     run(kind, [&](PainterTarget& target) { PrintReportPages(target, request, graph); });
 }
 
-void PrintService::PrintCertificate(const CertificatePage& page)
+bool PrintService::PrintCertificate(const CertificatePage& page)
 {
     PrintRequest header;
     header.DataType = CertificateKind;
-    run(CertificateKind, [&](PainterTarget& target) {
+    return run(CertificateKind, [&](PainterTarget& target) {
         ReportPages(target, header).PrintHeader();
         target.setFont(CertificatePageFont());
         PrintedCertificate::Draw(target, page);
@@ -200,11 +210,11 @@ QFont CertificatePageFont()
     return face;
 }
 
-void PrintService::run(qint32 kind, const std::function<void(PainterTarget&)>& draw)
+bool PrintService::run(qint32 kind, const std::function<void(PainterTarget&)>& draw)
 {
     const std::optional<Destination> to = choose(Printers());
     if (!to)
-        return;
+        return true;
 
     const QString unwritable =
         QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(to->PdfPath));
@@ -212,7 +222,7 @@ void PrintService::run(qint32 kind, const std::function<void(PainterTarget&)>& d
         QFile probe(to->PartPath());
         if (!probe.open(QIODevice::WriteOnly)) {
             Dialogs().MsgBox(unwritable, Vb::vbExclamation);
-            return;
+            return false;
         }
     }
 
@@ -230,6 +240,7 @@ void PrintService::run(qint32 kind, const std::function<void(PainterTarget&)>& d
     printer.setPageOrientation(PortraitKind(kind) ? QPageLayout::Portrait : QPageLayout::Landscape);
 
     QString failure;
+    int icon = Vb::vbExclamation;
     {
         PainterTarget target(&printer);
         target.setPrinter(true);
@@ -241,6 +252,7 @@ void PrintService::run(qint32 kind, const std::function<void(PainterTarget&)>& d
                 throw VbError(482, QStringLiteral("The printer reported an error."));
         } catch (const std::exception& e) {
             failure = describe(e);
+            icon = failureIcon(e);
             printer.abort();
             target.EndDrawing();
         }
@@ -257,6 +269,8 @@ void PrintService::run(qint32 kind, const std::function<void(PainterTarget&)>& d
         if (!failure.isEmpty())
             QFile::remove(to->PartPath());
     }
-    if (!failure.isEmpty())
-        Dialogs().MsgBox(failure, Vb::vbExclamation);
+    if (failure.isEmpty())
+        return true;
+    Dialogs().MsgBox(failure, icon);
+    return false;
 }

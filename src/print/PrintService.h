@@ -34,7 +34,7 @@ public:
     void GoPrinter(const PrintRequest& request) override;
     // The calibration certificate page: the same printer choice, portrait, the title without a
     // date, then the page in the system's window caption face.
-    void PrintCertificate(const CertificatePage& page) override;
+    bool PrintCertificate(const CertificatePage& page) override;
     // The print run of a request, without the preview.
     void Print(const PrintRequest& request);
 
@@ -47,8 +47,8 @@ public:
     frmPrint* Preview() const { return m_preview.get(); }
 
 private:
-    // Chooses the destination and draws one document on it; a failure is shown once.
-    void run(qint32 kind, const std::function<void(PainterTarget&)>& draw);
+    // Chooses the destination and draws one document on it; a failure is shown once and gives false.
+    bool run(qint32 kind, const std::function<void(PainterTarget&)>& draw);
 
     std::unique_ptr<frmPrint> m_preview;
 };

@@ -40,6 +40,11 @@ public:
     virtual ~ReportPrinter() = default;
     virtual void GoPrinter(const PrintRequest& request) = 0;
     // The calibration certificate page, printed with the same printer choice, portrait, under the
-    // "CALIBRATION REPORT" title. A printer without that page prints nothing.
-    virtual void PrintCertificate(const CertificatePage& page) { Q_UNUSED(page); }
+    // "CALIBRATION REPORT" title. A printer without that page prints nothing. False when the page
+    // could not be printed (the failure was shown); a printer choice given up is no failure.
+    virtual bool PrintCertificate(const CertificatePage& page)
+    {
+        Q_UNUSED(page);
+        return true;
+    }
 };

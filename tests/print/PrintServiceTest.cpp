@@ -3,19 +3,23 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include "logs/history/clsHistory.h"
 #include "logs/setting/clsSettingEvent.h"
+#include "platform/DatabaseBusyWait.h"
+#include "platform/ErrorReport.h"
 #include "platform/gui/FlexGrid.h"
 #include "print/CertificatePage.h"
 #include "print/PrintService.h"
+#include "qvsim/SimDatabaseHold.h"
 #include "support/FullFolder.h"
 #include "support/LocaleScope.h"
 #include "support/NewDatabaseTest.h"
 #include "support/ScriptedDialogService.h"
 
 // The print run: the file choice when no printer is installed, the orientation of the kind, and a
-// failure that leaves no file and one message.
+// failure that leaves no file and one message, a data base failure put as every other one is.
 
 namespace {
 
@@ -93,6 +97,32 @@ TEST_F(PrintServiceTest, AFileThatCannotBeWrittenIsReported)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(dialogs.asked().back().kind, ScriptedDialogService::Kind::MsgBox);
     EXPECT_TRUE(dialogs.asked().back().prompt.contains("folder.pdf")) << dialogs.asked().back().prompt.toStdString();
+}
+
+// The event pages read the data base while they are printed; another program holds it.
+TEST_F(PrintServiceTest, AHeldDataBaseIsSaidAsEveryDataBaseFailureIs)
+{
+    setDataBaseErrorMessage([](const QString& reason) { return "The data base failed: " + reason; });
+    const auto wordingBack = qScopeGuard([] { setDataBaseErrorMessage(nullptr); });
+    request.DataType = 5;
+    request.ModelName = "QV-4820";
+    request.SeqNo = 1;
+    const QString path = dir.filePath("events.pdf");
+    SimDatabaseHold hold(gMain().DataBasePath);
+    ASSERT_TRUE(hold.take(nullptr));
+    dialogs.answerPrinter(0);
+    dialogs.answerSaveFile(path);
+    dialogs.answerMsgBox(Vb::vbOK);
+    {
+        DatabaseBusyWait::RunBudget shortWait(200);
+        service.Print(request);
+    }
+    hold.release();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(path + ".part"));
+    ASSERT_EQ(dialogs.asked().back().kind, ScriptedDialogService::Kind::MsgBox);
+    EXPECT_EQ(dialogs.asked().back().prompt, "The data base failed: error 3260: database is locked");
+    EXPECT_EQ(dialogs.asked().back().style, Vb::vbCritical);
 }
 
 TEST_F(PrintServiceTest, ReplacingAFileKeepsTheOldOneUntilTheNewOneIsWhole)

@@ -11,8 +11,7 @@
 #include "logs/certificate/CertificateStore.h"
 #include "logs/history/clsHistory.h"
 #include "platform/Database.h"
-#include "platform/DialogService.h"
-#include "platform/VbError.h"
+#include "platform/ErrorReport.h"
 #include "platform/gui/FlexGrid.h"
 #include "print/ReportPrinter.h"
 
@@ -53,13 +52,6 @@ QString calibrationDate(const clsHistory& log, const FlexGrid& table, int row)
         if (log.RealSeqNo(i) == number)
             return FormatDateTime(log.Dates(i), QStringLiteral("Short Date"));
     return table.TextMatrix(row - 1, 1);
-}
-
-QString describe(const std::exception& e)
-{
-    if (const auto* vb = dynamic_cast<const VbError*>(&e))
-        return vb->Description();
-    return QString::fromLocal8Bit(e.what());
 }
 
 } // namespace
@@ -111,43 +103,54 @@ bool CertificateCommand::EditCertificate(qint16 beforeRow)
     bool numeric = false;
     const qint32 seqNo = table->TextMatrix(beforeRow, RecordNoCol).trimmed().toInt(&numeric);
     const qint32 relNo = m_main.Browser().BrowseDatas.SeqNo;
-    CertificateRecord record;
     try {
         Database db(gMain().DataBasePath);
-        record = CertificateStore::Find(db, relNo, numeric ? seqNo : -1, gMain().DataBaseGuid);
+        m_record = CertificateStore::Find(db, relNo, numeric ? seqNo : -1, gMain().DataBaseGuid);
     } catch (const std::exception& e) {
-        Dialogs().MsgBox(describe(e), Vb::vbExclamation);
+        ReportError(e);
         m_form.reset();
         return false;
     }
-    m_form->setTexts(record.Texts);
-    m_form->lblNumber_val->setText(record.ReportNumber());
+    m_form->setTexts(m_record.Texts);
+    m_form->lblNumber_val->setText(m_record.ReportNumber());
     m_form->setMaxLengths(MaxLengths);
+    return editUntilStored();
+}
 
-    if (m_form->exec() != QDialog::Accepted) {
-        m_form.reset();
-        return false;
+bool CertificateCommand::editUntilStored()
+{
+    m_printable = false;
+    // Print only hides the form: what the operator typed is still in it when storing fails, and it
+    // is shown again so that Print can be pressed once more.
+    while (m_form->exec() == QDialog::Accepted) {
+        try {
+            Database db(gMain().DataBasePath);
+            CertificateStore::Store(db, m_record, m_form->Texts());
+        } catch (const std::exception& e) {
+            ReportError(e);
+            continue;
+        }
+        m_form->lblNumber_val->setText(m_record.ReportNumber());
+        m_page = m_form->Snapshot();
+        m_printable = true;
+        return true;
     }
-    try {
-        Database db(gMain().DataBasePath);
-        CertificateStore::Store(db, record, m_form->Texts());
-    } catch (const std::exception& e) {
-        Dialogs().MsgBox(describe(e), Vb::vbExclamation);
-        m_form.reset();
-        return false;
-    }
-    m_form->lblNumber_val->setText(record.ReportNumber());
-    m_page = m_form->Snapshot();
-    m_printable = true;
-    return true;
+    m_form.reset();
+    return false;
 }
 
 void CertificateCommand::PrintCertificate()
 {
-    if (m_printable) {
-        WaitCursor wait;
-        m_main.Printer.get().PrintCertificate(m_page);
+    while (m_printable) {
+        m_printable = false;
+        bool printed = false;
+        {
+            WaitCursor wait;
+            printed = m_main.Printer.get().PrintCertificate(m_page);
+        }
+        // The certificate is stored already; a second Print stores the texts as they are then.
+        if (!printed && !editUntilStored())
+            return;
     }
-    m_printable = false;
     m_form.reset();
 }

@@ -12,7 +12,8 @@ class frmMain;
 
 // The certificate command of the data view's calibration history table: fills the certificate form
 // from the table and the summary, numbers the certificate, lets the operator edit it and, on Print,
-// stores it and hands its page to the report printer. The main window owns it as a child.
+// stores it and hands its page to the report printer. When storing or printing fails, the form comes
+// back with what the operator typed. The main window owns it as a child.
 class CertificateCommand : public QObject, public CertificateEditor
 {
 public:
@@ -30,9 +31,12 @@ public:
 
 private:
     void fillFromGrids(qint16 beforeRow);
+    // Shows the form until it is left without Print or its certificate is stored; true when stored.
+    bool editUntilStored();
 
     frmMain& m_main;
     std::unique_ptr<frmCertificate> m_form;
+    CertificateRecord m_record;
     CertificatePage m_page;
     bool m_printable = false;
 };

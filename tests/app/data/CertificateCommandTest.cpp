@@ -8,7 +8,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
+#include <memory>
 
 #include "DataViewWindowFixture.h"
 #include "app/data/CertificateCommand.h"
@@ -20,12 +22,19 @@
 #include "common/modHelpers.h"
 #include "common/DatabaseMigration.h"
 #include "logs/history/clsHistorys.h"
+#include "platform/DatabaseBusyWait.h"
+#include "print/PrintService.h"
 #include "print/ReportPrinter.h"
+#include "qvsim/SimDatabaseHold.h"
 #include "support/HistoryImageBuilder.h"
+#include "support/LatestHistorySeed.h"
 #include "support/LocaleScope.h"
+#include "PdfFile.h"
 
 // The certificate command from a right click on a stored calibration history table: the form filled
 // from the grids, Print storing and numbering, Close storing nothing, a reprint keeping its number.
+// With the data base held by another program, the form comes back with what was typed, and every
+// place of the window that reads the data base says so in one wording.
 
 namespace {
 
@@ -33,7 +42,11 @@ class CertificatePrinter : public ReportPrinter
 {
 public:
     void GoPrinter(const PrintRequest&) override {}
-    void PrintCertificate(const CertificatePage& page) override { Pages << page; }
+    bool PrintCertificate(const CertificatePage& page) override
+    {
+        Pages << page;
+        return true;
+    }
     QList<CertificatePage> Pages;
 };
 
@@ -210,6 +223,196 @@ TEST_F(CertificateCommandTest, CounterAtItsEndIsReportedAndNothingShown)
     EXPECT_EQ(dialogs.asked().size(), 1);
     EXPECT_EQ(certificates(), 0);
     EXPECT_TRUE(printer.Pages.isEmpty());
+}
+
+// Runs `drive` once, from the form's own event loop, the next time the form is shown.
+class NextShowing : public QObject
+{
+public:
+    NextShowing(QWidget& form, std::function<void()> drive) : m_drive(std::move(drive)) { form.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && m_drive)
+            QTimer::singleShot(0, this, std::exchange(m_drive, {}));
+        return false;
+    }
+    bool Driven() const { return !m_drive; }
+
+private:
+    std::function<void()> m_drive;
+};
+
+QString heldMessage()
+{
+    return GetResString(20519, QStringLiteral("error 3260: database is locked"));
+}
+
+// Print fails, once because another program holds the data base while the certificate is stored,
+// once because the chosen file cannot be written: the failure is said, the form comes back with
+// what the operator typed, and Print pressed again stores those texts and prints them.
+TEST_F(CertificateCommandTest, AFailedPrintShowsTheFormAgainWithWhatWasTypedAndPrintsItNext)
+{
+    PrintService service;
+    service.Printers = [] { return PrinterList{}; };
+    w->Printer = service;
+    SimDatabaseHold hold(gMain().DataBasePath);
+    const QString guid = gMain().DataBaseGuid.toUpper();
+    struct Case
+    {
+        const char* fault;
+        bool held;            // the data base is held at Print, else the file cannot be written
+        qint32 row;
+        QString number;
+        QString laboratory;
+        QString executor;
+    };
+    const Case cases[] = {
+        {"held", true, 2, guid + "-1", "Held Lab\r\nSecond line", "A. Operator"},
+        {"unwritable file", false, 5, guid + "-2", "Lab Two", "B. Operator"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const QString pdf = dir.filePath(QStringLiteral("certificate-%1.pdf").arg(c.row));
+        std::unique_ptr<NextShowing> again;
+        DatabaseBusyWait::RunBudget shortWait(200);
+        if (!c.held) {
+            dialogs.answerPrinter(0);
+            dialogs.answerSaveFile(dir.filePath("no folder/certificate.pdf"));
+        }
+        dialogs.answerMsgBox(Vb::vbOK);  // the failure
+        dialogs.answerPrinter(0);
+        dialogs.answerSaveFile(pdf);
+        const qsizetype before = dialogs.asked().size();
+        report(c.row, [&](frmCertificate& f) {
+            EXPECT_EQ(f.lblNumber_val->text(), c.number);
+            f.txtLABO_NAME->setText(c.laboratory);
+            f.txtEXEC->setText(c.executor);
+            f.optCenter->click();
+            again = std::make_unique<NextShowing>(f, [&] {
+                EXPECT_TRUE(f.isVisible());
+                EXPECT_EQ(f.txtLABO_NAME->Text(), c.laboratory);
+                EXPECT_EQ(f.txtEXEC->text(), c.executor);
+                EXPECT_TRUE(f.optCenter->isChecked());
+                EXPECT_EQ(f.lblNumber_val->text(), c.number);
+                hold.release();
+                f.cmdPrint->click();
+            });
+            if (c.held)
+                ASSERT_TRUE(hold.take(nullptr));
+            f.cmdPrint->click();
+        });
+        ASSERT_TRUE(again && again->Driven()) << "the form did not come back";
+        EXPECT_EQ(dynamic_cast<CertificateCommand&>(w->Certificates.get()).Form(), nullptr);
+
+        QList<ScriptedDialogService::Question> boxes;
+        for (qsizetype i = before; i < dialogs.asked().size(); ++i)
+            if (dialogs.asked()[i].kind == ScriptedDialogService::Kind::MsgBox)
+                boxes << dialogs.asked()[i];
+        ASSERT_EQ(boxes.size(), 1);
+        if (c.held) {
+            EXPECT_EQ(boxes[0].prompt, heldMessage());
+            EXPECT_EQ(boxes[0].style, Vb::vbCritical);
+        } else {
+            EXPECT_TRUE(boxes[0].prompt.contains("could not be written")) << boxes[0].prompt.toStdString();
+        }
+
+        Database db(gMain().DataBasePath);
+        Recordset rs = db.OpenRecordset("SELECT LABO_NAME, EXECUTOR FROM T_CERTIFICATE WHERE C_NUMBER = ?",
+                                        {c.number.section('-', -1).toInt()});
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(rs.Fields("LABO_NAME").toString(), c.laboratory);
+        EXPECT_EQ(rs.Fields("EXECUTOR").toString(), c.executor);
+        const QString printed = PdfFile{pdf}.Text();
+        EXPECT_TRUE(printed.contains(c.number)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(c.laboratory.section("\r\n", 0, 0))) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(c.executor)) << printed.toStdString();
+    }
+    EXPECT_EQ(counter(), "2");
+    EXPECT_EQ(certificates(), 2);
+    EXPECT_FALSE(QFile::exists(dir.filePath("no folder")));
+}
+
+// With another program holding the data base, each place of the window that reads it says so in the
+// one wording with the critical icon; the property sheet and the Last Calibration table it left
+// empty are filled when the operator chooses again once the data base is free.
+TEST_F(CertificateCommandTest, WithTheDataBaseHeldEveryPlaceSaysSoInOneWording)
+{
+    {
+        using namespace LatestHistorySeed;
+        Database db(gMain().DataBasePath);
+        Row r;
+        r.WriteDates = QDateTime(QDate(2021, 4, 1), QTime(0, 0));
+        r.Gas[0] = Enabled("CH4", r.WriteDates, "H00480", "H00500");
+        Insert(db, DueListKind::Calibration, r);
+        Insert(db, DueListKind::BumpTest, r);
+    }
+    w->optHistory[0]->setChecked(true);
+    w->optBumpHistory[0]->setChecked(true);
+    w->LogListDirty = true;  // the logs were stored outside the window
+    QTreeWidgetItem* historyItem = nullptr;
+    auto listHistoryLog = [&] {
+        w->cmdInst[2]->click();
+        historyItem = nullptr;
+        for (QTreeWidgetItemIterator it(w->tvwLog); *it && !historyItem; ++it) {
+            w->Browser().tvwLog_NodeClick(*it);
+            for (int i = 0; i < w->lvwLog->topLevelItemCount() && !historyItem; ++i)
+                if (LogBrowser::KeyOf(w->lvwLog->topLevelItem(i)).endsWith(" H"))
+                    historyItem = w->lvwLog->topLevelItem(i);
+        }
+        ASSERT_NE(historyItem, nullptr);
+    };
+    auto selectHistoryLog = [&] {
+        QWidget* port = w->lvwLog->viewport();
+        const QPoint at = w->lvwLog->visualItemRect(historyItem).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), QPointF(port->mapToGlobal(at)), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(port, &event);
+        }
+    };
+    auto sheetShown = [&] { return !w->vfgLog->TextMatrix(1, 0).isEmpty(); };
+    auto dueListShown = [&] { return w->vfgHistory->Rows() > 1 && !w->vfgHistory->TextMatrix(1, 1).isEmpty(); };
+
+    struct Case
+    {
+        const char* place;
+        std::function<void()> prepare;   // with the data base free
+        std::function<void()> choose;    // the operator's choice, made once held and once free again
+        std::function<bool()> shown;     // what the failing choice left empty, when it is a list or sheet
+    };
+    const Case cases[] = {
+        {"Report", [&] { viewData(3); rightClick(2, 3); }, [&] { w->btnCertificate->trigger(); }, nullptr},
+        {"View Data", [&] { listHistoryLog(); selectStored(3); }, [&] { w->cmdDetail->click(); }, nullptr},
+        {"row of the log list", listHistoryLog, selectHistoryLog, sheetShown},
+        {"Data page button", [&] { w->LogListDirty = true; }, [&] { w->cmdInst[2]->click(); }, nullptr},
+        {"Last Calibration page button", nullptr, [&] { w->cmdInst[3]->click(); }, dueListShown},
+        {"Last Calibration option", [&] { w->cmdInst[3]->click(); }, [&] { w->optHistory[1]->click(); },
+         dueListShown},
+    };
+    SimDatabaseHold hold(gMain().DataBasePath);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        if (c.prepare)
+            c.prepare();
+        const qsizetype before = dialogs.asked().size();
+        ASSERT_TRUE(hold.take(nullptr));
+        {
+            DatabaseBusyWait::RunBudget shortWait(200);
+            dialogs.answerMsgBox(Vb::vbOK);
+            c.choose();
+        }
+        hold.release();
+        ASSERT_EQ(dialogs.asked().size(), before + 1);
+        EXPECT_EQ(dialogs.asked().back().prompt, heldMessage());
+        EXPECT_EQ(dialogs.asked().back().style, Vb::vbCritical);
+        if (!c.shown)
+            continue;
+        EXPECT_FALSE(c.shown());
+        c.choose();
+        EXPECT_TRUE(c.shown());
+        EXPECT_EQ(dialogs.asked().size(), before + 1);
+    }
+    EXPECT_EQ(certificates(), 0);
 }
 
 TEST(CertificateTextBox, MaxLengthCountsLineBreaksTwice)

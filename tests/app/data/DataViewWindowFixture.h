@@ -45,6 +45,13 @@ protected:
     // Selects the stored log of a kind (and start) as the browser does and presses "View Data".
     void viewData(qint32 kind, const QDateTime& at = {})
     {
+        selectStored(kind, at);
+        w->cmdDetail->click();
+    }
+
+    // Selects the stored log of a kind (and start) as the browser does.
+    void selectStored(qint32 kind, const QDateTime& at = {})
+    {
         Database db(gMain().DataBasePath);
         Recordset head = at.isValid() ? db.OpenRecordset("Select SeqNo, Model From Log_head Where Types = ? And Dates = ?;",
                                                          {kind, at})
@@ -55,7 +62,6 @@ protected:
         selected.SeqNo = head.Fields("SeqNo").toInt();
         selected.setModelName(head.Fields("Model").toString());
         w->cmdDetail->setEnabled(true);
-        w->cmdDetail->click();
     }
 
     LocaleScope locale{QLocale(QLocale::English, QLocale::UnitedStates)};

@@ -139,10 +139,9 @@ bool frmMain::OpenUsbPort()
     SetLamp(shpStatus[0], uclQV1750->PortOpen() ? StatusGreen : StatusRed);
     if (uclQV1750->PortOpen()) {
         m_openFailureReported.clear();
-        if (const QString refusal = settingsRefusal(*uclQV1750, port, settings, settingsTaken); !refusal.isEmpty()) {
+        // A red line goes to the communication log too.
+        if (const QString refusal = settingsRefusal(*uclQV1750, port, settings, settingsTaken); !refusal.isEmpty())
             AddInfo(refusal, MessageColors::Failure);
-            uclQV1750->AddLog(refusal);
-        }
     } else if (m_openFailureReported != port) {
         m_openFailureReported = port;
         uclQV1750->setLOGEnable(true);

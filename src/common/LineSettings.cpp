@@ -4,31 +4,34 @@
 
 namespace {
 
-std::optional<QSerialPort::Parity> parityOf(const QString& text)
+using Parity = LineSettings::Parity;
+using StopBits = LineSettings::StopBits;
+
+std::optional<Parity> parityOf(const QString& text)
 {
     const QString p = text.trimmed().toLower();
     if (p == u"n")
-        return QSerialPort::NoParity;
+        return Parity::None;
     if (p == u"e")
-        return QSerialPort::EvenParity;
+        return Parity::Even;
     if (p == u"o")
-        return QSerialPort::OddParity;
+        return Parity::Odd;
     if (p == u"m")
-        return QSerialPort::MarkParity;
+        return Parity::Mark;
     if (p == u"s")
-        return QSerialPort::SpaceParity;
+        return Parity::Space;
     return std::nullopt;
 }
 
-std::optional<QSerialPort::StopBits> stopBitsOf(const QString& text)
+std::optional<StopBits> stopBitsOf(const QString& text)
 {
     const QString s = text.trimmed();
     if (s == u"1")
-        return QSerialPort::OneStop;
+        return StopBits::One;
     if (s == u"1.5")
-        return QSerialPort::OneAndHalfStop;
+        return StopBits::OneAndHalf;
     if (s == u"2")
-        return QSerialPort::TwoStop;
+        return StopBits::Two;
     return std::nullopt;
 }
 
@@ -45,15 +48,14 @@ std::optional<LineSettings> ParseLineSettings(const QString& text)
     s.baud = parts[0].trimmed().toInt(&ok);
     if (!ok || s.baud <= 0)
         return std::nullopt;
-    const std::optional<QSerialPort::Parity> parity = parityOf(parts[1]);
+    const std::optional<Parity> parity = parityOf(parts[1]);
     if (!parity)
         return std::nullopt;
     s.parity = *parity;
-    const int bits = parts[2].trimmed().toInt(&ok);
-    if (!ok || bits < 5 || bits > 8)
+    s.dataBits = parts[2].trimmed().toInt(&ok);
+    if (!ok || s.dataBits < 5 || s.dataBits > 8)
         return std::nullopt;
-    s.dataBits = static_cast<QSerialPort::DataBits>(bits);
-    const std::optional<QSerialPort::StopBits> stop = stopBitsOf(parts[3]);
+    const std::optional<StopBits> stop = stopBitsOf(parts[3]);
     if (!stop)
         return std::nullopt;
     s.stopBits = *stop;

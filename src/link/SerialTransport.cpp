@@ -22,6 +22,36 @@ void forget(SerialTransport* transport)
     open.erase(std::remove(open.begin(), open.end(), transport), open.end());
 }
 
+QSerialPort::Parity portParity(LineSettings::Parity parity)
+{
+    switch (parity) {
+    case LineSettings::Parity::Even:
+        return QSerialPort::EvenParity;
+    case LineSettings::Parity::Odd:
+        return QSerialPort::OddParity;
+    case LineSettings::Parity::Mark:
+        return QSerialPort::MarkParity;
+    case LineSettings::Parity::Space:
+        return QSerialPort::SpaceParity;
+    case LineSettings::Parity::None:
+        break;
+    }
+    return QSerialPort::NoParity;
+}
+
+QSerialPort::StopBits portStopBits(LineSettings::StopBits stop)
+{
+    switch (stop) {
+    case LineSettings::StopBits::OneAndHalf:
+        return QSerialPort::OneAndHalfStop;
+    case LineSettings::StopBits::Two:
+        return QSerialPort::TwoStop;
+    case LineSettings::StopBits::One:
+        break;
+    }
+    return QSerialPort::OneStop;
+}
+
 }  // namespace
 
 void SerialTransport::CloseEveryPort()
@@ -154,9 +184,9 @@ void SerialTransport::applyLineSettings()
         m_port.clearError();
     };
     take(m_port.setBaudRate(s.baud), QStringLiteral("speed"));
-    take(m_port.setParity(s.parity), QStringLiteral("parity"));
-    take(m_port.setDataBits(s.dataBits), QStringLiteral("data bits"));
-    take(m_port.setStopBits(s.stopBits), QStringLiteral("stop bits"));
+    take(m_port.setParity(portParity(s.parity)), QStringLiteral("parity"));
+    take(m_port.setDataBits(static_cast<QSerialPort::DataBits>(s.dataBits)), QStringLiteral("data bits"));
+    take(m_port.setStopBits(portStopBits(s.stopBits)), QStringLiteral("stop bits"));
     take(m_port.setFlowControl(m_handshaking == 2 || m_handshaking == 3 ? QSerialPort::HardwareControl
                                : m_handshaking == 1                     ? QSerialPort::SoftwareControl
                                                                         : QSerialPort::NoFlowControl),

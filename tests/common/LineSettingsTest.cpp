@@ -4,20 +4,22 @@
 
 TEST(LineSettings, TakesWhatASerialPortCanBeGiven)
 {
+    using P = LineSettings::Parity;
+    using S = LineSettings::StopBits;
     struct Case
     {
         const char* text;
         qint32 baud;
-        QSerialPort::Parity parity;
-        QSerialPort::DataBits bits;
-        QSerialPort::StopBits stop;
+        P parity;
+        int bits;
+        S stop;
     };
     const Case cases[] = {
-        {"921600,n,8,1", 921600, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop},
-        {"9600,E,7,2", 9600, QSerialPort::EvenParity, QSerialPort::Data7, QSerialPort::TwoStop},
-        {"19200,o,8,1.5", 19200, QSerialPort::OddParity, QSerialPort::Data8, QSerialPort::OneAndHalfStop},
-        {" 300 , m , 5 , 1 ", 300, QSerialPort::MarkParity, QSerialPort::Data5, QSerialPort::OneStop},
-        {"2147483647,s,6,2", 2147483647, QSerialPort::SpaceParity, QSerialPort::Data6, QSerialPort::TwoStop},
+        {"921600,n,8,1", 921600, P::None, 8, S::One},
+        {"9600,E,7,2", 9600, P::Even, 7, S::Two},
+        {"19200,o,8,1.5", 19200, P::Odd, 8, S::OneAndHalf},
+        {" 300 , m , 5 , 1 ", 300, P::Mark, 5, S::One},
+        {"2147483647,s,6,2", 2147483647, P::Space, 6, S::Two},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

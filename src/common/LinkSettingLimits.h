@@ -7,9 +7,9 @@
 namespace LinkSettingLimits {
 
 // The reply time-out in seconds. The link counts it down in ticks of its 100 ms timer and gives up on
-// the tick after the count has run out: 0 gives up on the first tick after a send, however soon that
-// comes, and a negative count likewise, so no reply could ever be waited for. The ticks are held in
-// 16 bits, so more than 3276 seconds would overflow.
+// the tick after the count has run out: with 0, or a negative count, it gives up on the first tick
+// after a send, which may come at once, so no reply can be waited for. The ticks are held in 16 bits:
+// more than 3276 seconds overflow them.
 inline constexpr qint16 kLeastTimeoutSeconds = 1;
 inline constexpr qint16 kMostTimeoutSeconds = 32767 / 10;
 

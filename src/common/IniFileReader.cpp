@@ -8,6 +8,8 @@
 #include "common/IniValue.h"
 #include "common/IniWindowItems.h"
 #include "common/IniWindowStage.h"
+#include "common/LineSettings.h"
+#include "common/LinkSettingLimits.h"
 #include "common/PasswordScramble.h"
 #include "common/clsToken.h"
 #include "common/modMain.h"
@@ -21,12 +23,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
 
 using namespace IniValue;
 using namespace IniRead;
+namespace Limits = LinkSettingLimits;
 
 void readFont(const IniLine& l, FontChoice& font)
 {
@@ -76,6 +80,18 @@ void readChgGas(const IniLine& l, IniSettings& s)
     l.single(14, e.AutoCal, 0);
 }
 
+// Text the serial line would not take as its settings is no setting: the port would go on with the
+// settings it had, and the file would keep and write back what the port never used.
+void readCommSettings(const IniLine& l, IniSettings& s)
+{
+    const std::optional<QString> text = l.value(1);
+    if (!text)
+        return;
+    if (!ParseLineSettings(*text))
+        throw VbError(VbError::InvalidPropertyValue);
+    s.CommSettings = *text;
+}
+
 void readAdminPassword(const IniLine& l, IniSettings& s)
 {
     const std::optional<QString> stored = l.value(1);
@@ -106,10 +122,16 @@ const QHash<QString, Handler>& keyTable()
         });
         add(IniKeys::FactoryRecordSuffix, [](const IniLine& l, IniSettings& s, W&) { l.text(1, s.FactoryRecordSuffix); });
         add(IniKeys::CommPortNumber, [](const IniLine& l, IniSettings& s, W&) { l.int16(1, s.CommPortNumber, 4); });
-        add(IniKeys::CommSettings, [](const IniLine& l, IniSettings& s, W&) { l.text(1, s.CommSettings); });
-        add(IniKeys::Timeout, [](const IniLine& l, IniSettings& s, W&) { l.int16(1, s.TimeoutSeconds, 3); });
-        add(IniKeys::Delay, [](const IniLine& l, IniSettings& s, W&) { l.int16(1, s.ClearPollDelay, 100); });
-        add(IniKeys::Retry, [](const IniLine& l, IniSettings& s, W&) { l.int16(1, s.RetryCount, 3); });
+        add(IniKeys::CommSettings, [](const IniLine& l, IniSettings& s, W&) { readCommSettings(l, s); });
+        add(IniKeys::Timeout, [](const IniLine& l, IniSettings& s, W&) {
+            l.int16Within(1, s.TimeoutSeconds, 3, Limits::kLeastTimeoutSeconds, Limits::kMostTimeoutSeconds);
+        });
+        add(IniKeys::Delay, [](const IniLine& l, IniSettings& s, W&) {
+            l.int16Within(1, s.ClearPollDelay, 100, Limits::kLeastClearPollDelay, std::numeric_limits<qint16>::max());
+        });
+        add(IniKeys::Retry, [](const IniLine& l, IniSettings& s, W&) {
+            l.int16Within(1, s.RetryCount, 3, Limits::kLeastRetry, std::numeric_limits<qint16>::max());
+        });
         add(IniKeys::AutoLoadMode, [](const IniLine& l, IniSettings& s, W&) {
             l.boolean(1, s.AutoLoad);
             l.boolean(2, s.AutoRemove);
@@ -263,7 +285,8 @@ QString IniSkippedLinesMessage(const IniSkippedLines& skipped)
         named.append(QStringLiteral("line %1 (%2)").arg(l.number).arg(l.key));
     if (skipped.size() > kNamed)
         named.append(QStringLiteral("%1 more").arg(skipped.size() - kNamed));
-    return QStringLiteral("The settings file %1 has lines that could not be read; they were skipped: %2. "
+    return QStringLiteral("The settings file %1 has lines that could not be read or hold values that cannot be "
+                          "used; they were skipped: %2. "
                           "Their settings keep the values they had, which the file holds again once it is "
                           "next written.")
         .arg(IniFilePath(), named.join(QStringLiteral(", ")));

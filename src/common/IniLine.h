@@ -43,6 +43,16 @@ public:
         if (auto v = value(i))
             target = IniValue::Int16(*v, fallback);
     }
+    // A number outside `least` to `most` cannot be kept: it throws, so the line is skipped and reported.
+    void int16Within(int i, qint16& target, qint16 fallback, qint16 least, qint16 most) const
+    {
+        if (auto v = value(i)) {
+            const qint16 n = IniValue::Int16(*v, fallback);
+            if (n < least || n > most)
+                throw VbError(VbError::InvalidPropertyValue);
+            target = n;
+        }
+    }
     void int32(int i, qint32& target, qint32 fallback) const
     {
         if (auto v = value(i))

@@ -50,6 +50,9 @@ public:
     virtual QString Settings() const = 0;
     // False when the text is not a valid line setting (the old one stays).
     virtual bool setSettings(const QString& settings) = 0;
+    // What the open port refused of its settings (and handshaking) when they were last given to it,
+    // with the system's reason, e.g. "parity: Invalid argument"; empty when it took them all.
+    virtual QString SettingsRefusal() const = 0;
     virtual bool LOGEnable() const = 0;
     virtual void setLOGEnable(bool on) = 0;
 

@@ -1,6 +1,6 @@
 #include "link/SerialTransport.h"
 
-#include <QStringList>
+#include "common/LineSettings.h"
 
 #include <sys/ioctl.h>
 
@@ -20,6 +20,36 @@ void forget(SerialTransport* transport)
 {
     auto& open = openTransports();
     open.erase(std::remove(open.begin(), open.end(), transport), open.end());
+}
+
+QSerialPort::Parity portParity(LineSettings::Parity parity)
+{
+    switch (parity) {
+    case LineSettings::Parity::Even:
+        return QSerialPort::EvenParity;
+    case LineSettings::Parity::Odd:
+        return QSerialPort::OddParity;
+    case LineSettings::Parity::Mark:
+        return QSerialPort::MarkParity;
+    case LineSettings::Parity::Space:
+        return QSerialPort::SpaceParity;
+    case LineSettings::Parity::None:
+        break;
+    }
+    return QSerialPort::NoParity;
+}
+
+QSerialPort::StopBits portStopBits(LineSettings::StopBits stop)
+{
+    switch (stop) {
+    case LineSettings::StopBits::OneAndHalf:
+        return QSerialPort::OneAndHalfStop;
+    case LineSettings::StopBits::Two:
+        return QSerialPort::TwoStop;
+    case LineSettings::StopBits::One:
+        break;
+    }
+    return QSerialPort::OneStop;
 }
 
 }  // namespace
@@ -65,6 +95,7 @@ bool SerialTransport::setPortOpen(bool open)
     if (!open) {
         m_watch.stop();
         m_port.close();
+        m_refusal.clear();
         forget(this);
         return true;
     }
@@ -100,51 +131,10 @@ void SerialTransport::setHandshaking(qint16 mode)
 
 bool SerialTransport::setSettings(const QString& settings)
 {
-    if (!ParseSettings(settings, nullptr))
+    if (!ParseLineSettings(settings))
         return false;
     m_settings = settings;
     applyLineSettings();
-    return true;
-}
-
-bool SerialTransport::ParseSettings(const QString& text, LineSettings* out)
-{
-    const QStringList parts = text.split(u',');
-    if (parts.size() != 4)
-        return false;
-    LineSettings s;
-    bool ok = false;
-    s.baud = parts[0].trimmed().toInt(&ok);
-    if (!ok || s.baud <= 0)
-        return false;
-    const QString parity = parts[1].trimmed().toLower();
-    if (parity == u"n")
-        s.parity = QSerialPort::NoParity;
-    else if (parity == u"e")
-        s.parity = QSerialPort::EvenParity;
-    else if (parity == u"o")
-        s.parity = QSerialPort::OddParity;
-    else if (parity == u"m")
-        s.parity = QSerialPort::MarkParity;
-    else if (parity == u"s")
-        s.parity = QSerialPort::SpaceParity;
-    else
-        return false;
-    const int bits = parts[2].trimmed().toInt(&ok);
-    if (!ok || bits < 5 || bits > 8)
-        return false;
-    s.dataBits = static_cast<QSerialPort::DataBits>(bits);
-    const QString stop = parts[3].trimmed();
-    if (stop == u"1")
-        s.stopBits = QSerialPort::OneStop;
-    else if (stop == u"1.5")
-        s.stopBits = QSerialPort::OneAndHalfStop;
-    else if (stop == u"2")
-        s.stopBits = QSerialPort::TwoStop;
-    else
-        return false;
-    if (out)
-        *out = s;
     return true;
 }
 
@@ -185,16 +175,22 @@ void SerialTransport::applyLineSettings()
 {
     if (!m_port.isOpen())
         return;
-    LineSettings s;
-    ParseSettings(m_settings, &s);
-    m_port.setBaudRate(s.baud);
-    m_port.setParity(s.parity);
-    m_port.setDataBits(s.dataBits);
-    m_port.setStopBits(s.stopBits);
-    m_port.setFlowControl(m_handshaking == 2 || m_handshaking == 3 ? QSerialPort::HardwareControl
-                          : m_handshaking == 1                     ? QSerialPort::SoftwareControl
-                                                                   : QSerialPort::NoFlowControl);
-    m_port.clearError();
+    const LineSettings s = ParseLineSettings(m_settings).value_or(LineSettings{});
+    m_refusal.clear();
+    // Every setting is tried; the first one the device refuses is kept with the system's reason.
+    const auto take = [this](bool taken, const QString& what) {
+        if (!taken && m_refusal.isEmpty())
+            m_refusal = QStringLiteral("%1: %2").arg(what, m_port.errorString());
+        m_port.clearError();
+    };
+    take(m_port.setBaudRate(s.baud), QStringLiteral("speed"));
+    take(m_port.setParity(portParity(s.parity)), QStringLiteral("parity"));
+    take(m_port.setDataBits(static_cast<QSerialPort::DataBits>(s.dataBits)), QStringLiteral("data bits"));
+    take(m_port.setStopBits(portStopBits(s.stopBits)), QStringLiteral("stop bits"));
+    take(m_port.setFlowControl(m_handshaking == 2 || m_handshaking == 3 ? QSerialPort::HardwareControl
+                               : m_handshaking == 1                     ? QSerialPort::SoftwareControl
+                                                                        : QSerialPort::NoFlowControl),
+         QStringLiteral("handshaking"));
 }
 
 void SerialTransport::applyModemLines()
@@ -228,5 +224,6 @@ void SerialTransport::lineLost()
     raise(comEvCTS);
     m_watch.stop();
     m_port.close();
+    m_refusal.clear();
     forget(this);
 }

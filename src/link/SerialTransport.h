@@ -35,16 +35,7 @@ public:
     QByteArray Input() override;
     bool Output(const QByteArray& bytes) override;
     qint32 ModemStatus() const override;
-
-    // The parts of a settings text, false when it is not one.
-    struct LineSettings
-    {
-        qint32 baud = 921600;
-        QSerialPort::Parity parity = QSerialPort::NoParity;
-        QSerialPort::DataBits dataBits = QSerialPort::Data8;
-        QSerialPort::StopBits stopBits = QSerialPort::OneStop;
-    };
-    static bool ParseSettings(const QString& text, LineSettings* out);
+    QString SettingsRefusal() const override { return m_refusal; }
 
     // Closes every port of the program still open, which removes their lock files: an end of the
     // program that does not come back (no destructors run) calls it first, or the next start, another
@@ -68,4 +59,5 @@ private:
     qint16 m_commEvent = 0;
     qint32 m_lastModem = 0;
     bool m_lost = false;
+    QString m_refusal;  // what the open port refused of its settings, and why
 };

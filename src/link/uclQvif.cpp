@@ -142,12 +142,17 @@ QString uclQvif::Settings() const
     return IrdaActive() ? m_irda->Settings() : m_serial->Settings();
 }
 
-void uclQvif::setSettings(const QString& settings)
+bool uclQvif::setSettings(const QString& settings)
 {
-    if (IrdaActive())
-        m_irda->setSettings(settings);
-    else
-        m_serial->setSettings(settings);
+    if (!IrdaActive())
+        return m_serial->setSettings(settings);
+    m_irda->setSettings(settings);
+    return true;
+}
+
+QString uclQvif::SettingsRefusal() const
+{
+    return IrdaActive() ? QString() : m_serial->SettingsRefusal();
 }
 
 qint32 uclQvif::FactCal(int index) const

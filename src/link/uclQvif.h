@@ -69,7 +69,10 @@ public:
     bool RTSEnable() const;
     void setRTSEnable(bool on);
     QString Settings() const;
-    void setSettings(const QString& settings);
+    // False when the serial line does not take the text as line settings (its old ones stay).
+    bool setSettings(const QString& settings);
+    // What the open serial port refused of its settings, and why; empty when it took them all.
+    QString SettingsRefusal() const;
     bool LOGEnable() const { return m_serial->LOGEnable(); }
     void setLOGEnable(bool on) { m_serial->setLOGEnable(on); }
     QString ModelName() const { return m_modelName; }

@@ -13,6 +13,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 
+#include <limits>
+
 using namespace LinkFrame;
 
 // ---- shared waits ----
@@ -29,7 +31,10 @@ qint32 uclQvif::PollTimeLimit() const
 {
     if (m_pollTimeLimit >= 0)
         return m_pollTimeLimit;
-    return 10 * (qint32(qMax<qint16>(m_retry, 0)) + 1) * (qint32(qMax<qint16>(m_replyTimeout, 0)) + 1) * 100;
+    // Counted in 64 bits: a long time-out with many retries passes the 32 bits of the result, which
+    // then holds the longest wait it can.
+    const qint64 ms = 10 * (qint64(qMax<qint16>(m_retry, 0)) + 1) * (qint64(qMax<qint16>(m_replyTimeout, 0)) + 1) * 100;
+    return qint32(qMin<qint64>(ms, std::numeric_limits<qint32>::max()));
 }
 
 // An instrument that stays busy, or a user who gives up, must not hold the program for ever.

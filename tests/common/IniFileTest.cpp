@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -549,6 +550,14 @@ TEST_F(SettingsFile, ReadingFallbacks)
          }},
         {"a hand-added LIMITDAYS line is read", {q("LIMITDAYS\t14")},
          [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.LimitDays, 14); }},
+        {"the least and most values the link works with",
+         {q("Timeout\t3276"), q("Retry\t32767"), q("Timeout\t1"), q("Delay\t0"), q("COMM Settings\t 9600 , E , 7 , 2 ")},
+         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) {
+             EXPECT_EQ(s.TimeoutSeconds, 1);
+             EXPECT_EQ(s.RetryCount, 32767);
+             EXPECT_EQ(s.ClearPollDelay, 0);
+             EXPECT_EQ(s.CommSettings, QStringLiteral(" 9600 , E , 7 , 2 "));
+         }},
         {"a comment after a value", {q("Retry\t7;old 3"), q("Timeout\t4\t;note")},
          [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) {
              EXPECT_EQ(s.RetryCount, 1);  // the value before ";" is lost, the line has one token
@@ -646,6 +655,12 @@ struct DamagedCase
 };
 
 const FontChoice kStartFont{QStringLiteral("Start Font"), 9, false, false, false, false};
+const QString kStartLineSettings = QStringLiteral("921600,n,8,1");
+
+void keptLineSettings(const IniSettings& s, const clsInstrument&, const IniWindowValues&)
+{
+    EXPECT_EQ(s.CommSettings, kStartLineSettings);
+}
 
 }  // namespace
 
@@ -693,6 +708,24 @@ TEST_F(SettingsFile, DamagedLineIsSkippedAndTheLinesAfterItAreRead)
          [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.FactoryRecordSuffix, "_S"); }},
         {"a 5 MB line without a tab", fiveMegabytes, QString(40, QLatin1Char('x')) + "...",
          [](const IniSettings&, const clsInstrument&, const IniWindowValues&) {}},
+        // Values the link cannot use.
+        {"a negative time-out", "Timeout\t-5", "Timeout",
+         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.TimeoutSeconds, 1); }},
+        {"no time-out", "Timeout\t0", "Timeout",
+         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.TimeoutSeconds, 1); }},
+        {"a time-out past the link's count of ticks", "Timeout\t3277", "Timeout",
+         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.TimeoutSeconds, 1); }},
+        {"no retry", "Retry\t0", "Retry",
+         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.RetryCount, 7); }},
+        {"a negative retry", "Retry\t-3", "Retry",
+         [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.RetryCount, 7); }},
+        {"a negative delay", "Delay\t-1", "Delay", [](const IniSettings&, const clsInstrument&, const IniWindowValues&) {}},
+        {"line settings of nothing a port takes", "COMM Settings\tfast,x,99,7", "COMM Settings", keptLineSettings},
+        {"a speed past 32 bits", "COMM Settings\t99999999999,n,8,1", "COMM Settings", keptLineSettings},
+        {"no speed", "COMM Settings\t0,n,8,1", "COMM Settings", keptLineSettings},
+        {"nine data bits", "COMM Settings\t921600,n,9,1", "COMM Settings", keptLineSettings},
+        {"a part missing", "COMM Settings\t921600,n,8", "COMM Settings", keptLineSettings},
+        {"empty line settings", "COMM Settings\t''", "COMM Settings", keptLineSettings},
         {"more values than the tokenizer holds", "Calib. Range" + QByteArray("\t5").repeated(60), "Calib. Range",
          [](const IniSettings& s, const clsInstrument&, const IniWindowValues&) { EXPECT_EQ(s.CalibRange[0], 0.0f); }},
     };
@@ -701,6 +734,7 @@ TEST_F(SettingsFile, DamagedLineIsSkippedAndTheLinesAfterItAreRead)
         resetIniSettings();
         IniSettings& s = gIniSettings();
         s.TimeoutSeconds = 1;
+        s.CommSettings = kStartLineSettings;
         s.ProgramFont = kStartFont;
         s.FactoryRecordSuffix = QStringLiteral("_S");
         s.ChgGas[0][0].Name = QStringLiteral("CH4");
@@ -743,12 +777,16 @@ TEST_F(SettingsFile, ValueRefusedByTheWindowSkipsItsLine)
 TEST_F(SettingsFile, RewriteReplacesASkippedLineByTheKeptValue)
 {
     gIniSettings().TimeoutSeconds = 5;
-    writeLines({q("Timeout\t32768"), q("Retry\t7")});
-    EXPECT_EQ(read().size(), 1);
+    gIniSettings().CommSettings = QStringLiteral("921600,n,8,1");
+    writeLines({q("Timeout\t32768"), q("Timeout\t-5"), q("COMM Settings\tfast,x,99,7"), q("Retry\t7")});
+    EXPECT_EQ(read().size(), 3);
     write();
     const QStringList lines = fileLines();
     EXPECT_TRUE(lines.contains(q("Timeout\t5")));
+    EXPECT_TRUE(lines.contains(q("COMM Settings\t921600,n,8,1")));
     EXPECT_FALSE(fileText().contains(q("32768")));
+    EXPECT_EQ(lines.filter(QRegularExpression(q("^Timeout\t"))), QStringList{q("Timeout\t5")});
+    EXPECT_FALSE(fileText().contains(q("fast")));
     EXPECT_TRUE(read().isEmpty());
 }
 

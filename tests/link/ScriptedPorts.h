@@ -35,6 +35,7 @@ public:
         m_settings = settings;
         return true;
     }
+    QString SettingsRefusal() const override { return QString(); }
     bool LOGEnable() const override { return m_log; }
     void setLOGEnable(bool on) override { m_log = on; }
     qint16 CommEvent() const override { return m_event; }

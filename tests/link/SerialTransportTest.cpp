@@ -13,39 +13,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-TEST(SerialTransport, ParsesLineSettings)
-{
-    struct Case
-    {
-        const char* text;
-        bool ok;
-        qint32 baud;
-        QSerialPort::Parity parity;
-        QSerialPort::DataBits bits;
-        QSerialPort::StopBits stop;
-    };
-    const Case cases[] = {
-        {"921600,n,8,1", true, 921600, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop},
-        {"9600,E,7,2", true, 9600, QSerialPort::EvenParity, QSerialPort::Data7, QSerialPort::TwoStop},
-        {"19200,o,8,1.5", true, 19200, QSerialPort::OddParity, QSerialPort::Data8, QSerialPort::OneAndHalfStop},
-        {"921600,n,8", false, 0, {}, {}, {}},
-        {"fast,n,8,1", false, 0, {}, {}, {}},
-        {"9600,x,8,1", false, 0, {}, {}, {}},
-        {"9600,n,9,1", false, 0, {}, {}, {}},
-        {"9600,n,8,3", false, 0, {}, {}, {}},
-    };
-    for (const Case& c : cases) {
-        SerialTransport::LineSettings s;
-        EXPECT_EQ(SerialTransport::ParseSettings(QString::fromLatin1(c.text), &s), c.ok) << c.text;
-        if (!c.ok)
-            continue;
-        EXPECT_EQ(s.baud, c.baud) << c.text;
-        EXPECT_EQ(s.parity, c.parity) << c.text;
-        EXPECT_EQ(s.dataBits, c.bits) << c.text;
-        EXPECT_EQ(s.stopBits, c.stop) << c.text;
-    }
-}
-
 TEST(SerialTransport, KeepsItsSettingsAndRefusesBadOnes)
 {
     SerialTransport port;
@@ -133,4 +100,25 @@ TEST_F(SerialTransportLock, ALockWhoseProgramIsGoneDoesNotStopTheOpen)
     EXPECT_TRUE(open(port));
     port.setPortOpen(false);
     EXPECT_FALSE(QFile::exists(lock));
+}
+
+// A pseudo-terminal keeps no parity: the device refuses even parity, which the transport tells with
+// the system's reason while the port stays open.
+TEST_F(SerialTransportLock, ASettingTheDeviceRefusesIsNamedWithItsReason)
+{
+    SerialTransport port;
+    ASSERT_TRUE(port.setSettings(QStringLiteral("921600,e,8,1")));
+    EXPECT_EQ(port.SettingsRefusal(), QString()) << "nothing is given to a closed port";
+    ASSERT_TRUE(open(port));
+    const QString refusal = port.SettingsRefusal();
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("parity: "))) << refusal.toStdString();
+    EXPECT_GT(refusal.size(), QStringLiteral("parity: ").size()) << "the reason follows";
+    EXPECT_TRUE(port.PortOpen());
+
+    ASSERT_TRUE(port.setSettings(QStringLiteral("921600,n,8,1")));
+    EXPECT_EQ(port.SettingsRefusal(), QString());
+    ASSERT_TRUE(port.setSettings(QStringLiteral("921600,e,8,1")));
+    EXPECT_FALSE(port.SettingsRefusal().isEmpty());
+    port.setPortOpen(false);
+    EXPECT_EQ(port.SettingsRefusal(), QString());
 }

@@ -1,9 +1,12 @@
 #include "LinkFixture.h"
 
 #include "SignalCount.h"
+#include "common/LinkSettingLimits.h"
 #include "platform/VbError.h"
 
 #include <QTimer>
+
+#include <limits>
 
 using namespace LinkFrame;
 
@@ -84,6 +87,14 @@ TEST_F(LinkProbe, RetryZeroGivesUpOnTheFirstTick)
     ticks(1);
     EXPECT_EQ(lost.count(), 1);
     EXPECT_TRUE(serial->written.isEmpty());
+}
+
+TEST_F(LinkProbe, TheLeastRetryTheSettingsFileTakesSendsAProbe)
+{
+    link->setRetry(LinkSettingLimits::kLeastRetry);
+    link->setConnectStatus(uclQvif::kRequested);
+    ticks(1);
+    EXPECT_EQ(serial->written.size(), 1);
 }
 
 TEST_F(LinkProbe, NoProbeWithoutBothModemLines)
@@ -167,8 +178,19 @@ TEST_F(LinkTimeout, TimeoutPropertyIsInTenthsAndOverflows)
 {
     link->setTimeout(3);
     EXPECT_EQ(link->Timeout(), 3);
-    EXPECT_THROW(link->setTimeout(3277), VbError);
-    EXPECT_NO_THROW(link->setTimeout(3276));
+    // The settings file takes no more than the link can hold.
+    EXPECT_THROW(link->setTimeout(LinkSettingLimits::kMostTimeoutSeconds + 1), VbError);
+    EXPECT_NO_THROW(link->setTimeout(LinkSettingLimits::kMostTimeoutSeconds));
+}
+
+TEST_F(LinkTimeout, PollTimeLimitIsTenFullWaitsAndHoldsTheLongestTheSettingsGive)
+{
+    link->setTimeout(3);
+    link->setRetry(3);
+    EXPECT_EQ(link->PollTimeLimit(), 10 * 4 * 31 * 100);
+    link->setTimeout(LinkSettingLimits::kMostTimeoutSeconds);
+    link->setRetry(std::numeric_limits<qint16>::max());
+    EXPECT_EQ(link->PollTimeLimit(), std::numeric_limits<qint32>::max());
 }
 
 using LinkReceive = LinkFixture;

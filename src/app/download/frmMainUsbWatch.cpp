@@ -27,6 +27,16 @@ constexpr qint32 kOpenEvery = 20;     // ticks between open attempts while the p
 constexpr qint32 kLookUpEvery = 10;   // ticks between look-ups and connection requests
 constexpr double kQuietSeconds = 3.0;  // no look-up while the line has been busy this recently
 
+// Why the port just opened does not run at the settings it was given; empty when it does. The port
+// stays open with what it has, which may still reach the instrument, so this is told, not refused.
+QString settingsRefusal(const uclQvif& link, const QString& port, const QString& settings, bool taken)
+{
+    const QString reason = taken ? link.SettingsRefusal() : QStringLiteral("not a speed, parity, data bits and stop bits");
+    if (reason.isEmpty())
+        return {};
+    return QStringLiteral("The serial port %1 refused the line settings %2 (%3).").arg(port, settings, reason);
+}
+
 }  // namespace
 
 void frmMain::tmrInter_Timer()
@@ -121,13 +131,17 @@ bool frmMain::OpenUsbPort()
     uclQV1750->setRTSEnable(true);
     uclQV1750->setDTREnable(true);
     uclQV1750->setHandshaking(2);
-    uclQV1750->setSettings(gIniSettings().CommSettings);
+    const QString settings = gIniSettings().CommSettings;
+    const bool settingsTaken = uclQV1750->setSettings(settings);
     errno = 0;
     uclQV1750->setPortOpen(true);
     const int systemError = errno;
     SetLamp(shpStatus[0], uclQV1750->PortOpen() ? StatusGreen : StatusRed);
     if (uclQV1750->PortOpen()) {
         m_openFailureReported.clear();
+        // A red line goes to the communication log too.
+        if (const QString refusal = settingsRefusal(*uclQV1750, port, settings, settingsTaken); !refusal.isEmpty())
+            AddInfo(refusal, MessageColors::Failure);
     } else if (m_openFailureReported != port) {
         m_openFailureReported = port;
         uclQV1750->setLOGEnable(true);

@@ -173,6 +173,21 @@ TEST_F(UsbWatchOnSim, PortOpensAndTheLinkIsAskedToConnectEverySecond)
     EXPECT_EQ(LampOf(w->shpStatus[0]), StatusGreen);
 }
 
+// A pseudo-terminal keeps no parity: the port opens but refuses even parity, and says so.
+TEST_F(UsbWatchOnSim, PortThatRefusesItsSettingsSaysSoInRedAndInTheCommunicationLog)
+{
+    gIniSettings().CommSettings = "921600,e,8,1";
+    tickTo(20);
+    ASSERT_TRUE(w->uclQV1750->PortOpen());
+    EXPECT_EQ(LampOf(w->shpStatus[0]), StatusGreen);
+    const QString told = "The serial port " + pty.slavePath() + " refused the line settings 921600,e,8,1 (parity: ";
+    ASSERT_EQ(logLines().size(), 2);
+    EXPECT_TRUE(logLines()[1].startsWith(told)) << logLines()[1].toStdString();
+    EXPECT_TRUE(logLines()[1].endsWith(").")) << "with the system's reason";
+    EXPECT_EQ(lineColor(1), 0x0000FF);
+    EXPECT_EQ(serialLog(), QStringList{logLines()[1]});
+}
+
 TEST_F(UsbWatchOnSim, ConverterLookUpWaitsForAQuietLine)
 {
     tickTo(20);

@@ -86,6 +86,31 @@ TEST_F(ProgressDialog, WithoutCancelTheWindowIsLower)
     EXPECT_EQ(upload.size(), before);
 }
 
+// Each control keeps the height it asks for inside the client area, with or without the Cancel
+// button; the window is no higher than they need.
+TEST_F(ProgressDialog, ControlsKeepTheirSizesInsideTheClientArea)
+{
+    for (const qint16 runState : {3, 5}) {
+        SCOPED_TRACE(runState);
+        gMain().RunState = runState;
+        frmUpload dlg(host);
+        dlg.show();
+        QList<QWidget*> shown{dlg.amnUpload, dlg.lblUpload};
+        if (dlg.cmdUpload->isVisible())
+            shown << dlg.cmdUpload;
+        EXPECT_EQ(shown.size(), runState == 5 ? 3 : 2);
+        int top = 0;
+        for (QWidget* control : shown) {
+            EXPECT_TRUE(dlg.rect().contains(control->geometry())) << control->metaObject()->className();
+            EXPECT_GE(control->height(), control->sizeHint().height()) << control->metaObject()->className();
+            EXPECT_GT(control->y(), top);
+            top = control->geometry().bottom();
+        }
+        EXPECT_EQ(dlg.amnUpload->height(), 64);
+        EXPECT_EQ(dlg.height() - 1 - top, dlg.amnUpload->y()) << "the same margin below as above";
+    }
+}
+
 TEST_F(ProgressDialog, CancelWorksOnce)
 {
     gMain().RunState = 5;

@@ -5,7 +5,7 @@
 #include <memory>
 
 // One collection per log kind for the loaders, in the loaders' order. A kind whose decoder is not
-// part of the program yet gives none, and its loader does nothing.
+// part of the program would give none: its loader then fails where the instrument wrote its area.
 namespace LogCollections {
 std::unique_ptr<LogCollection> IntervalTrends();
 std::unique_ptr<LogCollection> SnapShots();

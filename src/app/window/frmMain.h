@@ -109,7 +109,8 @@ public:
     bool LoadCalibrationHistory();
     bool LoadPowerEvents();
     bool LoadSettingEvents();
-    // One loader of the family over `collection` (none: the kind is not built and nothing happens).
+    // One loader of the family over `collection`; none: the kind has no decoder, and an area the
+    // instrument wrote fails the loader.
     bool RunLoader(const LoaderTexts& texts, LogCollection* collection);
     // The link the download commands talk through: the window's link control unless a test puts
     // another in its place (not owned).

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kAnimationHeight = 64;  // pixels
 constexpr int kWidthPixels = 288;  // and 240 twips
+constexpr int kMarginTwips = 60;  // around and between the controls
 
 constexpr qint32 kCanceledColor = 220;  // RGB(220, 0, 0)
 
@@ -82,11 +83,14 @@ void frmUpload::Form_Load()
     tmrInter.start();
 }
 
+// The size of the client area, from what its controls need: a window manager adds its frame outside
+// it, so the frame never takes room from the Cancel button.
 QSize frmUpload::fixedSize() const
 {
-    const bool cancelShown = !cmdUpload->isHidden();
-    const int labelHeight = lblUpload->sizeHint().height();
-    const int height = kAnimationHeight + static_cast<int>(labelHeight * (cancelShown ? 2.6 : 2.0));
+    const int margin = ScreenTwips::ToPixelsX(kMarginTwips, this);
+    int height = margin + kAnimationHeight + margin + lblUpload->sizeHint().height() + margin;
+    if (!cmdUpload->isHidden())
+        height += cmdUpload->sizeHint().height() + margin;
     return QSize(kWidthPixels + ScreenTwips::ToPixelsX(240, this), height);
 }
 
@@ -96,7 +100,7 @@ void frmUpload::Form_Resize()
         return;
     m_inResize = true;
     setFixedSize(fixedSize());
-    const int margin = ScreenTwips::ToPixelsX(60, this);
+    const int margin = ScreenTwips::ToPixelsX(kMarginTwips, this);
     const int inner = width();
     amnUpload->setGeometry(margin, margin, inner - 2 * margin, kAnimationHeight);
     const int labelTop = amnUpload->y() + amnUpload->height() + margin;
@@ -104,7 +108,7 @@ void frmUpload::Form_Resize()
     lblUpload->setGeometry(margin, labelTop, inner - 2 * margin, labelHeight);
     if (!cmdUpload->isHidden()) {
         const int top = labelTop + labelHeight + margin;
-        cmdUpload->setGeometry(margin, top, inner - 2 * margin, height() - labelTop - labelHeight - 2 * margin);
+        cmdUpload->setGeometry(margin, top, inner - 2 * margin, height() - top - margin);
     }
     m_inResize = false;
 }

@@ -11,6 +11,7 @@
 #include "common/SingleInstance.h"
 #include "qvsim/SameSecondLogs.h"
 #include "qvsim/SimDatabaseHold.h"
+#include "support/ChildTempFolder.h"
 #include "support/PtyPortLock.h"
 
 #include <cstdlib>
@@ -154,12 +155,14 @@ protected:
 TEST_F(UnusableDataFolderOnSim, EndsWithThreeInTheManualMode)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ChildTempFolder childTemp;
     EXPECT_EXIT(start(false), testing::ExitedWithCode(ExitStatus::DataFolderUnusable), "");
 }
 
 TEST_F(UnusableDataFolderOnSim, EndsWithThreeInTheAutomaticModeWithoutABox)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ChildTempFolder childTemp;
     EXPECT_EXIT(start(true), testing::ExitedWithCode(ExitStatus::DataFolderUnusable), "");
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/download/RunFailures.h"
 #include "app/download/LoaderTexts.h"
-#include "app/download/LogCollections.h"
+#include "app/download/LogCollection.h"
 #include "link/gui/frmUpload.h"
 #include "platform/VbError.h"
 
@@ -222,18 +222,17 @@ struct KindCase
 {
     const char* name;
     const LoaderTexts& texts;
-    std::unique_ptr<LogCollection> (*collection)();
 };
 
 const KindCase kKinds[] = {
-    {"interval trend", LoaderTable::IntervalTrends, &LogCollections::IntervalTrends},
-    {"snapshots", LoaderTable::SnapShots, &LogCollections::SnapShots},
-    {"alarm trend", LoaderTable::AlarmTrends, &LogCollections::AlarmTrends},
-    {"alarm events", LoaderTable::AlarmEvents, &LogCollections::AlarmEvents},
-    {"trouble events", LoaderTable::TroubleEvents, &LogCollections::TroubleEvents},
-    {"calibration history", LoaderTable::CalibrationHistory, &LogCollections::CalibrationHistory},
-    {"power events", LoaderTable::PowerEvents, &LogCollections::PowerEvents},
-    {"setting events", LoaderTable::SettingEvents, &LogCollections::SettingEvents},
+    {"interval trend", LoaderTable::IntervalTrends},
+    {"snapshots", LoaderTable::SnapShots},
+    {"alarm trend", LoaderTable::AlarmTrends},
+    {"alarm events", LoaderTable::AlarmEvents},
+    {"trouble events", LoaderTable::TroubleEvents},
+    {"calibration history", LoaderTable::CalibrationHistory},
+    {"power events", LoaderTable::PowerEvents},
+    {"setting events", LoaderTable::SettingEvents},
 };
 
 QByteArray imageWrittenAt(qint32 offset)
@@ -252,24 +251,30 @@ TEST_F(LogDownload, ErasedImageStoresEverything)
         EXPECT_NE(l.color, kRed) << l.text.toStdString();
 }
 
-TEST_F(LogDownload, LogKindInTheImageWithoutItsDecoderFailsTheDownload)
+// A loader without its decoder (none handed to it) cannot store what the instrument wrote into its
+// area: it fails in red and says why in the communication log, so the instrument keeps its memory.
+// An area the instrument never wrote holds nothing to lose: nothing is said.
+TEST_F(LogDownload, LogKindInTheImageWithoutItsDecoderFailsItsLoader)
 {
-    int checked = 0;
     for (const KindCase& k : kKinds) {
-        if (k.collection())
-            continue;  // this kind is decoded and stored
-        SCOPED_TRACE(k.name);
-        ++checked;
-        FakeDownloadLink fresh;
-        fresh.image = imageWrittenAt(k.texts.areaFirst);
-        w.setDownloadLink(&fresh);
-        w.rtbLog->clear();
-        EXPECT_FALSE(w.DownloadLogData());
-        EXPECT_TRUE(shown(k.texts.failed, kRed));
-        w.setDownloadLink(&link);
+        for (const bool written : {true, false}) {
+            SCOPED_TRACE(std::string(k.name) + (written ? ", area written" : ", area erased"));
+            QFile image(w.DumpFilePath());
+            ASSERT_TRUE(image.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            image.write(written ? imageWrittenAt(k.texts.areaFirst) : QByteArray(0x100000, char(0xFF)));
+            image.close();
+            w.rtbLog->clear();
+            link.log.clear();
+            EXPECT_FALSE(w.RunLoader(k.texts, nullptr));
+            EXPECT_EQ(shown(k.texts.failed, kRed), written);
+            EXPECT_EQ(logged(QStringLiteral("No decoder for this log kind")), written ? 1 : 0);
+            if (!written) {
+                EXPECT_TRUE(lines().empty());
+                EXPECT_TRUE(link.log.isEmpty());
+            }
+            EXPECT_EQ(link.count("ReadBinDump"), 0);
+        }
     }
-    if (checked == 0)
-        GTEST_SKIP() << "every log kind has its decoder";
 }
 
 TEST_F(LogDownload, AreaTheReaderCouldNotWalkIsAFailure)

@@ -9,6 +9,7 @@
 #include "link/SerialTransport.h"
 #include "platform/EventWait.h"
 #include "qvsim/SimPty.h"
+#include "support/ChildTempFolder.h"
 #include "support/PtyPortLock.h"
 #include "support/SerialLogLines.h"
 
@@ -21,10 +22,12 @@
 
 namespace {
 
-// Each exit is seen from a child that runs the test afresh.
-void endLikeTheProgram()
+// Each exit is seen from a child that runs the test afresh; what the child leaves in the temporary
+// folder goes with the returned folder.
+[[nodiscard]] ChildTempFolder endLikeTheProgram()
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    return {};
 }
 
 // In the child: the end ends the process, as in the program, with the status asked for (and
@@ -59,13 +62,13 @@ using ExitAfterAutomaticRun = DownloadWindow;
 
 TEST_F(ExitAtStartup, DataFolderThatCannotBeMade)
 {
-    endLikeTheProgram();
+    const ChildTempFolder childTemp = endLikeTheProgram();
     EXPECT_EXIT(start({QStringLiteral("-D:") + path("missing/data")}), testing::ExitedWithCode(ExitStatus::DataFolderUnusable), "");
 }
 
 TEST_F(ExitAtStartup, DataBaseHeldByAnotherUser)
 {
-    endLikeTheProgram();
+    const ChildTempFolder childTemp = endLikeTheProgram();
     EXPECT_EXIT(
         {
             DatabaseLock other;
@@ -135,7 +138,7 @@ TEST_F(ExitAtStartup, FailureInTheManualModeStopsTheConverterWatchBeforeItsBox)
 
 TEST_F(ExitAtStartup, DataFolderThatCannotBeMadeInTheAutomaticMode)
 {
-    endLikeTheProgram();
+    const ChildTempFolder childTemp = endLikeTheProgram();
     write("QV-4820.ini", "Auto Load Mode\tTrue\tTrue\tTrue\r\n");
     EXPECT_EXIT(
         {
@@ -154,7 +157,7 @@ TEST_F(ExitAtStartup, DataFolderThatCannotBeMadeInTheAutomaticMode)
 
 TEST_F(ExitAfterAutomaticRun, CompleteRun)
 {
-    endLikeTheProgram();
+    const ChildTempFolder childTemp = endLikeTheProgram();
     gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
     EXPECT_EXIT(
         {
@@ -168,7 +171,7 @@ TEST_F(ExitAfterAutomaticRun, CompleteRun)
 
 TEST_F(ExitAfterAutomaticRun, FailedRunEndedByTheDisconnection)
 {
-    endLikeTheProgram();
+    const ChildTempFolder childTemp = endLikeTheProgram();
     gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
     link.dumps = {false};
     EXPECT_EXIT(

@@ -77,7 +77,7 @@ bool probe(Database& db, const QString& query)
         db.OpenRecordset(query);
         return true;
     } catch (const std::exception&) {
-        return false;
+        return false;  // the answer is "not there"; the schema check at the end names what stays missing
     }
 }
 
@@ -121,6 +121,7 @@ QString identity(Database& db)
         if (rs.RecordCount() > 0)
             guid = rs.Fields(QStringLiteral("object")).toString();
     } catch (const std::exception&) {
+        // No identity can be read: a new one is stored below, and a data base that takes none is refused.
     }
     if (!guid.isEmpty())
         return guid;
@@ -138,6 +139,7 @@ QString identity(Database& db)
                                         {QStringLiteral("CERTIFICATE_COUNT")})
                            .RecordCount() > 0;
     } catch (const std::exception&) {
+        // Counted missing: the counter is made at 0, or stays as it is when that insert fails too.
     }
     // An existing counter keeps its value.
     if (!counterFound)

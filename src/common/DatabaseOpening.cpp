@@ -4,6 +4,8 @@
 #include "common/ResourceTexts.h"
 #include "common/modMain.h"
 #include "platform/Database.h"
+#include "platform/DatabaseBusyWait.h"
+#include "platform/DbError.h"
 #include "platform/ErrorReason.h"
 
 #include <QDir>
@@ -29,6 +31,21 @@ QString fileProblem(const QString& path)
     return {};
 }
 
+bool heldByAnother(const std::exception& e)
+{
+    const auto* db = dynamic_cast<const DbError*>(&e);
+    return db && db->Number() == DbError::DataBaseLocked;
+}
+
+// Why the data base cannot be used, from the error a statement met. A file that another program
+// holds is sound: calling it damaged could have it deleted or replaced.
+QString refusal(const std::exception& e)
+{
+    if (heldByAnother(e))
+        return GetResString(20540, ErrorReason(e));  // the file is held or locked by another program (~1)
+    return ErrorReason(e);
+}
+
 // The engine's quick check of the file's structure: "" when it finds nothing wrong.
 QString damage(Database& db)
 {
@@ -39,7 +56,9 @@ QString damage(Database& db)
             return {};
         return GetResString(20515, first);
     } catch (const std::exception& e) {
-        return GetResString(20515, ErrorReason(e));
+        if (heldByAnother(e))
+            return refusal(e);
+        return GetResString(20515, ErrorReason(e));  // the file is damaged (~1)
     }
 }
 
@@ -65,17 +84,22 @@ DataBaseOpening OpenAndUpgradeDatabase(const QString& dataFolderArg, const QStri
 
     g.DataBasePath = JoinFolder(folder, QStringLiteral("QV-4820.mdb"));
     if (!QFileInfo::exists(g.DataBasePath)) {
+        QString why;
         try {
             createDatabase(g.DataBasePath);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            why = refusal(e);
         }
         if (!QFileInfo::exists(g.DataBasePath))
-            return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath, {}};
+            return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath, why};
     }
 
     if (const QString problem = fileProblem(g.DataBasePath); !problem.isEmpty())
         return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath, problem};
     try {
+        // A file that another program holds is waited for as a run waits, about ten seconds in all;
+        // the window is not ready yet, so nothing else happens meanwhile.
+        DatabaseBusyWait::RunBudget busyWait(DatabaseBusyWait::RunBudgetMs, DatabaseBusyWait::Meanwhile::Nothing);
         Database db(g.DataBasePath);
         // A file that is no data base fails its first statement.
         if (const QString problem = damage(db); !problem.isEmpty())
@@ -87,7 +111,7 @@ DataBaseOpening OpenAndUpgradeDatabase(const QString& dataFolderArg, const QStri
             return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath, problem};
         db.Close();
     } catch (const std::exception& e) {
-        return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath, ErrorReason(e)};
+        return {DataBaseOpening::Result::DatabaseFailed, g.DataBasePath, refusal(e)};
     }
     return {};
 }

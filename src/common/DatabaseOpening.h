@@ -8,7 +8,8 @@
 // settings' data location) and its "Data" folder are made when missing, the data base file is made
 // when missing, opened once and brought up to date. An existing file that is empty, cannot be written,
 // fails the engine's quick check or lacks a table or column that cannot be made is refused, and
-// nothing is written into it. Sets DataBasePath, TrendDataFolder and
+// nothing is written into it. A file that another program holds is waited for about ten seconds in
+// all, then refused as held, not as damaged. Sets DataBasePath, TrendDataFolder and
 // DataBaseGuid of gMain().
 struct DataBaseOpening
 {

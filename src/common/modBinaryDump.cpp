@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "common/SaveFileAtOnce.h"
 #include "platform/CodePage.h"
 #include "platform/VbDate.h"
 #include "platform/VbError.h"
@@ -34,15 +35,23 @@ void CreateImageFile(const QString& path, qint32 size)
         throw VbError(VbError::PathNotFound);
     if (!file.open(QIODevice::ReadWrite))
         throw VbError(VbError::PathFileAccessError, file.errorString());
+    // An image the disk did not take whole holds nothing a reader could use; left in place it would
+    // keep a full disk full, so that not even the reason could be logged.
+    auto refused = [&file] {
+        const QString why = RefusedWriteReason(file);
+        file.close();  // its last buffered byte fails again here, which would keep file.remove() from removing it
+        QFile::remove(file.fileName());
+        return VbError(VbError::DeviceIoError, why);
+    };
     const QByteArray chunk(64 * 1024, char(0xFF));
     for (qint64 done = 0; done < size;) {
         const qint64 n = std::min<qint64>(chunk.size(), size - done);
         if (file.write(chunk.constData(), n) != n)
-            throw VbError(VbError::DeviceIoError, file.errorString());
+            throw refused();
         done += n;
     }
     if (!file.flush())
-        throw VbError(VbError::DeviceIoError, file.errorString());
+        throw refused();
 }
 
 QByteArray ReadImageBytes(const MemoryImage& image, qint32 offset, qint16 count)

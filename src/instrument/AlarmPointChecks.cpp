@@ -69,7 +69,7 @@ std::optional<float> toSecond(const clsInstrument& inst, qint16 ch, float v)
     try {
         return RoundToStep(PpmToUnit(UnitToPpm(v, m.Unit, ratio), s.Unit, ratio), s.Step);
     } catch (const VbError&) {
-        return std::nullopt;
+        return std::nullopt;  // more steps than the rounding can count: no value in the second range
     }
 }
 
@@ -424,7 +424,7 @@ Checked CheckPointValue(const clsInstrument& inst, qint16 ch, LimitSet set, floa
     try {
         v = RoundToStep(value, r.Step);
     } catch (const VbError&) {
-        return c;
+        return c;  // more steps than the rounding can count: refused as out of range
     }
     const Limits lim = limitsOf(inst, ch, set);
     c.limitRefusal = true;

@@ -28,7 +28,7 @@ bool Read(KeyedLogCollection<Record>& items, const QString& fpath, const LogUnit
             return true;
         });
     } catch (const std::exception&) {
-        return false;
+        return false;  // the walk ends here; the loader reports the area's logs as not read to its end
     }
     return true;
 }

@@ -78,6 +78,7 @@ StoreSession::Record::~Record()
         try {
             m_session->finishRecord();
         } catch (...) {
+            // Unwinding already; the session's own commit reports a session that failed.
         }
     }
 }

@@ -12,6 +12,8 @@
 #include "common/modMain.h"
 #include "common/modSchema.h"
 #include "platform/Database.h"
+#include "platform/DatabaseBusyWait.h"
+#include "support/TimedDatabaseHold.h"
 
 namespace {
 
@@ -346,6 +348,58 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      20515}),
     [](const ::testing::TestParamInfo<UnusableFile>& info) { return std::string(info.param.name); });
+
+// A data base that another program holds at start: waited for about ten seconds in all, then
+// refused as held, never as damaged, and left as it was.
+struct HeldAtStart
+{
+    const char* name;
+    int releaseAfterMs;  // of waiting; negative: held on past the wait
+    bool opened;
+};
+void PrintTo(const HeldAtStart& hold, std::ostream* out)
+{
+    *out << hold.name;
+}
+
+class DataBaseHeldAtStart : public DatabaseOpeningTest, public ::testing::WithParamInterface<HeldAtStart>
+{
+};
+
+TEST_P(DataBaseHeldAtStart, IsWaitedForThenRefusedAsHeld)
+{
+    LoadResStrings(QStringLiteral("en"));
+    makeOldDatabase(path);
+    ASSERT_EQ(OpenAndUpgradeDatabase({}, dir.path(), creator).result, DataBaseOpening::Result::Opened);
+    const QByteArray before = contentOf(path);
+    DataBaseOpening r;
+    int waited = 0;
+    {
+        TimedDatabaseHold hold(path, GetParam().releaseAfterMs);
+        r = OpenAndUpgradeDatabase({}, dir.path(), creator);
+        waited = hold.waitedMs();
+    }
+    if (GetParam().opened) {
+        EXPECT_EQ(r.result, DataBaseOpening::Result::Opened) << r.reason.toStdString();
+        EXPECT_EQ(waited, GetParam().releaseAfterMs);
+        EXPECT_EQ(gMain().DataBaseGuid.size(), 36);
+        return;
+    }
+    EXPECT_EQ(r.result, DataBaseOpening::Result::DatabaseFailed);
+    EXPECT_EQ(r.failedPath, path);
+    EXPECT_EQ(waited, DatabaseBusyWait::RunBudgetMs);
+    EXPECT_EQ(r.reason, GetResString(20540, QStringLiteral("error 3260: database is locked")));
+    EXPECT_TRUE(r.reason.contains(QStringLiteral("held or locked by another program"))) << r.reason.toStdString();
+    EXPECT_FALSE(r.reason.contains(QStringLiteral("damaged"))) << r.reason.toStdString();
+    EXPECT_EQ(contentOf(path), before);
+    EXPECT_EQ(created, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, DataBaseHeldAtStart,
+                         ::testing::Values(HeldAtStart{"FiveSeconds", 5000, true}, HeldAtStart{"SevenSeconds", 7000, true},
+                                           HeldAtStart{"NineSeconds", 9000, true},
+                                           HeldAtStart{"PastTheWait", -1, false}),
+                         [](const ::testing::TestParamInfo<HeldAtStart>& info) { return std::string(info.param.name); });
 
 // Tables and columns the program reads are made at start, so no later read fails on them.
 TEST_F(DatabaseOpeningTest, AMissingTableOrColumnIsMadeAtStart)

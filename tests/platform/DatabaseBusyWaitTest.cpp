@@ -2,6 +2,7 @@
 // program's events served meanwhile, then refused as locked.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -85,6 +86,22 @@ TEST_F(DatabaseBusyWaitTest, ALockHeldLongerThanTheBudgetFailsAsLockedAndSpendsT
     }
     other.Execute(QStringLiteral("ROLLBACK;"));
     EXPECT_NO_THROW(db.OpenRecordset(QStringLiteral("SELECT SeqNo FROM Log_Head")));
+}
+
+// Before the window is ready (the start), a wait serves no event: a timer due meanwhile waits too.
+TEST_F(DatabaseBusyWaitTest, ARunThatMayServeNothingWaitsItsBudgetWithoutRunningEvents)
+{
+    holdWith("BEGIN EXCLUSIVE;");
+    bool served = false;
+    QTimer::singleShot(0, [&] { served = true; });
+    DatabaseBusyWait::RunBudget run(200, DatabaseBusyWait::Meanwhile::Nothing);
+    Database db(path);
+    EXPECT_THROW(db.BeginTrans(), DbError);
+    EXPECT_EQ(DatabaseBusyWait::RunBudget::Remaining(), 0);
+    EXPECT_FALSE(served);
+    other.Execute(QStringLiteral("ROLLBACK;"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(served);
 }
 
 TEST_F(DatabaseBusyWaitTest, OutsideARunAStatementWaitsOnItsOwnAndOtherErrorsAreNotWaitedFor)

@@ -18,6 +18,7 @@
 #include "logs/alarm/clsAlarm.h"
 #include "logs/interval/clsInterval.h"
 #include "platform/DialogService.h"
+#include "platform/ErrorReport.h"
 #include "platform/gui/FlexGrid.h"
 #include "view/TrendDetailExportText.h"
 #include "view/uclTrendGraph.h"
@@ -35,8 +36,10 @@ constexpr qint64 kYieldMs = 50;        // a long export lets the window breathe 
 
 void frmIntermittence::cmdBrowse_Click(int Index)
 {
-    // A command ends silently at its first error; what it did before stays done.
-    try {
+    // A command ends at its first error, which is shown with its reason; what it did before stays
+    // done.
+    bool refresh = false;
+    ReportErrors([&] {
         switch (Index) {
         case 0:
             printTrend();
@@ -58,10 +61,9 @@ void frmIntermittence::cmdBrowse_Click(int Index)
         default:
             return;
         }
-    } catch (const std::exception&) {
-        return;
-    }
-    if (trendGraph->isVisible()) {
+        refresh = true;
+    });
+    if (refresh && trendGraph->isVisible()) {
         trendGraph->Refresh();
         trendGraph->setFocus();
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <exception>
-
 // Counts a running transfer for as long as it lives, however the transfer ends.
 class TransferScope
 {
@@ -14,15 +12,3 @@ public:
 private:
     int& m_count;
 };
-
-// Runs one step with the instrument; an error raised on the way (a file that cannot be written,
-// a line that went away) is the step's failure, reported like any other.
-template <typename Step>
-bool StepSucceeded(Step step)
-{
-    try {
-        return step();
-    } catch (const std::exception&) {
-        return false;
-    }
-}

@@ -11,6 +11,7 @@
 #include "link/gui/frmUpload.h"
 #include "platform/DatabaseBusyWait.h"
 #include "platform/DialogService.h"
+#include "platform/ErrorReason.h"
 #include "platform/EventWait.h"
 
 #include <QApplication>
@@ -166,7 +167,7 @@ bool frmMain::AutoDownload()
                 AddInfo(GetResString(5435), MessageColors::Failure);
                 link.AddLog(GetResString(5558));
                 result = false;
-            } else if (StepSucceeded([&] { return link.BodyDataClear(); })) {
+            } else if (RunFailures::GuardedStep(*this, [&] { return link.BodyDataClear(); })) {
                 AddInfo(GetResString(5434), MessageColors::Success);
                 link.AddLog(GetResString(5557));
             } else {
@@ -183,7 +184,7 @@ bool frmMain::AutoDownload()
         if (!sameInstrument() || interrupted()) {
             AddInfo(GetResString(5408), MessageColors::Failure);
             result = false;
-        } else if (StepSucceeded([&] { return link.BodyPowerOff(); })) {
+        } else if (RunFailures::GuardedStep(*this, [&] { return link.BodyPowerOff(); })) {
             ResetAfterPowerOff();
         } else {
             ReportStepFailure(5407, 5408);
@@ -228,7 +229,11 @@ void frmMain::DownloadDumpList()
     AddInfo(GetResString(5463), MessageColors::AutoStart);
     const qint64 start = TickNow();
     m_downloadLink->AddLog(DatedText(5569));
-    StepSucceeded([&] { return m_downloadLink->GetRomDump2(DumpListPath()); });
+    try {
+        m_downloadLink->GetRomDump2(DumpListPath());
+    } catch (const std::exception& e) {
+        AddInfo(GetResString(20541, DumpListPath(), ErrorReason(e)), MessageColors::Failure);  // ~1 could not be written: ~2
+    }
     m_downloadLink->AddLog(DatedElapsedText(5570, start));
     UnloadUpload();
     gMain().RunState = 0;

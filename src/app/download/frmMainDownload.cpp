@@ -237,7 +237,7 @@ bool frmMain::RunDownloadCommand(int Index)
         if (link.Connected()) {
             AddInfo(GetResString(5433), MessageColors::Success);
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            if (StepSucceeded([&] { return link.BodyDataClear(); })) {
+            if (RunFailures::GuardedStep(*this, [&] { return link.BodyDataClear(); })) {
                 AddInfo(GetResString(5434), MessageColors::Success);
             } else {
                 ReportStepFailure(5434, 5435);
@@ -260,7 +260,7 @@ bool frmMain::RunDownloadCommand(int Index)
         }
         if (link.Connected()) {
             AddInfo(GetResString(5406), MessageColors::Success);
-            if (StepSucceeded([&] { return link.BodyPowerOff(); })) {
+            if (RunFailures::GuardedStep(*this, [&] { return link.BodyPowerOff(); })) {
                 ResetAfterPowerOff();
             } else {
                 ReportStepFailure(5407, 5408);

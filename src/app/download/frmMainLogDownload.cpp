@@ -14,6 +14,7 @@
 #include "link/SerialLogRotation.h"
 #include "link/gui/frmUpload.h"
 #include "platform/DatabaseBusyWait.h"
+#include "platform/ErrorReason.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,8 +64,11 @@ bool frmMain::DownloadLogData()
         try {
             ok = gIniSettings().CompletelyRead ? link.GetBinDump(DumpFilePath(), 0, kLastBlock)
                                                : link.GetFastBinDump(DumpFilePath());
-        } catch (const std::exception&) {
-            // The image file could not be written: a failed read, not worth a repeat.
+        } catch (const std::exception& e) {
+            // The image file could not be written: a failed read, not worth a repeat. The red line
+            // also goes into the communication log.
+            AddInfo(GetResString(20541, DumpFilePath(), ErrorReason(e)),  // ~1 could not be written: ~2
+                    MessageColors::Failure);
             ok = false;
             raised = true;
         }
@@ -219,10 +223,12 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
     const qint64 start = TickNow();
 
     bool read = false;
+    QString readError;  // why the image could not be read, for the failure's lines
     try {
         read = link.ReadBinDump(DumpFilePath(), watched);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         read = false;
+        readError = ErrorReason(e);
     }
 
     bool failed = false;
@@ -251,8 +257,10 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
             // The loader's logs are stored once this commit has returned; a failed one stored none.
             try {
                 watched.FinishStores();
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
                 failedStores = count;
+                if (storeError.isEmpty())
+                    storeError = ErrorReason(e);
             }
         }
         if (failedStores > 0) {
@@ -286,6 +294,8 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
             link.AddLog(DatedText(5589));
         } else {
             showFailure();
+            if (!readError.isEmpty())
+                AddInfo(readError, MessageColors::Failure);
             if (logLines && !texts.snapshotLogLines) {
                 link.AddLog(GetResString(texts.logFailLine));
                 link.AddLog(watched.FailLine());

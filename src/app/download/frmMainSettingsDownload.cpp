@@ -1,4 +1,3 @@
-#include "app/download/DownloadGuards.h"
 #include "app/download/DownloadLink.h"
 #include "app/download/DownloadTexts.h"
 #include "app/download/RunFailures.h"
@@ -32,7 +31,7 @@ bool frmMain::DownloadInstrument()
     link.AddLog(DatedText(5517));
     const qint64 start = TickNow();
 
-    if (StepSucceeded([&] { return link.GetInstrument(inst); })) {
+    if (RunFailures::GuardedStep(*this, [&] { return link.GetInstrument(inst); })) {
         inst.setCommFlags(true);
         m_settingsLine = m_connections;
         RefreshInstrument();

@@ -83,7 +83,8 @@ void frmMain::tmrInter_Timer()
         }
         tickSetPageClocks();
     } catch (const std::exception&) {
-        // A failing tick is given up; the watch goes on with the next one.
+        // A failing tick is given up; the watch goes on with the next one, which tries the same
+        // again: a reason written at every tick would only bury the communication log.
     }
     tmrInter.start();
 }

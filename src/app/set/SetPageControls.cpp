@@ -13,7 +13,6 @@
 #include "app/window/MakeControl.h"
 #include "app/window/frmMain.h"
 #include "platform/ErrorReport.h"
-#include "platform/SkipErrors.h"
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/CommandButton.h"
 #include "platform/gui/FlexGrid.h"
@@ -151,8 +150,7 @@ void frmMain::connectSetPage()
         connect(cmdOption[size_t(i)], &QPushButton::clicked, this, [this, i] { ReportErrors([&] { cmdOption_Click(i); }); });
     for (int i = 0; i < 3; ++i)
         connect(cmdCal[size_t(i)], &QPushButton::clicked, this, [this, i] { ReportErrors([&] { cmdCal_Click(i); }); });
-    // The font, colour and detail buttons end a failing click without a word.
-    for (int i = 0; i < 8; ++i)
-        connect(cmdOptionDisp[size_t(i)], &QPushButton::clicked, this, [this, i] { SkipErrors([&] { cmdOptionDisp_Click(i); }); });
-    connect(cmdOptionDisp[8], &QPushButton::clicked, this, [this] { ReportErrors([&] { cmdOptionDisp_Click(8); }); });
+    // A failing font, colour, detail or dump list click says why, as the other buttons of the page do.
+    for (int i = 0; i < 9; ++i)
+        connect(cmdOptionDisp[size_t(i)], &QPushButton::clicked, this, [this, i] { ReportErrors([&] { cmdOptionDisp_Click(i); }); });
 }

@@ -40,7 +40,7 @@ QString gasListName(const clsInstrument& inst, qint16 ch, qint16 i)
         default: return {};
         }
     } catch (const VbError&) {
-        return {};
+        return {};  // a name the instrument never sent shows empty
     }
 }
 

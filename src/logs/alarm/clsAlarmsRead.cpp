@@ -73,7 +73,7 @@ bool clsAlarms::ReadBinaryLog(const QString& fpath)
         LogUnitWalk::Walk(image, {AlarmTrendFirst, Sectors, AlarmSectorSize}, LogUnitWalk::StartsWithMark, decode,
                           from, sectors);
     } catch (const VbError&) {
-        return false;
+        return false;  // the walk ends here; the loader reports the area's logs as not read to its end
     }
     m_session = std::make_shared<StoreSession>();
     ShareStoreSession(*this, m_session);

@@ -46,7 +46,7 @@ AlarmMoment LoadAlarmMoment(Database& db, qint32 seqNo, const QString& model, co
     try {
         path = trendFileOf(db, seqNo, model, trendRoot);
     } catch (const DbError&) {
-        return moment;
+        return moment;  // no data, as for a missing file: the sheet shows the log without its readings
     }
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return moment;
@@ -64,7 +64,7 @@ AlarmMoment LoadAlarmMoment(Database& db, qint32 seqNo, const QString& model, co
             read.Ranges[size_t(i)] = second ? 1 : 0;
         }
     } catch (const VbError&) {
-        return moment;
+        return moment;  // a record that cannot be read gives no data for any channel
     }
     return read;
 }

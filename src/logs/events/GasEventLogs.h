@@ -57,6 +57,7 @@ protected:
                     kept = true;
                 }
             } catch (const std::exception&) {
+                // A page that cannot be decoded is left out below and counted so.
             }
             if (!kept) {
                 this->Remove(key);

@@ -177,6 +177,7 @@ bool clsInterval::SetData(const QByteArray& vData, qint16& st, TrendFileWriter& 
         return true;
     } catch (const RecordSkipped&) {
     } catch (const VbError&) {
+        // A record that cannot be decoded is stepped over; its log is read on from the next one.
     }
     st = qint16(st + skip);
     return false;

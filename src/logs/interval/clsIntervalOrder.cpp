@@ -107,6 +107,7 @@ float clsInterval::StateText(qint16 GasNo, const QString& Text) const
     try {
         return ValLocale(Text);
     } catch (const VbError&) {
+        // Not a number: a state text, read below.
     }
     const QString head = Text.left(3).toUpper();
     auto channel = [&]() -> const ChannelInfo& {

@@ -147,7 +147,7 @@ bool clsIntervals::ReadBinaryLog(const QString& fpath)
         }
         closeTrend();
     } catch (const VbError&) {
-        return false;
+        return false;  // the walk ends here; the loader reports the area's logs as not read to its end
     }
     m_session = std::make_shared<StoreSession>();
     ShareStoreSession(*this, m_session);

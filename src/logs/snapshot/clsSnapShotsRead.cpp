@@ -36,6 +36,7 @@ bool clsSnapShots::ReadBinaryLog(const QString& fpath)
             try {
                 kept = record->SetData(block, st, 0);
             } catch (const VbError&) {
+                // A record that cannot be decoded is left out below and counted so.
             }
         }
         if (!kept) {

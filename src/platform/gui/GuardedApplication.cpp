@@ -57,5 +57,6 @@ void GuardedApplication::ReportEscaped(const QString& reason)
     try {
         Dialogs().MsgBox(reason, Vb::vbOKOnly | Vb::vbCritical);
     } catch (...) {
+        // The box itself failed: nothing is left to tell the operator with, and the program goes on.
     }
 }

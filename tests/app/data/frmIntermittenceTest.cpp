@@ -37,8 +37,14 @@ const QDateTime kAlarm = kWarning.addSecs(10);
 class RecordingPrinter : public ReportPrinter
 {
 public:
-    void GoPrinter(const PrintRequest& request) override { Requests << request; }
+    void GoPrinter(const PrintRequest& request) override
+    {
+        if (!failure.isEmpty())
+            throw VbError(VbError::DeviceIoError, failure);
+        Requests << request;
+    }
     QList<PrintRequest> Requests;
+    QString failure;  // the print fails with this reason
 };
 
 class TrendDetailWindowTest : public DataViewWindowTest
@@ -216,6 +222,22 @@ TEST_F(TrendDetailWindowTest, PrintHandsTheTrendAndTheViewToThePrintService)
     EXPECT_EQ(table.Summary, window->vfgSummary);
     EXPECT_EQ(table.Table, window->vfgBrowse);
     EXPECT_EQ(printer.Requests[1].PrintType, -1);
+}
+
+// A print that fails says why; the window stays open for another try.
+TEST_F(TrendDetailWindowTest, APrintThatFailsShowsItsReason)
+{
+    storeLogs();
+    printer.failure = QStringLiteral("No space left on device");
+    dialogs.answerMsgBox(Vb::vbOK);
+    openAndRun([&](frmIntermittence& d) {
+        d.cmdBrowse[0]->click();
+        EXPECT_TRUE(d.isVisible());
+    });
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_TRUE(dialogs.asked()[0].prompt.contains(printer.failure)) << dialogs.asked()[0].prompt.toStdString();
+    EXPECT_EQ(dialogs.asked()[0].style & Vb::IconMask, Vb::vbCritical);
+    EXPECT_TRUE(printer.Requests.isEmpty());
 }
 
 TEST_F(TrendDetailWindowTest, PrintGivesALandscapePdfOfTheTableAndOfTheGraph)

@@ -1,11 +1,13 @@
 #include <QDirIterator>
 
 #include "app/window/MainWindowSimFixture.h"
+#include "app/window/MessageColors.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "support/FullFolder.h"
 #include "support/ImageBuilder.h"
 #include "support/IntervalImageBuilder.h"
+#include "support/SerialLogLines.h"
 
 // The automatic mode against the simulator with a trend folder on a disk that is full or nearly
 // so: a log whose samples do not fit is not counted stored, the run fails with the reason and the
@@ -58,6 +60,12 @@ protected:
     TrendFolderFullOnSim() : MainWindowSimTest(60000) {}
 };
 
+class StartFolderFullOnSim : public MainWindowSimTest
+{
+protected:
+    StartFolderFullOnSim() : MainWindowSimTest(60000) {}
+};
+
 } // namespace
 
 TEST_P(TrendFolderFullOnSim, NothingIsClearedUntilEverySampleIsStoredThenEachLogOnce)
@@ -100,3 +108,43 @@ TEST_P(TrendFolderFullOnSim, NothingIsClearedUntilEverySampleIsStoredThenEachLog
 
 // No room at all, a few KiB, a few tens of KiB: the last still takes the first log's samples.
 INSTANTIATE_TEST_SUITE_P(Rooms, TrendFolderFullOnSim, ::testing::Values(0, 4 * 1024, 24 * 1024));
+
+// The start folder, which holds the memory image and the communication log, on a disk with room
+// for the log but not for the 1 MiB image: the run fails naming the image file and the system's
+// reason, in red and in the communication log, and the instrument keeps its logs.
+TEST_F(StartFolderFullOnSim, AnImageFileThatDoesNotFitIsNamedWithTheReasonAndNothingIsCleared)
+{
+    FullFolder startFolder;
+    if (!startFolder.mounted())
+        GTEST_SKIP() << "needs a small disk of its own: the communication log is written beside the image";
+    useNewDataBase();
+    gMain().StartFolder = startFolder.path();
+    engine.image() = threeLongLogs();
+    startFolder.fill(200 * 1024);
+    gIniSettings().AutoLoad = gIniSettings().AutoRemove = gIniSettings().AutoTerminate = true;
+    ASSERT_EQ(w->DataBaseLock.Take(dir.filePath("QV-4820.LCK"), "PC", "user"), DatabaseLock::Result::Taken);
+    ticker.start();
+    connect();
+    ASSERT_TRUE(waitFor([&] {
+        return SerialLogLines(startFolder.path()).join('|').contains("---Automatic Mode Failed Finished---");
+    })) << logLines().join('|').toStdString();
+    expectInstrumentKept();
+
+    const QString reason = QString::fromLocal8Bit(strerror(ENOSPC));
+    const QString image = startFolder.filePath("QV4820.DAT");
+    const QStringList lines = logLines();
+    int at = -1;
+    for (int i = 0; i < lines.size() && at < 0; ++i)
+        if (lines[i].contains(image) && lines[i].contains(reason))
+            at = i;
+    ASSERT_GE(at, 0) << lines.join('|').toStdString();
+    EXPECT_EQ(lineColor(at), MessageColors::Failure);
+    EXPECT_TRUE(SerialLogLines(startFolder.path()).contains(lines[at]))
+        << SerialLogLines(startFolder.path()).join('|').toStdString();
+    EXPECT_TRUE(lines.contains("Data Download Failed.")) << lines.join('|').toStdString();
+    // The image cut short holds nothing usable and would keep the disk full: it is gone.
+    EXPECT_FALSE(QFileInfo::exists(image));
+    // Nothing was stored either: the run never reached the logs.
+    Database db(gMain().DataBasePath);
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT SeqNo FROM Log_Head")).RecordCount(), 0);
+}

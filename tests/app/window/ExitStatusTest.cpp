@@ -5,13 +5,16 @@
 #include "app/window/frmOpen.h"
 #include "common/DatabaseLock.h"
 #include "common/IniFile.h"
+#include "common/modSchema.h"
 #include "common/SingleInstance.h"
 #include "link/SerialTransport.h"
+#include "platform/DatabaseBusyWait.h"
 #include "platform/EventWait.h"
 #include "qvsim/SimPty.h"
 #include "support/ChildTempFolder.h"
 #include "support/PtyPortLock.h"
 #include "support/SerialLogLines.h"
+#include "support/TimedDatabaseHold.h"
 
 #include <QCheckBox>
 #include <QScopeGuard>
@@ -154,6 +157,79 @@ TEST_F(ExitAtStartup, DataFolderThatCannotBeMadeInTheAutomaticMode)
         },
         testing::ExitedWithCode(ExitStatus::DataFolderUnusable), "");
 }
+
+// A data base that another program holds at start: a hold shorter than the wait is waited out and
+// the start goes on; one held past it ends the start with 3, saying that the file is held (in the
+// box, or without one in the automatic mode's communication log), and the file is left as it was.
+struct HoldAtStart
+{
+    const char* name;
+    bool automatic;
+    int releaseAfterMs;  // of waiting; negative: held on past the wait
+};
+void PrintTo(const HoldAtStart& hold, std::ostream* out)
+{
+    *out << hold.name;
+}
+
+class DataBaseHeldAtStart : public ExitAtStartup, public ::testing::WithParamInterface<HoldAtStart>
+{
+};
+
+TEST_P(DataBaseHeldAtStart, IsWaitedForThenRefusedAsHeldWithStatusThree)
+{
+    const HoldAtStart& c = GetParam();
+    if (c.automatic)
+        write("QV-4820.ini", "Auto Load Mode\tTrue\tTrue\tTrue\r\n");
+    const QString file = path("QV-4820.mdb");
+    CreateDatabase(file);
+    const QByteArray before = read("QV-4820.mdb");
+    const QString message =
+        GetResString(20512, file, GetResString(20540, QStringLiteral("error 3260: database is locked")));
+    if (!c.automatic && c.releaseAfterMs < 0)
+        dialogs.answerMsgBox(Vb::vbOK);
+    frmMain w;
+    bool started = false;
+    int waited = 0;
+    {
+        TimedDatabaseHold hold(file, c.releaseAfterMs);
+        started = w.Form_Load();
+        waited = hold.waitedMs();
+    }
+    const QStringList log = SerialLogLines(dir.path());
+    if (c.releaseAfterMs >= 0) {
+        EXPECT_TRUE(started);
+        EXPECT_EQ(waited, c.releaseAfterMs);
+        EXPECT_EQ(w.StartupExitStatus(), 0);
+        EXPECT_TRUE(dialogs.asked().isEmpty());
+        EXPECT_FALSE(log.contains(message));
+        EXPECT_EQ(gMain().DataBaseGuid.size(), 36);
+        return;
+    }
+    EXPECT_FALSE(started);
+    EXPECT_EQ(waited, DatabaseBusyWait::RunBudgetMs);
+    EXPECT_EQ(w.StartupExitStatus(), ExitStatus::DataFolderUnusable);
+    EXPECT_EQ(ExitStatus::DataFolderUnusable, 3);
+    if (c.automatic) {
+        EXPECT_TRUE(dialogs.asked().isEmpty());
+        EXPECT_TRUE(log.contains(message)) << log.join('|').toStdString();
+    } else {
+        ASSERT_EQ(dialogs.asked().size(), 1);
+        EXPECT_EQ(dialogs.asked()[0].prompt, message);
+        EXPECT_EQ(dialogs.asked()[0].style, Vb::vbOKOnly | Vb::vbCritical);
+    }
+    EXPECT_TRUE(message.contains("held or locked by another program")) << message.toStdString();
+    EXPECT_FALSE(message.contains("damaged"));
+    EXPECT_FALSE(log.join('|').contains("damaged"));
+    EXPECT_EQ(read("QV-4820.mdb"), before);
+    EXPECT_FALSE(exists("QV-4820.LCK"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, DataBaseHeldAtStart,
+    ::testing::Values(HoldAtStart{"ManualHeldFiveSeconds", false, 5000}, HoldAtStart{"AutomaticHeldSevenSeconds", true, 7000},
+                      HoldAtStart{"ManualHeldOn", false, -1}, HoldAtStart{"AutomaticHeldOn", true, -1}),
+    [](const ::testing::TestParamInfo<HoldAtStart>& info) { return std::string(info.param.name); });
 
 TEST_F(ExitAfterAutomaticRun, CompleteRun)
 {

@@ -92,11 +92,15 @@ TEST_F(AlarmStoreTest, NewSeqNoFollowsTheLargestAndFailuresStoreNothing)
     logs.Item(2)->setInstrument(&instrument);
     logs.Item(2)->Update();
     EXPECT_TRUE(logs.Item(2)->Error());
+    // The failure's line says which file and why.
+    EXPECT_TRUE(logs.Item(2)->FailReason().contains(logs.Item(2)->TrendFilePath())) << logs.Item(2)->FailReason().toStdString();
+    EXPECT_TRUE(logs.Item(2)->FailReason().contains("No such file")) << logs.Item(2)->FailReason().toStdString();
     EXPECT_EQ(rows("Select * From Log_Head;"), 1);
 
     logs.Item(1)->setInstrument(&instrument);
     logs.Item(1)->Update();
     EXPECT_FALSE(logs.Item(1)->Error());
+    EXPECT_TRUE(logs.Item(1)->FailReason().isEmpty());
     EXPECT_EQ(rows("Select * From Log_Head Where SeqNo = 42 And Types = 2;"), 1);
     EXPECT_EQ(logs.Item(1)->GasBaseInfo(12).toInt(), 720);
 }

@@ -245,6 +245,8 @@ TEST_F(HistoryStoreTest, AFailedLookUpStoresNothing)
     r->setInstrument(&instrument);
     r->HistoryUpdate();
     EXPECT_EQ(r->Error(), -1);
+    // The look-up's own reason, for the failure's line.
+    EXPECT_TRUE(r->FailReason().contains("Types")) << r->FailReason().toStdString();
     EXPECT_EQ(rows("Log_Head"), 0);
     EXPECT_EQ(rows("cHistory"), 0);
 }

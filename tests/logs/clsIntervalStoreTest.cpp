@@ -133,6 +133,8 @@ TEST_F(IntervalStoreTest, AMissingTrendFileIsAnErrorAndStoresNothing)
     r->setInstrument(&instrument);
     r->Update();
     EXPECT_TRUE(r->Error());
+    EXPECT_TRUE(r->FailReason().contains(r->TrendFilePath())) << r->FailReason().toStdString();
+    EXPECT_TRUE(r->FailReason().contains("No such file")) << r->FailReason().toStdString();
     EXPECT_EQ(rows("Select * From Log_Head;"), 0);
 }
 

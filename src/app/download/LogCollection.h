@@ -21,6 +21,8 @@ public:
     virtual QString FailLine() const = 0;
     // Stores record `index` (1 to Count) under `instrument`; false when the store reported an error.
     virtual bool Store(qint32 index, clsInstrument& instrument) = 0;
+    // Why the last store that returned false failed, where its record kept it.
+    virtual QString StoreFailure() const { return {}; }
     // Logs found in the image that the read left out, so they are not stored.
     virtual qint32 Skipped() const { return 0; }
     // Commits the stores' shared transaction after the last store; a failed commit throws.
@@ -46,8 +48,14 @@ public:
         if (!record)
             return false;
         record->setInstrument(&instrument);
-        return m_store(*record);
+        const bool stored = m_store(*record);
+        if constexpr (requires { record->FailReason(); }) {
+            if (!stored)
+                m_storeFailure = record->FailReason();
+        }
+        return stored;
     }
+    QString StoreFailure() const override { return m_storeFailure; }
     qint32 Skipped() const override
     {
         if constexpr (requires(const Collection& c) { c.Skipped(); })
@@ -68,6 +76,7 @@ public:
 private:
     Collection m_collection;
     StoreFn m_store;
+    QString m_storeFailure;
 };
 
 template <typename Collection, typename StoreFn>

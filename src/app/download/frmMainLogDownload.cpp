@@ -163,6 +163,7 @@ public:
     qint32 Count() const override { return m_inner.Count(); }
     QString FailLine() const override { return m_inner.FailLine(); }
     bool Store(qint32 index, clsInstrument& instrument) override { return m_inner.Store(index, instrument); }
+    QString StoreFailure() const override { return m_inner.StoreFailure(); }
     qint32 Skipped() const override { return m_inner.Skipped(); }
     void FinishStores() override { m_inner.FinishStores(); }
 
@@ -246,8 +247,11 @@ bool frmMain::RunLoader(const LoaderTexts& texts, LogCollection* collection)
             for (qint32 i = 1; i <= count; ++i) {
                 // A store that fails rolls its log back; the others are still stored.
                 try {
-                    if (!watched.Store(i, CurrentInstrument()))
+                    if (!watched.Store(i, CurrentInstrument())) {
                         ++failedStores;
+                        if (storeError.isEmpty())
+                            storeError = watched.StoreFailure();
+                    }
                 } catch (const std::exception& e) {
                     ++failedStores;
                     if (storeError.isEmpty())

@@ -20,6 +20,7 @@ void clsAlarm::ClearDatas()
     for (int c = 0; c < ReadableChannels; ++c)
         m_counter[size_t(c)] = 0;
     m_error = false;
+    m_failReason.clear();
     m_trendFailure.clear();
     m_duplicate = false;
     m_key.clear();

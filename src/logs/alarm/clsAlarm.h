@@ -44,6 +44,8 @@ public:
     void setDuplicate(bool v) { m_duplicate = v; }
     bool Error() const { return m_error; }
     void setError(bool v) { m_error = v; }
+    // Why the store's look-up failed and stored nothing (empty when it did not), for the failure's lines.
+    const QString& FailReason() const { return m_failReason; }
     // Why the log's trend file is not whole (empty when it is). Set by the decode when the file
     // could not be written, so its store fails and the log is never counted stored without its
     // samples; set by ReLoad when the file is missing, short or damaged, so the view can say so.
@@ -108,6 +110,7 @@ private:
     qint16 m_dataCount = 0;
     bool m_duplicate = false;
     bool m_error = false;
+    QString m_failReason;
     QString m_trendFailure;
     std::array<qint16, Channels> m_counter{};
 

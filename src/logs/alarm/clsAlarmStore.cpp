@@ -10,6 +10,7 @@
 #include "logs/alarm/clsAlarm.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
+#include "platform/ErrorReason.h"
 #include "platform/VbError.h"
 
 using namespace LogStore;
@@ -42,10 +43,11 @@ bool clsAlarm::CheckDuplicate(Database& db)
         if (!m_head.Names.isEmpty()) {
             QFile trend(TrendFilePath());
             if (!trend.open(QIODevice::ReadOnly))
-                throw VbError(VbError::FileNotFound, trend.errorString());
+                throw VbError(VbError::FileNotFound, trend.fileName() + QStringLiteral(": ") + trend.errorString());
         }
-    } catch (const VbError&) {
+    } catch (const VbError& e) {
         m_error = true;
+        m_failReason = ErrorReason(e);
     }
     return found;
 }

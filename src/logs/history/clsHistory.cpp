@@ -51,6 +51,7 @@ void clsHistory::ClearDatas()
     m_dbPath = gMain().DataBasePath;
     m_instrument = nullptr;
     m_error = 0;
+    m_failReason.clear();
 
     m_names.clear();
     m_dates = VbDate::EmptyDate();

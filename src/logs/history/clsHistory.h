@@ -39,6 +39,8 @@ public:
     // 0 no failure; -1 the look-up of the stored history failed.
     qint16 Error() const { return m_error; }
     void setError(qint16 v) { m_error = v; }
+    // Why the store's look-up failed and stored nothing (empty when it did not), for the failure's lines.
+    const QString& FailReason() const { return m_failReason; }
     // The number of entries ReLoad found; VbError 6 above 32767.
     qint16 DataCount() const;
     // Entries in use on the import side.
@@ -125,6 +127,7 @@ private:
     qint32 m_dataCount = 0;
     std::weak_ptr<StoreSession> m_session;
     qint16 m_error = 0;
+    QString m_failReason;
     qint16 m_dcount = 0;
 
     // Header.

@@ -11,6 +11,7 @@
 #include "logs/history/clsHistory.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
+#include "platform/ErrorReason.h"
 #include "platform/VbError.h"
 
 using LogStore::StoredSingle;
@@ -91,9 +92,10 @@ void clsHistory::HistoryUpdate()
     qint32 s = 0;
     try {
         s = IdentityHeadRow::Find(db, identity);
-    } catch (const VbError&) {
+    } catch (const VbError& e) {
         // Nothing is stored under an identity that could not be looked up.
         m_error = -1;
+        m_failReason = ErrorReason(e);
         return;
     }
     if (s > 0)

@@ -46,6 +46,7 @@ void clsInterval::setDataCount(qint32 v)
 void clsInterval::ClearDatas()
 {
     m_error = false;
+    m_failReason.clear();
     m_trendFailure.clear();
     m_duplicate = false;
     m_key.clear();

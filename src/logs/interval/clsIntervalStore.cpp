@@ -10,6 +10,7 @@
 #include "logs/interval/clsInterval.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
+#include "platform/ErrorReason.h"
 #include "platform/VbError.h"
 
 namespace {
@@ -69,14 +70,16 @@ bool clsInterval::CheckDuplicate(Database& db)
         sql += QStringLiteral(" And Types=? Limit 1;");
         values << (m_head.Sampling != 0 ? BarHoleKind : IntervalTrendKind);
         found = db.OpenRecordset(sql, values).RecordCount() > 0;
-    } catch (const VbError&) {
+    } catch (const VbError& e) {
         m_error = true;
+        m_failReason = ErrorReason(e);
         return found;
     }
     if (!m_head.Names.isEmpty()) {
         QFile trend(TrendFilePath());
         if (!trend.open(QIODevice::ReadOnly)) {
             m_error = true;
+            m_failReason = trend.fileName() + QStringLiteral(": ") + trend.errorString();
             return found;
         }
     }

@@ -68,6 +68,7 @@ void clsSnapShot::setSnapCount(qint32 v)
 void clsSnapShot::ClearDatas()
 {
     m_error = false;
+    m_failReason.clear();
     m_duplicate = false;
     m_key.clear();
     m_seqNo = 0;

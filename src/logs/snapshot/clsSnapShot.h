@@ -40,6 +40,8 @@ public:
     void setDuplicate(bool v) { m_duplicate = v; }
     bool Error() const { return m_error; }
     void setError(bool v) { m_error = v; }
+    // Why the store's look-up failed and stored nothing (empty when it did not), for the failure's lines.
+    const QString& FailReason() const { return m_failReason; }
     qint32 SnapCount() const { return m_snapCount; }
     // VbError 6 outside the 16-bit range.
     void setSnapCount(qint32 v);
@@ -95,6 +97,7 @@ private:
     QDateTime m_baseDate;
     bool m_duplicate = false;
     bool m_error = false;
+    QString m_failReason;
     qint16 m_snapCount = 0;
 
     // Header: the trend logs' fields (LunchBreak the mode byte) and the period of a read-back.

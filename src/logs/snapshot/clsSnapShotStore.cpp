@@ -11,6 +11,7 @@
 #include "logs/snapshot/clsSnapShot.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
+#include "platform/ErrorReason.h"
 #include "platform/VbError.h"
 
 using LogStore::BlankIfEmpty;
@@ -104,8 +105,9 @@ bool clsSnapShot::CheckDuplicate(Database& db, qint32 Types)
             values << m_head.LunchBreak;
         }
         found = db.OpenRecordset(sql + QStringLiteral(" Limit 1;"), values).RecordCount() > 0;
-    } catch (const VbError&) {
+    } catch (const VbError& e) {
         m_error = true;
+        m_failReason = ErrorReason(e);
     }
     return found;
 }

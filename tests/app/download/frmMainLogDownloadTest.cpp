@@ -21,6 +21,7 @@ class FakeCollection : public LogCollection
 public:
     bool read = true;
     QList<int> stores;  // per record: 1 stored, 0 store error, -1 throws
+    QString failure;    // what a record that reported a store error kept of its reason
     qint32 skipped = 0;
     QString modelName;
     std::vector<clsInstrument*> instruments;
@@ -30,6 +31,7 @@ public:
     qint32 Count() const override { return qint32(stores.size()); }
     QString FailLine() const override { return QStringLiteral("fail line"); }
     qint32 Skipped() const override { return skipped; }
+    QString StoreFailure() const override { return failure; }
     bool Store(qint32 index, clsInstrument& instrument) override
     {
         instruments.push_back(&instrument);
@@ -142,6 +144,20 @@ TEST_F(LogDownload, FailedStoresAreCountedInRedAndTheLogIsArchived)
     RunFailures::EndRunLog();
     EXPECT_TRUE(log.exists());
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("ErrorLogs"))).entryList(QDir::Files).size(), 1);
+}
+
+// A record whose look-up failed stores nothing and keeps why: the count's line is followed by it.
+TEST_F(LogDownload, AStoreThatReportedItsErrorGivesItsReason)
+{
+    FakeCollection c;
+    c.stores = {1, 0, 0};
+    c.failure = QStringLiteral("error 3260: database is locked");
+    EXPECT_TRUE(w.RunLoader(LoaderTable::AlarmTrends, &c));
+    const auto all = lines();
+    const QString count = GetResString(20100, 2).trimmed();
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const Line& l) { return l.text.trimmed() == count && l.color == kRed; }));
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const Line& l) { return l.text == c.failure && l.color == kRed; }));
+    EXPECT_EQ(logged(c.failure), 1);
 }
 
 TEST_F(LogDownload, UnreadImageAfterCancelAndAfterFailure)

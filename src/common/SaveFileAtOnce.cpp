@@ -33,6 +33,10 @@ QString reasonOf(const QFileDevice& file)
 
 QString RefusedWriteReason(QFileDevice& file)
 {
+    // The system is asked itself first: a buffered write that the disk took only in part leaves the
+    // device with an error but no reason of its own ("Unknown error").
+    if (file.handle() >= 0 && ::write(file.handle(), "\n", 1) < 0)
+        return systemText(errno);
     if (file.error() == QFileDevice::NoError && file.write("\n", 1) == 1)
         file.flush();
     return reasonOf(file);

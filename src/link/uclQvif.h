@@ -216,6 +216,7 @@ public:
     bool GetBinDump2(qint16 sb, qint16 eb, qint16 recsize);
     // 1 only erased records seen, 2 only written ones, 3 both (the block at `address` of the image).
     qint16 inRecord(qint32 address, qint16 recsize, bool breakOnErased);
+    // Throws when the list file cannot be opened or the disk does not take it whole.
     bool GetRomDump2(const QString& FileNames);
     // Adds lines to the dump list; the first refused write is kept and the rest is dropped.
     void writeDumpListLines(const QStringList& lines);

@@ -316,11 +316,11 @@ bool uclQvif::GetRomDump2(const QString& FileNames)
     if (m_dumpListFailure.isEmpty())
         m_dumpListFailure = FlushToDisk(*m_dumpListFile);
     m_dumpListFile.reset();
-    // A list the disk did not take whole is a failed step, whatever the instrument sent.
+    // A list the disk did not take whole is a failed step, whatever the instrument sent; it throws
+    // as a list that cannot be opened does, so the caller names the file with the system's reason.
     if (!m_dumpListFailure.isEmpty()) {
-        WriteSerialLog(FileNames + QStringLiteral(": ") + m_dumpListFailure);
         m_status = kReady;
-        return false;
+        throw VbError(VbError::DeviceIoError, m_dumpListFailure);
     }
     if (m_status == kDone && m_commandSucceeded)
         return true;

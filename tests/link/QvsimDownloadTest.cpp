@@ -2,6 +2,7 @@
 #include "SignalCount.h"
 #include "logs/ILogCollection.h"
 #include "platform/VbError.h"
+#include "support/FullFolder.h"
 
 #include <QRandomGenerator>
 
@@ -253,6 +254,26 @@ TEST_F(QvsimDownload, DumpListListsTheWholeFram)
     EXPECT_EQ(lines[6], QStringLiteral("000000 00 01 02 03 04 05 06 07  08 09 0A 0B 0C 0D 0E 0F   ................"));
     EXPECT_EQ(lines[4 + 127 * 19 + 2 + 15].left(6), QStringLiteral("007FF0"));
     EXPECT_TRUE(lines[lines.size() - 2].startsWith(QStringLiteral(";\tTotal Download Time = 00:00:")));
+}
+
+// A disk that fills while the list is written fails the list with the system's reason, so that its
+// caller can name the file; the instrument is read to its end all the same.
+TEST_F(QvsimDownload, DumpListTheDiskRefusesPartWayThrows)
+{
+    FullFolder disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "needs a small disk of its own to fill part way through the list";
+    disk.fill(4096);
+    const QString path = disk.filePath(QStringLiteral("DumpEF.dat"));
+    QString reason;
+    try {
+        link.GetRomDump2(path);
+    } catch (const VbError& e) {
+        reason = e.Description();
+    }
+    EXPECT_TRUE(reason.contains(QStringLiteral("No space left on device"))) << reason.toStdString();
+    EXPECT_EQ(link.Status(), uclQvif::kReady);
+    EXPECT_EQ(sent().size(), 256);
 }
 
 TEST_F(QvsimDownload, DumpListThatEndsEarlyPadsItsLastPage)
